@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bands/BandState.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+
+#include <memory>
+#include <string>
+
+namespace mirutana {
+
+// A band's record file and copy file. Every line is encoded as Windows-31J,
+// ended with CR LF and flushed to the device before the file is closed. The
+// record file is always written before the copy file, so the copy never holds
+// a line that the record file lacks.
+class RecordFiles {
+public:
+    RecordFiles(BandState &state, FileSystem &files, const Clock &clock)
+        : state_(state), files_(files), clock_(clock) {}
+
+    // Composes BandRecordPath(b) (and BandCopyPath(b) with a copy folder)
+    // from the name and the clock, then starts each file with its header
+    // line. False at the first failure; what was written stays. A name that
+    // cannot be part of a file name, or holds characters Windows-31J lacks,
+    // fails before any file is touched. An existing record file of the same
+    // name is appended to, never emptied; the copy file is replaced.
+    bool CreateRecordFiles(int band, const std::string &name);
+
+    // Appends the line to the record file, then (with a copy folder) to the
+    // copy file. False at the first failure.
+    bool AppendRecordLine(int band, const std::string &line);
+
+    // The three steps of AppendRecordLine apart, for the check, which opens
+    // the record file first and writes into it later.
+    std::unique_ptr<WritableFile> openRecordFile(int band);
+    static bool writeLine(WritableFile &file, const std::string &line);
+    // Appends the line to the copy file when there is a copy folder; true
+    // when there is none.
+    bool appendToCopy(int band, const std::string &line);
+
+private:
+    BandState &state_;
+    FileSystem &files_;
+    const Clock &clock_;
+};
+
+} // namespace mirutana
