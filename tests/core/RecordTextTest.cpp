@@ -1,0 +1,143 @@
+#include "records/RecordText.h"
+
+#include "records/Windows31J.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace mirutana {
+namespace {
+
+const char *const kWorkedExample[] = {
+    "ミルタナ 'さくら'",
+    "レベル01,'スタート','09:05:40'",
+    "'0.4 X 3 = ','1.2',○,8,8'",
+    "'0.7 X 4 = ','2.8',○,19,11'",
+    "'0.9 X 6 = ','5.6',×,33,14'",
+    "'0.9 X 6 = ','5.4',○,40,21'",
+    "'0.3 X 9 = ','2.7',○,47,7'",
+    "'0.5 X 3 = ','1.5',○,53,6'",
+    "レベル01,'メニューへもどる','09:06:33'",
+    "レベル02,'スタート','09:06:41'",
+    "'3.6 X 7 = ','25.2',○,12,12'",
+    "レベル01,'メニューへもどる','09:06:58'",
+};
+
+std::string workedExampleBytes() {
+    std::string bytes;
+    for (const char *line : kWorkedExample) bytes += *Windows31J::encode(line) + "\r\n";
+    return bytes;
+}
+
+std::vector<std::string> splitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    if (!text.empty() && text.back() == '\n') lines.push_back(""); // the line after the last line end
+    return lines;
+}
+
+TEST(RecordText, ShowsTheWorkedExampleAsItsTwelveLinesAndOneEmptyLine) {
+    const auto lines = splitLines(RecordText::fromBytes(workedExampleBytes()));
+    ASSERT_EQ(lines.size(), 13u);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(lines[i], kWorkedExample[i]) << "line " << i + 1;
+    EXPECT_EQ(lines[12], "");
+}
+
+struct TextCase {
+    const char *name;
+    std::string bytes;
+    std::string shown;
+};
+
+class RecordTextRule : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RecordTextRule, TurnsBytesIntoShownText) {
+    EXPECT_EQ(RecordText::fromBytes(GetParam().bytes), GetParam().shown);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordTextRule,
+    ::testing::Values(TextCase{"Empty", "", ""}, //
+                      TextCase{"OneLineEnd", "\r\n", "\n"}, TextCase{"LfOnly", "a\nb\n", "a\nb\n"},
+                      TextCase{"LoneCr", "a\rb\r", "a\nb\n"}, TextCase{"MixedEnds", "a\r\n\rb\n\nc", "a\n\nb\n\nc\n"},
+                      TextCase{"LfCrIsTwoEnds", "a\n\rb", "a\n\nb\n"}, TextCase{"NoFinalLineEnd", "a\r\nb", "a\nb\n"},
+                      TextCase{"HalfWidthKatakana", "\xC1\xAA\xAF\xB8\r\n", "ﾁｪｯｸ\n"},
+                      TextCase{"InvalidBytes", "\x80x\xFFy\xA0", "\uFFFDx\uFFFDy\uFFFD\n"},
+                      TextCase{"LeadByteWithoutTrail", "a\x82\r\nb\x82", "a\uFFFD\nb\uFFFD\n"},
+                      TextCase{"LeadByteBeforeAscii", "\x81\x20z", "\uFFFD z\n"},
+                      TextCase{"Nul", "a\0b\r\n"s, "a\uFFFDb\n"},
+                      TextCase{"OtherControls", "\x0B\x0C\x1A\x7F\x1B", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\n"},
+                      TextCase{"TabKept", "a\tb", "a\tb\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RecordText, CutsAHugeFileBackToItsLastWholeLineAndSaysSo) {
+    const std::string line = "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n"; // 30 bytes, with ○
+    std::string bytes;
+    while (bytes.size() <= RecordText::kMaxBytes) bytes += line;
+
+    const auto lines = splitLines(RecordText::fromBytes(bytes));
+    const std::size_t whole = RecordText::kMaxBytes / line.size();
+    ASSERT_EQ(lines.size(), whole + 2); // the lines, the note, the empty line
+    EXPECT_EQ(lines[whole - 1], "'0.4 X 3 = ','1.2',○,8,8'");
+    EXPECT_EQ(lines[whole], RecordText::kCutNote);
+    EXPECT_EQ(lines[whole + 1], "");
+}
+
+TEST(RecordText, ACutThroughACharacterLeavesNoStrayMark) {
+    // The cut falls between the two bytes of あ at the very end of what is read.
+    std::string bytes = "line\r\n" + std::string(RecordText::kMaxBytes - 7, 'x') + "\x82\xA0tail\r\n";
+    EXPECT_EQ(RecordText::fromBytes(bytes), "line\n" + std::string(RecordText::kCutNote) + "\n");
+}
+
+TEST(RecordText, AHugeFileWithoutLineEndsShowsItsFirstBytes) {
+    const std::string bytes(RecordText::kMaxBytes + 10, 'x');
+    EXPECT_EQ(RecordText::fromBytes(bytes),
+              std::string(RecordText::kMaxBytes, 'x') + "\n" + std::string(RecordText::kCutNote) + "\n");
+}
+
+// Files by path; a read gives at most the bytes asked for, as the real file
+// system does.
+class MemoryFiles final : public FileSystem {
+public:
+    std::unique_ptr<WritableFile> open(const std::string &, OpenMode) override {
+        ++writes;
+        return nullptr;
+    }
+    std::optional<std::string> readFile(const std::string &path, std::size_t maxBytes) override {
+        const auto it = files.find(path);
+        if (it == files.end()) return std::nullopt;
+        return it->second.substr(0, maxBytes);
+    }
+    std::optional<std::vector<std::string>> listFiles(const std::string &) override { return std::nullopt; }
+    std::string executableFolder() const override { return "/"; }
+
+    std::map<std::string, std::string> files;
+    int writes = 0;
+};
+
+TEST(RecordText, LoadReadsEnoughToTellThatAFileIsTooLarge) {
+    MemoryFiles files;
+    files.files["a:\\big.rec"] = std::string(RecordText::kMaxBytes, 'x') + "\r\n";
+    files.files["a:\\fits.rec"] = std::string(RecordText::kMaxBytes - 2, 'x') + "\r\n";
+
+    const auto big = RecordText::load(files, "a:\\big.rec");
+    EXPECT_EQ(big.substr(big.size() - RecordText::kCutNote.size() - 1), std::string(RecordText::kCutNote) + "\n");
+    EXPECT_EQ(RecordText::load(files, "a:\\fits.rec"), std::string(RecordText::kMaxBytes - 2, 'x') + "\n");
+    EXPECT_EQ(files.writes, 0);
+}
+
+TEST(RecordText, LoadShowsNothingForAFileThatCannotBeRead) {
+    MemoryFiles files;
+    EXPECT_EQ(RecordText::load(files, "a:\\gone.rec"), "");
+    EXPECT_EQ(files.writes, 0);
+}
+
+} // namespace
+} // namespace mirutana
