@@ -1,0 +1,113 @@
+#include "ui/CanvasWidget.h"
+
+#include "ui/FontCatalog.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirutana {
+
+namespace {
+
+QColor toColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+} // namespace
+
+CanvasWidget::CanvasWidget(QWidget *parent)
+    : QWidget(parent), drawingFont_(FontCatalog::font(FontCatalog::Face::Gothic, 24, false)) {
+    setObjectName("Picture1");
+    setFixedSize(kSize);
+    // The image covers the whole widget, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const qreal ratio = devicePixelRatioF();
+    image_ = QImage(static_cast<int>(std::ceil(kSize.width() * ratio)),
+                    static_cast<int>(std::ceil(kSize.height() * ratio)), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(kBackground);
+}
+
+void CanvasWidget::setPenColor(Rgb color) { pen_ = toColor(color); }
+void CanvasWidget::setFillColor(Rgb color) { fill_ = toColor(color); }
+void CanvasWidget::setFillStyle(FillStyle style) { fillStyle_ = style; }
+void CanvasWidget::setTextPosition(int x, int y) { textPosition_ = QPoint(x, y); }
+
+void CanvasWidget::drawText(const std::string &utf8) {
+    const QString text = QString::fromStdString(utf8);
+    if (text.isEmpty()) return;
+    QPainter painter(&image_);
+    painter.setFont(drawingFont_);
+    painter.setPen(pen_);
+    const QFontMetrics metrics(drawingFont_, &image_);
+    // The position is the top-left corner of the text's cell; Qt draws from
+    // the baseline.
+    const QPoint baseline = textPosition_ + QPoint(0, metrics.ascent());
+    painter.drawText(baseline, text);
+
+    const QRect cell(textPosition_, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    changed(cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2));
+}
+
+int CanvasWidget::textWidth(const std::string &utf8) const {
+    return QFontMetrics(drawingFont_, &image_).horizontalAdvance(QString::fromStdString(utf8));
+}
+
+void CanvasWidget::fillRect(int x1, int y1, int x2, int y2, Rgb color) {
+    const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    QPainter painter(&image_);
+    painter.fillRect(rect, toColor(color));
+    changed(rect);
+}
+
+void CanvasWidget::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (right - left < 2 || bottom - top < 2) return;
+
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen outline(pen_);
+    outline.setWidth(0); // one pixel wide at any scale
+    painter.setPen(outline);
+    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fill_) : Qt::NoBrush);
+    // The figure covers columns left .. right − 1 and rows top .. bottom − 1;
+    // a one-pixel pen draws through the pixel centres of that box.
+    const QRectF box(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    painter.drawRoundedRect(box, ellipseWidth / 2.0, ellipseHeight / 2.0);
+    changed(QRect(left, top, right - left, bottom - top));
+}
+
+void CanvasWidget::refresh() {
+    if (dirty_.isEmpty()) return;
+    update(dirty_);
+    dirty_ = QRegion();
+}
+
+QColor CanvasWidget::pixel(int x, int y) const {
+    const qreal ratio = image_.devicePixelRatio();
+    return image_.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+}
+
+void CanvasWidget::changed(const QRect &rect) {
+    const QRect visible = rect.intersected(QRect(QPoint(0, 0), kSize));
+    if (visible.isEmpty()) return;
+    dirty_ += visible;
+    // Shown when the handler gives the window a chance to paint, or at once
+    // through refresh().
+    update(visible);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    const qreal ratio = image_.devicePixelRatio();
+    for (const QRect &rect : event->region()) {
+        const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+        painter.drawImage(QRectF(rect), image_, source);
+    }
+}
+
+} // namespace mirutana

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace mirutana {
+
+// The three Japanese faces of the windows. The faces named in the layout
+// are Windows fonts; on other systems they are replaced by faces of the
+// same metrics (IPA fonts) or, when those are missing, by any face that has
+// Japanese glyphs, so that no caption ever shows empty boxes.
+class FontCatalog {
+public:
+    enum class Face {
+        PMincho, // ＭＳ Ｐ明朝: the window font and most captions
+        Gothic,  // ＭＳ ゴシック: the canvas, the band's menu button
+        PGothic, // ＭＳ Ｐゴシック: the record viewer
+    };
+
+    // The font of a face at a point size, resolved once and then reused.
+    static QFont font(Face face, qreal points, bool bold);
+
+    // The family that stands in for a face on this system.
+    static QString family(Face face);
+
+private:
+    static QString resolveFamily(Face face);
+};
+
+} // namespace mirutana

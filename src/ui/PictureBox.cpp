@@ -1,0 +1,60 @@
+#include "ui/PictureBox.h"
+
+#include "ui/Artwork.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mirutana {
+
+PictureBox::PictureBox(const QString &objectName, QWidget *parent) : QWidget(parent) { setObjectName(objectName); }
+
+void PictureBox::setBackground(const QColor &color) {
+    background_ = color;
+    update();
+}
+
+void PictureBox::setPicture(const QString &artworkName, QSize size, QPoint at) {
+    picture_ = artworkName;
+    pictureSize_ = size;
+    pictureAt_ = at;
+    rendered_ = QPixmap();
+    update();
+}
+
+void PictureBox::setBorder(bool on) {
+    border_ = on;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    if (background_.isValid()) painter.fillRect(rect(), background_);
+    if (!picture_.isEmpty()) {
+        // Rendered again only when the box moves to a screen of another
+        // pixel ratio.
+        const qreal ratio = devicePixelRatioF();
+        if (rendered_.isNull() || !qFuzzyCompare(rendered_.devicePixelRatio(), ratio))
+            rendered_ = Artwork::render(picture_, pictureSize_, ratio);
+        if (!rendered_.isNull()) painter.drawPixmap(pictureAt_, rendered_);
+    }
+    if (border_) {
+        const QColor base = background_.isValid() ? background_ : QColor(255, 255, 192);
+        painter.setPen(base.darker(160));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+} // namespace mirutana
