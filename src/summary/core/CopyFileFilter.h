@@ -1,0 +1,22 @@
+#pragma once
+
+#include "summary/core/NumberedLine.h"
+#include "summary/core/RecordSetIndex.h"
+
+#include <string>
+#include <vector>
+
+namespace mirutana::summary {
+
+// Takes out of a copy file the lines that the record files already hold. A
+// copy file repeats the lines of its pupil's record files (of the latest
+// sign-in under that name, and of a second band signed in under the same
+// name, mixed in the order they were written); what is left are the sets
+// whose record files are not in the folder.
+class CopyFileFilter {
+public:
+    static std::vector<NumberedLine> remaining(const std::string &pupil, const std::vector<NumberedLine> &lines,
+                                               const RecordSetIndex &records);
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,43 @@
+#include "summary/core/FigureText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mirutana::summary {
+
+using namespace std::chrono;
+
+std::string FigureText::percent(int count, int problems) {
+    if (problems <= 0) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 100.0 * count / problems);
+    return text;
+}
+
+std::string FigureText::seconds(double seconds) {
+    if (seconds < 0) return {};
+    char text[32];
+    if (seconds == std::floor(seconds))
+        std::snprintf(text, sizeof text, "%.0f", seconds);
+    else
+        std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+std::string FigureText::date(const std::optional<sys_days> &day) {
+    if (!day) return {};
+    const year_month_day ymd{*day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
+std::string FigureText::shortDate(sys_days day) {
+    const year_month_day ymd{day};
+    return std::to_string(static_cast<unsigned>(ymd.month())) + "/" + std::to_string(static_cast<unsigned>(ymd.day()));
+}
+
+std::string FigureText::level(int level) { return level == 0 ? "全レベル" : "レベル" + std::to_string(level); }
+
+} // namespace mirutana::summary

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace mirutana::summary {
+
+// The figures as the teacher reads them, alike in the window, the CSV and
+// the PDF.
+class FigureText {
+public:
+    // 0.8333 → "83.3"; without problems, "".
+    static std::string percent(int count, int problems);
+    // 8 → "8", 8.5 → "8.5"; −1 (no problems) → "".
+    static std::string seconds(double seconds);
+    // "2024/06/15"; nothing → "".
+    static std::string date(const std::optional<std::chrono::sys_days> &day);
+    // "6/15", for chart axes.
+    static std::string shortDate(std::chrono::sys_days day);
+    // "レベル3"; 0 → "全レベル".
+    static std::string level(int level);
+};
+
+} // namespace mirutana::summary

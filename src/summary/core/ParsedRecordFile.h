@@ -1,0 +1,31 @@
+#pragma once
+
+#include "summary/core/NumberedLine.h"
+#include "summary/core/PracticeSet.h"
+#include "summary/core/RecordFileName.h"
+#include "summary/core/SetDating.h"
+#include "summary/core/UnreadableLine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirutana::summary {
+
+// What one file gave. A record file is grouped into sets at once; a copy
+// file keeps its lines, since it can only be grouped once the record files
+// it repeats are known.
+struct ParsedRecordFile {
+    std::string path;
+    std::string className;
+    bool isCopy = false;
+    std::string pupil;
+    SetDating dating;
+    std::vector<NumberedLine> lines;        // copy files only
+    std::vector<PracticeSet> sets;          // record files only
+    std::vector<UnreadableLine> unreadable; // the first few
+    int unreadableCount = 0;
+    int linesOutsideSets = 0;
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace mirutana::summary {
+
+enum class ProblemOutcome {
+    FirstTry,    // ○ right at the first attempt
+    Later,       // △ right at the second or third attempt
+    WrongThrice, // × wrong three times
+    Unsettled,   // the set ended before the problem was settled
+};
+
+// One problem of a set with its one to three attempts.
+struct ProblemResult {
+    std::string factor;
+    std::string multiplier;
+    int attempts = 0;
+    ProblemOutcome outcome = ProblemOutcome::Unsettled;
+    long long seconds = 0; // from the problem's showing to its last attempt
+    int decimalPointErrors = 0;
+    int formErrors = 0;
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "summary/core/LevelFigures.h"
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace mirutana::summary {
+
+// Problems and first-try answers of a pupil on one day.
+struct DayFigures {
+    std::chrono::sys_days date{};
+    int problems = 0;
+    int firstTry = 0;
+
+    double firstTryShare() const { return problems == 0 ? 0.0 : static_cast<double>(firstTry) / problems; }
+};
+
+struct PupilSummary {
+    static constexpr int kLevels = 10;
+
+    std::string className;
+    std::string name;
+    // Index 1..10: the levels; index 0: all levels together.
+    std::array<LevelFigures, kLevels + 1> levels;
+    std::vector<DayFigures> days; // oldest first, days with problems only
+};
+
+} // namespace mirutana::summary

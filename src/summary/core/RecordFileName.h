@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirutana::summary {
+
+// The parts of a record file's name, name_MMDD_hhmm.REC: the pupil's name
+// and the date and minute of the sign-in. The name itself may hold
+// underscores, so the date and time are taken from the right.
+struct RecordFileName {
+    std::string name;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+
+    // fileName: the last part of the path, with its extension.
+    static std::optional<RecordFileName> parse(std::string_view fileName);
+    // The name of a copy file, name.dat, or of any file whose name has no
+    // date: the file name without its extension.
+    static std::string stem(std::string_view fileName);
+};
+
+} // namespace mirutana::summary

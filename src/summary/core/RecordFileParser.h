@@ -1,0 +1,22 @@
+#pragma once
+
+#include "summary/core/ParsedRecordFile.h"
+#include "summary/core/RecordFileSource.h"
+
+namespace mirutana::summary {
+
+// Decodes a file (Windows-31J, CR LF) and reads its lines. Damaged files are
+// read as far as they go: a byte that is no character becomes U+FFFD, a line
+// that fits no kind is counted as unreadable, a last line cut off in the
+// middle is just such a line. Safe to run for many files at once.
+class RecordFileParser {
+public:
+    static ParsedRecordFile parse(const RecordFileSource &source);
+
+    // Unreadable lines kept per file to show; all of them are counted.
+    static constexpr std::size_t kUnreadableShown = 20;
+    // Characters of an unreadable line kept to show.
+    static constexpr std::size_t kUnreadableTextLength = 120;
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "summary/core/ClassSummary.h"
+#include "summary/core/PupilSummary.h"
+#include "summary/core/UnreadableLine.h"
+
+#include <vector>
+
+namespace mirutana::summary {
+
+// Everything the teacher sees of a folder.
+struct Summary {
+    std::vector<PupilSummary> pupils;  // by class, then name
+    std::vector<ClassSummary> classes; // by name
+    int recordFiles = 0;
+    int copyFiles = 0;
+    int sets = 0;
+    int duplicateSets = 0; // the same set found again, in a copy or a second file
+    int linesOutsideSets = 0;
+    int unreadableLines = 0;
+    std::vector<UnreadableLine> unreadable; // the first ones, to show
+
+    const PupilSummary *findPupil(const std::string &className, const std::string &name) const {
+        for (const auto &pupil : pupils)
+            if (pupil.className == className && pupil.name == name) return &pupil;
+        return nullptr;
+    }
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,56 @@
+#include "summary/core/SummaryBuilder.h"
+
+#include "summary/core/CopyFileFilter.h"
+#include "summary/core/RecordSetIndex.h"
+#include "summary/core/SetAssembler.h"
+#include "summary/core/SetMerger.h"
+#include "summary/core/SummaryCalculator.h"
+
+#include <algorithm>
+#include <deque>
+#include <tuple>
+
+namespace mirutana::summary {
+
+Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files) {
+    Summary summary;
+    RecordSetIndex records;
+    std::vector<const PracticeSet *> sets;
+    for (const ParsedRecordFile *file : files) {
+        if (file->isCopy) continue;
+        ++summary.recordFiles;
+        summary.linesOutsideSets += file->linesOutsideSets;
+        for (const PracticeSet &set : file->sets) {
+            records.add(set);
+            sets.push_back(&set);
+        }
+    }
+
+    std::deque<std::vector<PracticeSet>> copySets; // keeps the copies' sets in place
+    for (const ParsedRecordFile *file : files) {
+        if (!file->isCopy) continue;
+        ++summary.copyFiles;
+        SetAssembler assembler(file->pupil, file->className, file->path, true, file->dating);
+        for (const NumberedLine &line : CopyFileFilter::remaining(file->pupil, file->lines, records))
+            assembler.add(line);
+        copySets.push_back(assembler.finish());
+        summary.linesOutsideSets += assembler.linesOutsideSets();
+        for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
+    }
+
+    const auto kept = SetMerger::merge(std::move(sets), summary.duplicateSets);
+    summary.sets = static_cast<int>(kept.size());
+    SummaryCalculator::calculate(kept, summary);
+
+    for (const ParsedRecordFile *file : files) {
+        summary.unreadableLines += file->unreadableCount;
+        summary.unreadable.insert(summary.unreadable.end(), file->unreadable.begin(), file->unreadable.end());
+    }
+    std::sort(summary.unreadable.begin(), summary.unreadable.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.path, a.lineNumber) < std::tie(b.path, b.lineNumber);
+    });
+    if (summary.unreadable.size() > kUnreadableShown) summary.unreadable.resize(kUnreadableShown);
+    return summary;
+}
+
+} // namespace mirutana::summary

@@ -1,0 +1,152 @@
+#include "summary/core/SummaryCalculator.h"
+
+#include "summary/core/ProblemGrouper.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace mirutana::summary {
+namespace {
+
+constexpr int kLevels = PupilSummary::kLevels;
+
+double median(std::vector<long long> &values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) return static_cast<double>(values[middle]);
+    return (static_cast<double>(values[middle - 1]) + static_cast<double>(values[middle])) / 2.0;
+}
+
+// Figures being summed up, with the seconds of every problem for the median.
+struct Tally {
+    LevelFigures figures;
+    std::vector<long long> seconds;
+
+    void addSet(const PracticeSet &set) {
+        (set.finished ? figures.setsFinished : figures.setsCutShort)++;
+        if (!figures.lastDate || *figures.lastDate < set.date) figures.lastDate = set.date;
+    }
+
+    void addProblem(const ProblemResult &problem) {
+        figures.decimalPointErrors += problem.decimalPointErrors;
+        figures.formErrors += problem.formErrors;
+        switch (problem.outcome) {
+        case ProblemOutcome::FirstTry:
+            ++figures.firstTry;
+            break;
+        case ProblemOutcome::Later:
+            ++figures.later;
+            break;
+        case ProblemOutcome::WrongThrice:
+            ++figures.wrongThrice;
+            break;
+        case ProblemOutcome::Unsettled:
+            ++figures.unsettled;
+            return;
+        }
+        ++figures.problems;
+        seconds.push_back(problem.seconds);
+    }
+
+    void add(const Tally &other) {
+        LevelFigures &f = figures;
+        const LevelFigures &o = other.figures;
+        f.setsFinished += o.setsFinished;
+        f.setsCutShort += o.setsCutShort;
+        f.problems += o.problems;
+        f.firstTry += o.firstTry;
+        f.later += o.later;
+        f.wrongThrice += o.wrongThrice;
+        f.unsettled += o.unsettled;
+        f.decimalPointErrors += o.decimalPointErrors;
+        f.formErrors += o.formErrors;
+        if (o.lastDate && (!f.lastDate || *f.lastDate < *o.lastDate)) f.lastDate = o.lastDate;
+        seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+    }
+
+    LevelFigures done() {
+        figures.medianSeconds = median(seconds);
+        return figures;
+    }
+};
+
+struct PupilTally {
+    std::array<Tally, kLevels + 1> levels;
+    std::map<std::chrono::sys_days, DayFigures> days;
+};
+
+} // namespace
+
+bool SummaryCalculator::struggles(const LevelFigures &figures) {
+    return figures.problems >= kStruggleMinProblems && figures.share(figures.firstTry) < kStruggleFirstTryShare;
+}
+
+void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary) {
+    std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
+    for (const PracticeSet *set : sets) {
+        if (set->level < 1 || set->level > kLevels) continue;
+        PupilTally &pupil = pupils[{set->className, set->pupil}];
+        Tally &level = pupil.levels[static_cast<std::size_t>(set->level)];
+        level.addSet(*set);
+        DayFigures &day = pupil.days[set->date];
+        day.date = set->date;
+        for (const ProblemResult &problem : ProblemGrouper::group(*set)) {
+            level.addProblem(problem);
+            if (problem.outcome == ProblemOutcome::Unsettled) continue;
+            ++day.problems;
+            if (problem.outcome == ProblemOutcome::FirstTry) ++day.firstTry;
+        }
+    }
+
+    summary.pupils.clear();
+    summary.classes.clear();
+    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    for (auto &[key, tally] : pupils) {
+        PupilSummary pupil;
+        pupil.className = key.first;
+        pupil.name = key.second;
+        auto &classTally = classTallies[key.first];
+        for (int level = 1; level <= kLevels; ++level) {
+            const auto l = static_cast<std::size_t>(level);
+            tally.levels[0].add(tally.levels[l]);
+            classTally[l].add(tally.levels[l]);
+        }
+        classTally[0].add(tally.levels[0]);
+        for (std::size_t l = 0; l <= kLevels; ++l) pupil.levels[l] = tally.levels[l].done();
+        for (const auto &[date, day] : tally.days)
+            if (day.problems > 0) pupil.days.push_back(day);
+
+        if (summary.classes.empty() || summary.classes.back().name != pupil.className) {
+            summary.classes.emplace_back();
+            summary.classes.back().name = pupil.className;
+        }
+        ClassSummary &group = summary.classes.back();
+        group.pupils.push_back(summary.pupils.size());
+        for (std::size_t l = 0; l <= kLevels; ++l) {
+            if (!pupil.levels[l].practiced()) continue;
+            ++group.levels[l].pupils;
+            if (struggles(pupil.levels[l])) {
+                ++group.levels[l].struggling;
+                group.levels[l].strugglingPupils.push_back(pupil.name);
+            }
+        }
+        summary.pupils.push_back(std::move(pupil));
+    }
+
+    for (ClassSummary &group : summary.classes) {
+        auto &tally = classTallies[group.name];
+        for (std::size_t l = 0; l <= kLevels; ++l) group.levels[l].figures = tally[l].done();
+        for (int level = 1; level <= kLevels; ++level)
+            if (group.levels[static_cast<std::size_t>(level)].struggling > 0) group.struggleLevels.push_back(level);
+        std::stable_sort(group.struggleLevels.begin(), group.struggleLevels.end(), [&](int a, int b) {
+            const ClassLevel &la = group.levels[static_cast<std::size_t>(a)];
+            const ClassLevel &lb = group.levels[static_cast<std::size_t>(b)];
+            if (la.strugglingShare() != lb.strugglingShare()) return la.strugglingShare() > lb.strugglingShare();
+            return la.struggling > lb.struggling;
+        });
+    }
+}
+
+} // namespace mirutana::summary
