@@ -1,0 +1,76 @@
+#include "app/Configuration.h"
+
+#include "records/Windows31J.h"
+
+#include <optional>
+
+namespace mirutana {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Keeps valid UTF-8 sequences and turns every other byte into U+FFFD.
+std::string sanitizeUtf8(std::string_view bytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = b0 < 0x80             ? 1
+                             : (b0 & 0xE0) == 0xC0 ? 2
+                             : (b0 & 0xF0) == 0xE0 ? 3
+                             : (b0 & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        bool valid = length > 0 && i + length <= bytes.size();
+        char32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + k]);
+            valid = (b & 0xC0) == 0x80;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= kSmallest[length] && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+        if (valid) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            out.append(kReplacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// One line and its end, as a line-by-line read takes it; nothing at the
+// end of the text.
+std::optional<std::string_view> readLine(std::string_view text, std::size_t &position) {
+    if (position >= text.size()) return std::nullopt;
+    const std::size_t end = text.find_first_of("\r\n", position);
+    if (end == std::string_view::npos) {
+        const std::string_view line = text.substr(position);
+        position = text.size();
+        return line;
+    }
+    const std::string_view line = text.substr(position, end - position);
+    position = end + 1;
+    if (text[end] == '\r' && position < text.size() && text[position] == '\n') ++position;
+    return line;
+}
+
+} // namespace
+
+Configuration Configuration::parse(std::string_view bytes) {
+    Configuration result;
+    const std::string text = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark
+                                 ? sanitizeUtf8(bytes.substr(kUtf8Mark.size()))
+                                 : Windows31J::decode(bytes);
+    std::size_t position = 0;
+    const auto first = readLine(text, position);
+    if (!first) return result;
+    result.recordDrive = std::string(*first);
+    const auto second = readLine(text, position);
+    if (second) result.copyFolder = std::string(*second);
+    return result;
+}
+
+} // namespace mirutana

@@ -1,0 +1,85 @@
+#include "records/RecordFiles.h"
+
+#include "records/FileNameRules.h"
+#include "records/RecordLines.h"
+#include "records/Windows31J.h"
+
+#include <cstdio>
+
+namespace mirutana {
+namespace {
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// A prefix read from bytes that were no Windows-31J holds U+FFFD; it names
+// no folder the teacher meant, so it is treated like a missing medium.
+bool isUsablePath(const std::string &path) { return !path.empty() && path.find("\xEF\xBF\xBD") == std::string::npos; }
+
+// Opens, writes one line and closes; false at the first failure, with the
+// file closed and what was written left in place.
+bool writeWholeLine(FileSystem &files, const std::string &path, FileSystem::OpenMode mode, const std::string &line) {
+    if (!isUsablePath(path)) return false;
+    auto file = files.open(path, mode);
+    if (!file) return false;
+    if (!RecordFiles::writeLine(*file, line)) {
+        file->close();
+        return false;
+    }
+    return file->close();
+}
+
+} // namespace
+
+bool RecordFiles::CreateRecordFiles(int band, const std::string &name) {
+    const ClockReading now = clock_.now();
+    const std::string recordName = name + "_" + twoDigits(now.month) + twoDigits(now.day) + "_" + twoDigits(now.hour) +
+                                   twoDigits(now.minute) + ".REC";
+    state_.BandRecordPath.at(band) = state_.RecordDrive + recordName;
+    if (!FileNameRules::acceptsName(name) || !FileNameRules::fitsLength(recordName)) return false;
+
+    const std::string header = RecordLines::HeaderLine(name);
+    // Appending: a second sign-in under the same name in the same minute
+    // must not empty the first one's records.
+    if (!writeWholeLine(files_, state_.BandRecordPath.at(band), FileSystem::OpenMode::Append, header)) return false;
+    if (state_.CopyFolder.empty()) return true;
+
+    // The copy file always holds the latest sign-in under the name.
+    const std::string copyName = name + ".dat";
+    state_.BandCopyPath.at(band) = state_.CopyFolder + copyName;
+    if (!FileNameRules::fitsLength(copyName)) return false;
+    return writeWholeLine(files_, state_.BandCopyPath.at(band), FileSystem::OpenMode::Replace, header);
+}
+
+bool RecordFiles::AppendRecordLine(int band, const std::string &line) {
+    auto file = openRecordFile(band);
+    if (!file) return false;
+    if (!writeLine(*file, line)) {
+        file->close();
+        return false;
+    }
+    if (!file->close()) return false;
+    return appendToCopy(band, line);
+}
+
+std::unique_ptr<WritableFile> RecordFiles::openRecordFile(int band) {
+    const std::string &path = state_.BandRecordPath.at(band);
+    if (!isUsablePath(path)) return nullptr;
+    return files_.open(path, FileSystem::OpenMode::Append);
+}
+
+bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
+    const auto encoded = Windows31J::encode(line);
+    if (!encoded) return false;
+    return file.write(*encoded + "\r\n");
+}
+
+bool RecordFiles::appendToCopy(int band, const std::string &line) {
+    if (state_.CopyFolder.empty()) return true;
+    return writeWholeLine(files_, state_.BandCopyPath.at(band), FileSystem::OpenMode::Append, line);
+}
+
+} // namespace mirutana
