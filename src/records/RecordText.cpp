@@ -2,23 +2,46 @@
 
 #include "records/Windows31J.h"
 
+#include <algorithm>
+
 namespace mirutana {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-// Control characters would upset the text box (a NUL ends a string in some
-// places, a form feed or vertical tab may break the line there), so they
-// show as the replacement mark. The line ends have been taken out already.
-void appendShown(std::string &out, std::string_view decoded) {
-    for (const char c : decoded) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t') || b == 0x7F)
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Appends one decoded line and its line end. Control characters would upset
+// the text box (a NUL ends a string in some places, a form feed or vertical
+// tab may break the line there), so they show as the replacement mark; the
+// line ends have been taken out already. A line longer than the text box
+// can lay out quickly goes on in the next shown line.
+void appendShownLine(std::string &out, std::string_view decoded) {
+    std::size_t column = 0;
+    std::size_t i = 0;
+    while (i < decoded.size()) {
+        const auto b = static_cast<unsigned char>(decoded[i]);
+        const bool control = (b < 0x20 && b != '\t') || b == 0x7F;
+        const std::size_t length = std::min(utf8Length(b), decoded.size() - i);
+        const std::size_t shownLength = control ? kReplacement.size() : length;
+        if (column + shownLength > RecordText::kMaxLineBytes) {
+            out += '\n';
+            column = 0;
+        }
+        if (control)
             out += kReplacement;
         else
-            out += c;
+            out.append(decoded.substr(i, length));
+        column += shownLength;
+        i += length;
     }
+    out += '\n';
 }
 
 } // namespace
@@ -41,8 +64,7 @@ std::string RecordText::fromBytes(std::string_view bytes) {
         // ends can be found before decoding.
         auto end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = bytes.size();
-        appendShown(out, Windows31J::decode(bytes.substr(start, end - start)));
-        out += '\n';
+        appendShownLine(out, Windows31J::decode(bytes.substr(start, end - start)));
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
         start = end + 1;
     }

@@ -16,10 +16,14 @@ namespace mirutana {
 // Damaged files still show as far as they go: a byte sequence that is no
 // Windows-31J character, and every control character other than the tab
 // (NUL included), shows as U+FFFD. Only the first kMaxBytes of a file are
-// shown, cut back to the last whole line, followed by a line saying so.
+// shown, cut back to the last whole line, followed by a line saying so. A
+// line of more than kMaxLineBytes (no record line comes near) goes on in the
+// next shown line, since the text box lays out a very long line slowly.
 class RecordText {
 public:
     static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+    // UTF-8 bytes of one shown line.
+    static constexpr std::size_t kMaxLineBytes = 4096;
     static constexpr std::string_view kCutNote =
         "（このファイルは大きすぎるので、はじめの 4 MB だけを表示しています。）";
 

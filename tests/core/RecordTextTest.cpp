@@ -97,9 +97,33 @@ TEST(RecordText, ACutThroughACharacterLeavesNoStrayMark) {
 }
 
 TEST(RecordText, AHugeFileWithoutLineEndsShowsItsFirstBytes) {
-    const std::string bytes(RecordText::kMaxBytes + 10, 'x');
-    EXPECT_EQ(RecordText::fromBytes(bytes),
-              std::string(RecordText::kMaxBytes, 'x') + "\n" + std::string(RecordText::kCutNote) + "\n");
+    const auto lines = splitLines(RecordText::fromBytes(std::string(RecordText::kMaxBytes + 10, 'x')));
+    const std::size_t pieces = RecordText::kMaxBytes / RecordText::kMaxLineBytes;
+    ASSERT_EQ(lines.size(), pieces + 2);
+    for (std::size_t i = 0; i < pieces; ++i) ASSERT_EQ(lines[i], std::string(RecordText::kMaxLineBytes, 'x'));
+    EXPECT_EQ(lines[pieces], RecordText::kCutNote);
+}
+
+TEST(RecordText, AVeryLongLineGoesOnInTheNextShownLines) {
+    EXPECT_EQ(RecordText::fromBytes(std::string(10000, 'x') + "\r\nnext"),
+              std::string(4096, 'x') + "\n" + std::string(4096, 'x') + "\n" + std::string(1808, 'x') + "\nnext\n");
+
+    // あ is three bytes of UTF-8: no piece ends inside one.
+    std::string line, shown;
+    for (int i = 0; i < 3000; ++i) line += "\x82\xA0", shown += "あ";
+    const auto lines = splitLines(RecordText::fromBytes(line));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].size(), 4095u);
+    EXPECT_EQ(lines[0] + lines[1] + lines[2], shown);
+    EXPECT_EQ(lines[3], "");
+
+    // Control characters count as the mark they show as.
+    const auto controls = RecordText::fromBytes(std::string(1366, '\0'));
+    EXPECT_EQ(controls, [] {
+        std::string expected;
+        for (int i = 0; i < 1365; ++i) expected += "\uFFFD";
+        return expected + "\n\uFFFD\n";
+    }());
 }
 
 // Files by path; a read gives at most the bytes asked for, as the real file
@@ -123,13 +147,20 @@ public:
 };
 
 TEST(RecordText, LoadReadsEnoughToTellThatAFileIsTooLarge) {
+    // 16 bytes a line: a file of exactly kMaxBytes is whole, one byte more is cut.
+    std::string fits;
+    while (fits.size() < RecordText::kMaxBytes) fits += "'0.4 X 3 = ',8'\n";
     MemoryFiles files;
-    files.files["a:\\big.rec"] = std::string(RecordText::kMaxBytes, 'x') + "\r\n";
-    files.files["a:\\fits.rec"] = std::string(RecordText::kMaxBytes - 2, 'x') + "\r\n";
+    files.files["a:\\fits.rec"] = fits;
+    files.files["a:\\big.rec"] = fits + "x";
 
+    const std::string note = std::string(RecordText::kCutNote) + "\n";
+    const auto whole = RecordText::load(files, "a:\\fits.rec");
+    EXPECT_EQ(whole.size(), fits.size());
+    EXPECT_TRUE(whole == fits) << "a file that fits is shown whole";
     const auto big = RecordText::load(files, "a:\\big.rec");
-    EXPECT_EQ(big.substr(big.size() - RecordText::kCutNote.size() - 1), std::string(RecordText::kCutNote) + "\n");
-    EXPECT_EQ(RecordText::load(files, "a:\\fits.rec"), std::string(RecordText::kMaxBytes - 2, 'x') + "\n");
+    EXPECT_EQ(big.size(), fits.size() + note.size());
+    EXPECT_TRUE(big.ends_with("'0.4 X 3 = ',8'\n" + note));
     EXPECT_EQ(files.writes, 0);
 }
 
