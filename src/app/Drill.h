@@ -2,6 +2,14 @@
 
 #include "bands/BandState.h"
 #include "bands/BandTimer.h"
+#include "bands/LevelStart.h"
+#include "bands/MenuReturn.h"
+#include "bands/SignIn.h"
+#include "checking/AnswerCheck.h"
+#include "checking/FlashMark.h"
+#include "checking/Keypad.h"
+#include "checking/PreviousAnswer.h"
+#include "checking/SetResult.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MainScreen.h"
@@ -55,6 +63,14 @@ private:
     ProblemGenerator generator_;
     BandDisplay display_;
     RecordFiles records_;
+    SignIn signIn_;
+    LevelStart levelStart_;
+    MenuReturn menuReturn_;
+    Keypad keypad_;
+    PreviousAnswer previousAnswer_;
+    FlashMark flash_;
+    SetResult setResult_;
+    AnswerCheck check_;
 };
 
 } // namespace mirutana

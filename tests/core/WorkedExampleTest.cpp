@@ -1,0 +1,149 @@
+#include "DrillHarness.h"
+
+namespace mirutana::testing {
+namespace {
+
+// The worked example of a record file counts its times as if the red mark's
+// flash took no time: every problem is shown at the second of the check
+// before it. This screen lets the clock tick through a pause, so that the
+// pause ends, and sets it back as soon as the drill draws again.
+class PauseFreeScreen final : public MainScreen {
+public:
+    PauseFreeScreen(FakeScreen &inner, FakeClock &clock) : inner_(inner), clock_(clock), canvas_(*this) {}
+
+    Canvas &canvas() override { return resume(), canvas_; }
+    void setPanelVisible(int b, Panel panel, bool visible) override {
+        resume();
+        inner_.setPanelVisible(b, panel, visible);
+    }
+    void setWorkControlsVisible(int b, bool visible) override {
+        resume();
+        inner_.setWorkControlsVisible(b, visible);
+    }
+    std::string nameText(int b) const override { return inner_.nameText(b); }
+    int selectedSetSize(int b) const override { return inner_.selectedSetSize(b); }
+    void focusNameBox(int b) override { inner_.focusNameBox(b); }
+    std::string answerText(int b) const override { return inner_.answerText(b); }
+    void setAnswerText(int b, const std::string &text) override {
+        resume();
+        inner_.setAnswerText(b, text);
+    }
+    void setAnswerBackground(int b, Rgb color) override { inner_.setAnswerBackground(b, color); }
+    void moveAnswerBox(int b, int left, int top) override { inner_.moveAnswerBox(b, left, top); }
+    void setBannerCaption(int b, const std::string &text) override { inner_.setBannerCaption(b, text); }
+    Reply showMessage(const std::string &text, Buttons buttons) override { return inner_.showMessage(text, buttons); }
+    void beep() override { inner_.beep(); }
+    void pauseStep() override {
+        clock_.advance(0.25);
+        paused_ += 0.25;
+    }
+
+private:
+    class PassOnCanvas final : public Canvas {
+    public:
+        explicit PassOnCanvas(PauseFreeScreen &screen) : screen_(screen) {}
+        Canvas &inner() { return screen_.resume(), screen_.inner_.canvas(); }
+        void setPenColor(Rgb c) override { inner().setPenColor(c); }
+        void setFillColor(Rgb c) override { inner().setFillColor(c); }
+        void setFillStyle(FillStyle s) override { inner().setFillStyle(s); }
+        void setTextPosition(int x, int y) override { inner().setTextPosition(x, y); }
+        void drawText(const std::string &t) override { inner().drawText(t); }
+        int textWidth(const std::string &t) const override { return screen_.inner_.canvas().textWidth(t); }
+        void fillRect(int x1, int y1, int x2, int y2, Rgb c) override { inner().fillRect(x1, y1, x2, y2, c); }
+        void roundRect(int l, int t, int r, int b, int w, int h) override { inner().roundRect(l, t, r, b, w, h); }
+        void refresh() override { inner().refresh(); }
+
+    private:
+        PauseFreeScreen &screen_;
+    };
+
+    void resume() {
+        clock_.advance(-paused_);
+        paused_ = 0;
+    }
+
+    FakeScreen &inner_;
+    FakeClock &clock_;
+    PassOnCanvas canvas_;
+    double paused_ = 0;
+};
+
+// さくら signs in on 15 June at 09:05:27 with a set of five and a copy
+// folder, does level 1 with the third problem wrong once, and after one
+// problem of level 2 leaves by the menu button.
+TEST(WorkedExample, RecordAndCopyFileByteForByte) {
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp.path() / "rec");
+    std::filesystem::create_directories(tmp.path() / "kiroku");
+    QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
+    FakeClock clock({2026, 6, 15, 9, 0, 0, 0});
+    FakeScreen fake;
+    PauseFreeScreen screen(fake, clock);
+    using R = ScriptedRandom;
+    ScriptedRandom random({R::drawing(4, 1, 9), R::drawing(3, 2, 8),      // 0.4 X 3
+                           R::drawing(7, 1, 9), R::drawing(4, 2, 8),      // 0.7 X 4
+                           R::drawing(9, 1, 9), R::drawing(6, 2, 8),      // 0.9 X 6
+                           R::drawing(3, 1, 9), R::drawing(9, 2, 8),      // 0.3 X 9
+                           R::drawing(5, 1, 9), R::drawing(3, 2, 8),      // 0.5 X 3
+                           R::drawing(36, 11, 89), R::drawing(7, 2, 8)}); // 3.6 X 7
+    Drill drill(screen, clock, random, files);
+    drill.StartUp();
+    drill.state().RecordDrive = folderIn(tmp, "rec");
+    drill.state().CopyFolder = folderIn(tmp, "kiroku");
+
+    auto type = [&](const std::string &text) {
+        drill.Command7_Click(0);
+        for (const char c : text) c == '.' ? drill.Command11_Click(0) : drill.Command6_Click(c - '0');
+    };
+    auto check = [&](int h, int m, int s, const std::string &text) {
+        clock.set(h, m, s);
+        type(text);
+        drill.Command5_Click(0);
+    };
+
+    clock.set(9, 5, 27);
+    fake.at(1).name = "さくら";
+    fake.at(1).setSize = 5;
+    drill.Command19_Click(0);
+
+    clock.set(9, 5, 40);
+    drill.LevelButton_Click(1, 0);
+    check(9, 5, 48, "1.2");
+    check(9, 5, 59, "2.8");
+    check(9, 6, 13, "5.6");
+    check(9, 6, 20, "5.4");
+    check(9, 6, 27, "2.7");
+    check(9, 6, 33, "1.5");
+    EXPECT_TRUE(fake.panelShown(1, MainScreen::Panel::EndBanner));
+    EXPECT_EQ(fake.at(1).caption, "出題数(5) ○○○○×");
+    drill.Command2_Click(0);
+
+    clock.set(9, 6, 41);
+    drill.LevelButton_Click(2, 0);
+    check(9, 6, 53, "25.2");
+    clock.set(9, 6, 58);
+    drill.Command18_Click(0);
+
+    const std::string expected = "ミルタナ 'さくら'\r\n"
+                                 "レベル01,'スタート','09:05:40'\r\n"
+                                 "'0.4 X 3 = ','1.2',○,8,8'\r\n"
+                                 "'0.7 X 4 = ','2.8',○,19,11'\r\n"
+                                 "'0.9 X 6 = ','5.6',×,33,14'\r\n"
+                                 "'0.9 X 6 = ','5.4',○,40,21'\r\n"
+                                 "'0.3 X 9 = ','2.7',○,47,7'\r\n"
+                                 "'0.5 X 3 = ','1.5',○,53,6'\r\n"
+                                 "レベル01,'メニューへもどる','09:06:33'\r\n"
+                                 "レベル02,'スタート','09:06:41'\r\n"
+                                 "'3.6 X 7 = ','25.2',○,12,12'\r\n"
+                                 "レベル01,'メニューへもどる','09:06:58'\r\n";
+    const auto bytes = Windows31J::encode(expected);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(drill.state().BandRecordPath[1], folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), *bytes);
+    EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), *bytes);
+    EXPECT_EQ(fake.beeps, 7);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+} // namespace
+} // namespace mirutana::testing
