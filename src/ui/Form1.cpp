@@ -36,7 +36,8 @@ QString member(const char *group, int index) { return QString("%1_%2").arg(group
 
 void fillBackground(QWidget *widget, const QColor &color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
+    // Buttons fill from the Button role, labels and frames from Window.
+    palette.setColor(widget->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -212,6 +213,12 @@ void Form1::buildSignIn(int index, BandWidgets &w) {
     w.setSizeFrame->setGeometry(QRect(kFrame1At[index], QSize(141, 129)));
     w.setSizeFrame->setFont(mincho(18));
     fillBackground(w.setSizeFrame, kApricot);
+    // A plain etched frame with its caption on the top edge.
+    w.setSizeFrame->setStyleSheet(
+        QString("QGroupBox { background-color: %1; border: 2px groove %2; margin-top: 12px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+                " padding: 0px 2px; background-color: %1; }")
+            .arg(kApricot.name(), kApricot.darker(140).name()));
     struct Option {
         const char *name, *text;
         QRect place;

@@ -43,7 +43,7 @@ std::optional<QColor> backgroundOf(const QWidget *w) {
     if (auto *b = qobject_cast<const ColorButton *>(w)) return b->background();
     if (auto *p = qobject_cast<const PictureBox *>(w))
         return p->background().isValid() ? std::optional<QColor>(p->background()) : std::nullopt;
-    if (w->autoFillBackground()) return w->palette().color(QPalette::Window);
+    if (w->autoFillBackground()) return w->palette().color(w->backgroundRole());
     return std::nullopt;
 }
 
