@@ -1,0 +1,154 @@
+#include "platform/qt/QtFileSystem.h"
+
+#include "fakes/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace mirutana {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+class QtFileSystemTest : public ::testing::Test {
+protected:
+    fs::path data() const { return temp.path() / "data"; }
+    fs::path driveA() const { return data() / "drives" / "A"; }
+
+    bool writeFile(const std::string &path, FileSystem::OpenMode mode, const std::string &bytes) {
+        auto file = files.open(path, mode);
+        return file && file->write(bytes) && file->close();
+    }
+
+    TempFolder temp;
+    QtFileSystem files{data().string(), (temp.path() / "program").string()};
+};
+
+TEST_F(QtFileSystemTest, MakesTheFolderOfDriveAAndMapsDriveLetters) {
+    EXPECT_TRUE(fs::is_directory(driveA()));
+    EXPECT_FALSE(fs::exists(data() / "drives" / "B"));
+    EXPECT_EQ(files.nativePath("A:\\さくら_0615_0905.REC"), (driveA() / "さくら_0615_0905.REC").string());
+    EXPECT_EQ(files.nativePath("a:\\"), driveA().string() + "/");
+    EXPECT_EQ(files.nativePath("/media/usb/x.REC"), "/media/usb/x.REC");
+    EXPECT_EQ(files.executableFolder(), (temp.path() / "program").string() + "/");
+}
+
+TEST_F(QtFileSystemTest, WritesThroughDriveLettersWithJapaneseNames) {
+    ASSERT_TRUE(writeFile("A:\\さくら_0615_0905.REC", FileSystem::OpenMode::Append, "\x82\xB3\r\n"));
+    EXPECT_EQ(TempFolder::readBytes(driveA() / "さくら_0615_0905.REC"), "\x82\xB3\r\n");
+    const auto names = files.listFiles("a:\\");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, std::vector<std::string>{"さくら_0615_0905.REC"});
+}
+
+TEST_F(QtFileSystemTest, AppendKeepsWhatIsThereAndReplaceEmptiesIt) {
+    const std::string path = temp.prefix() + "x.REC";
+    TempFolder::writeBytes(path, "old\r\n");
+    ASSERT_TRUE(writeFile(path, FileSystem::OpenMode::Append, "new\r\n"));
+    EXPECT_EQ(TempFolder::readBytes(path), "old\r\nnew\r\n");
+    ASSERT_TRUE(writeFile(path, FileSystem::OpenMode::Replace, "only\r\n"));
+    EXPECT_EQ(TempFolder::readBytes(path), "only\r\n");
+    ASSERT_TRUE(writeFile(temp.prefix() + "new.dat", FileSystem::OpenMode::Replace, "a"));
+    EXPECT_EQ(TempFolder::readBytes(temp.path() / "new.dat"), "a");
+}
+
+TEST_F(QtFileSystemTest, NeverMakesAMissingFolder) {
+    for (const std::string &path : {std::string("B:\\x.REC"), std::string("A:\\kiroku\\x.REC"),
+                                    temp.prefix() + "usb/x.REC", temp.prefix() + "usb/deeper/x.REC"}) {
+        for (const auto mode : {FileSystem::OpenMode::Append, FileSystem::OpenMode::Replace})
+            EXPECT_FALSE(files.open(path, mode)) << path;
+    }
+    EXPECT_FALSE(fs::exists(data() / "drives" / "B"));
+    EXPECT_FALSE(fs::exists(driveA() / "kiroku"));
+    EXPECT_FALSE(fs::exists(temp.path() / "usb"));
+}
+
+TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
+    TempFolder::writeBytes(temp.path() / "plain", "x");
+    fs::create_directory(temp.path() / "folder");
+    // Below a plain file, a folder itself, the kernel's read-only folder (it
+    // refuses root too, where a read-only permission would not), no path.
+    for (const std::string &path :
+         {temp.prefix() + "plain/x.REC", temp.prefix() + "folder", std::string("/proc/x.REC"), std::string()}) {
+        EXPECT_FALSE(files.open(path, FileSystem::OpenMode::Append)) << path;
+    }
+    EXPECT_EQ(TempFolder::readBytes(temp.path() / "plain"), "x");
+}
+
+TEST_F(QtFileSystemTest, ReportsAFullMedium) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    auto file = files.open("/dev/full", FileSystem::OpenMode::Append);
+    ASSERT_TRUE(file);
+    const bool written = file->write("line\r\n");
+    const bool closed = file->close();
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(file->write("more"));
+}
+
+TEST_F(QtFileSystemTest, CloseIsFinalAndDestroyingClosesToo) {
+    const std::string path = temp.prefix() + "x.REC";
+    {
+        auto file = files.open(path, FileSystem::OpenMode::Append);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write("a"));
+        EXPECT_TRUE(file->close());
+        EXPECT_TRUE(file->close());
+        EXPECT_FALSE(file->write("b"));
+    }
+    {
+        auto file = files.open(path, FileSystem::OpenMode::Append);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write("c"));
+    }
+    EXPECT_EQ(TempFolder::readBytes(path), "ac");
+}
+
+TEST_F(QtFileSystemTest, ReadsAtMostTheGivenBytes) {
+    TempFolder::writeBytes(driveA() / "RECDRV.DAT", "A:\\\r\nD:\\\r\n");
+    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 1000), "A:\\\r\nD:\\\r\n");
+    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 3), "A:\\");
+    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 0), "");
+    EXPECT_EQ(files.readFile("A:\\missing.DAT", 1000), std::nullopt);
+    EXPECT_EQ(files.readFile("A:\\", 1000), std::nullopt);
+    EXPECT_EQ(files.readFile("", 1000), std::nullopt);
+}
+
+TEST_F(QtFileSystemTest, ListsThePlainFilesOfAFolderSorted) {
+    for (const char *name : {"b.rec", "A.REC", "さくら_0615_0905.REC", "a.rec", ".hidden.rec"})
+        TempFolder::writeBytes(driveA() / name, "");
+    fs::create_directory(driveA() / "folder.rec");
+    const auto names = files.listFiles("A:\\");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::vector<std::string>{".hidden.rec", "A.REC", "a.rec", "b.rec", "さくら_0615_0905.REC"}));
+    EXPECT_EQ(files.listFiles("B:\\"), std::nullopt);
+    EXPECT_EQ(files.listFiles(temp.prefix() + "missing/"), std::nullopt);
+    fs::create_directory(temp.path() / "empty");
+    EXPECT_EQ(files.listFiles(temp.prefix() + "empty/"), std::vector<std::string>{});
+}
+
+TEST(QtFileSystemDefaults, UseQtsDataFolderAndTheProgramsFolder) {
+    TempFolder home;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.path().string()));
+    const QtFileSystem files;
+    const std::string expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/";
+    if (before.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+
+    EXPECT_EQ(files.dataFolder().rfind(home.path().string(), 0), 0u) << files.dataFolder();
+    EXPECT_EQ(files.dataFolder(), expected);
+    EXPECT_TRUE(fs::is_directory(files.dataFolder() + "drives/A"));
+    EXPECT_EQ(files.executableFolder(), QCoreApplication::applicationDirPath().toStdString() + "/");
+}
+
+} // namespace
+} // namespace mirutana
