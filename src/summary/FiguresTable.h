@@ -1,0 +1,28 @@
+#pragma once
+
+#include "summary/core/Summary.h"
+
+#include <QTableWidget>
+
+#include <vector>
+
+namespace mirutana::summary {
+
+// The figures as a table: a row per pupil for a class, or a row per level
+// for one pupil. Columns sort by their numbers, not their text.
+class FiguresTable : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FiguresTable(QWidget *parent = nullptr);
+
+    // A row per pupil with the figures of all levels together.
+    void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils);
+    // A row per level the pupil worked, then one for all levels.
+    void showLevels(const PupilSummary &pupil);
+
+private:
+    void setColumns(const QStringList &captions, const QStringList &tips);
+    void fillFigures(int row, int column, const LevelFigures &figures);
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,73 @@
+#include "summary/LevelBarChart.h"
+
+#include "summary/SummaryPalette.h"
+#include "summary/core/FigureText.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QPercentBarSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+namespace mirutana::summary {
+
+LevelBarChart::LevelBarChart(QWidget *parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(220);
+}
+
+void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("レベルごとの ○△× の割合"));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto *firstTry = new QBarSet(QStringLiteral("○ 1回目で正解"));
+    auto *later = new QBarSet(QStringLiteral("△ 2回目以降で正解"));
+    auto *wrong = new QBarSet(QStringLiteral("× 3回まちがい"));
+    firstTry->setColor(SummaryPalette::firstTry());
+    later->setColor(SummaryPalette::later());
+    wrong->setColor(SummaryPalette::wrongThrice());
+    categories_.clear();
+    for (int level = 1; level <= PupilSummary::kLevels; ++level) {
+        const LevelFigures &f = levels[static_cast<std::size_t>(level)];
+        if (f.problems == 0) continue;
+        categories_ << QString::fromStdString(FigureText::level(level));
+        *firstTry << f.firstTry;
+        *later << f.later;
+        *wrong << f.wrongThrice;
+    }
+    auto *series = new QPercentBarSeries;
+    series->append(firstTry);
+    series->append(later);
+    series->append(wrong);
+    series->setBarWidth(0.6);
+    connect(series, &QPercentBarSeries::hovered, this, [this](bool on, int index, QBarSet *set) {
+        if (!on) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(
+            QCursor::pos(),
+            QStringLiteral("%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)), this);
+    });
+    chart->addSeries(series);
+
+    auto *x = new QBarCategoryAxis;
+    x->append(categories_);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto *y = new QValueAxis;
+    y->setRange(0, 100);
+    y->setTickCount(5);
+    y->setLabelFormat(QStringLiteral("%d%%"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+
+    QChart *old = this->chart();
+    setChart(chart);
+    delete old;
+}
+
+} // namespace mirutana::summary

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "summary/core/LevelFigures.h"
+#include "summary/core/PupilSummary.h"
+
+#include <QChartView>
+
+#include <array>
+
+namespace mirutana::summary {
+
+// A bar per level worked: ○, △ and × as shares of its problems.
+class LevelBarChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit LevelBarChart(QWidget *parent = nullptr);
+
+    void showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
+    // The levels shown, for the tests: "レベル1", …
+    QStringList categories() const { return categories_; }
+
+private:
+    QStringList categories_;
+};
+
+} // namespace mirutana::summary

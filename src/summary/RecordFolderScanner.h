@@ -1,0 +1,48 @@
+#pragma once
+
+#include "summary/core/ParsedRecordFile.h"
+#include "summary/core/Summary.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace mirutana::summary {
+
+// Reads a folder and all its subfolders for record files (.REC) and copy
+// files (.dat), in any case, and sums them up. The files are read on all
+// cores; a file unchanged since the last scan is not read again, so
+// following a folder during a lesson costs little.
+class RecordFolderScanner {
+public:
+    // Larger files are read this far: a record file of a whole year is far smaller.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+    Summary scan(const QString &folder);
+
+    // The subfolders (and the folder) seen in the last scan.
+    const QStringList &folders() const { return folders_; }
+    // The record and copy files of the last scan, the most recently changed first.
+    const QStringList &filesByChange() const { return filesByChange_; }
+
+    // The class of a file: its first subfolder below the folder, or the
+    // folder's own name for the files directly in it.
+    static QString classOf(const QString &folder, const QString &filePath);
+
+private:
+    struct Cached {
+        qint64 size = 0;
+        QDateTime modified;
+        std::shared_ptr<const ParsedRecordFile> parsed;
+    };
+
+    QString folder_;
+    QHash<QString, Cached> cache_;
+    QStringList folders_;
+    QStringList filesByChange_;
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "summary/core/Summary.h"
+
+#include <QTableWidget>
+
+#include <vector>
+
+namespace mirutana::summary {
+
+// A class's levels: how many pupils worked each, how many struggle there,
+// and the figures of all their problems. The levels where most pupils
+// struggle come first.
+class StruggleTable : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit StruggleTable(QWidget *parent = nullptr);
+
+    void showClasses(const Summary &summary, const std::vector<std::size_t> &classes);
+};
+
+} // namespace mirutana::summary

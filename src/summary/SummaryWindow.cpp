@@ -1,0 +1,315 @@
+#include "summary/SummaryWindow.h"
+
+#include "summary/CsvFileWriter.h"
+#include "summary/FiguresTable.h"
+#include "summary/LevelBarChart.h"
+#include "summary/ProgressLineChart.h"
+#include "summary/StruggleTable.h"
+#include "summary/SummaryPdfWriter.h"
+#include "summary/core/FigureText.h"
+#include "summary/core/SummaryCalculator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTime>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace mirutana::summary {
+namespace {
+
+QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+enum ItemKind { kAll = 0, kClass = 1, kPupil = 2 };
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kClassRole = Qt::UserRole + 1;
+constexpr int kPupilRole = Qt::UserRole + 2;
+
+constexpr int kUnreadableTab = 3; // after the list, the struggles and the charts
+
+// The counts of two sets of figures together (the median does not add up
+// and is left out).
+void addCounts(LevelFigures &sum, const LevelFigures &f) {
+    sum.setsFinished += f.setsFinished;
+    sum.setsCutShort += f.setsCutShort;
+    sum.problems += f.problems;
+    sum.firstTry += f.firstTry;
+    sum.later += f.later;
+    sum.wrongThrice += f.wrongThrice;
+    sum.unsettled += f.unsettled;
+    sum.decimalPointErrors += f.decimalPointErrors;
+    sum.formErrors += f.formErrors;
+    if (f.lastDate && (!sum.lastDate || *sum.lastDate < *f.lastDate)) sum.lastDate = f.lastDate;
+}
+
+QString keyFigures(const LevelFigures &f) {
+    if (f.problems == 0) return QStringLiteral("まだ答えた問題がありません");
+    QString text =
+        QStringLiteral("問題 %1 ・ ○ 1回目で正解 %2% ・ △ 2回目以降 %3% ・ × 3回まちがい %4%")
+            .arg(f.problems)
+            .arg(qs(FigureText::percent(f.firstTry, f.problems)), qs(FigureText::percent(f.later, f.problems)),
+                 qs(FigureText::percent(f.wrongThrice, f.problems)));
+    text += QStringLiteral(" ・ 小数点の位置のまちがい %1回").arg(f.decimalPointErrors);
+    if (f.lastDate) text += QStringLiteral(" ・ 最後の日 %1").arg(qs(FigureText::date(f.lastDate)));
+    return text;
+}
+
+} // namespace
+
+SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("ミルタナ 学習記録のまとめ"));
+    resize(1200, 780);
+
+    auto *toolbar = addToolBar(QStringLiteral("操作"));
+    toolbar->setMovable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->addAction(QStringLiteral("フォルダを開く…"), this, &SummaryWindow::chooseFolder);
+    reloadAction_ = toolbar->addAction(QStringLiteral("読み直す"), &watcher_, &RecordFolderWatcher::rescan);
+    toolbar->addSeparator();
+    csvAction_ = toolbar->addAction(QStringLiteral("CSVに書き出す…"), this, &SummaryWindow::exportCsv);
+    pdfAction_ = toolbar->addAction(QStringLiteral("PDFに書き出す…"), this, &SummaryWindow::exportPdf);
+    for (QAction *action : {reloadAction_, csvAction_, pdfAction_}) action->setEnabled(false);
+
+    pages_ = new QStackedWidget;
+    auto *welcome = new QLabel(QStringLiteral("学習記録（.REC と .dat）の入ったフォルダを\n"
+                                              "「フォルダを開く…」で選んでください。\n\n"
+                                              "下のフォルダもまとめて読みます。"));
+    welcome->setAlignment(Qt::AlignCenter);
+    QFont big = welcome->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    welcome->setFont(big);
+    pages_->addWidget(welcome);
+
+    auto *splitter = new QSplitter;
+    tree_ = new QTreeWidget;
+    tree_->setHeaderLabels({QStringLiteral("クラスと児童"), QStringLiteral("○の割合")});
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    tree_->setMinimumWidth(240);
+    splitter->addWidget(tree_);
+
+    auto *right = new QWidget;
+    auto *layout = new QVBoxLayout(right);
+    selectionTitle_ = new QLabel;
+    QFont titleFont = selectionTitle_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    titleFont.setBold(true);
+    selectionTitle_->setFont(titleFont);
+    selectionFigures_ = new QLabel;
+    selectionFigures_->setWordWrap(true);
+    layout->addWidget(selectionTitle_);
+    layout->addWidget(selectionFigures_);
+
+    tabs_ = new QTabWidget;
+    figures_ = new FiguresTable;
+    tabs_->addTab(figures_, QStringLiteral("一覧"));
+
+    auto *strugglePage = new QWidget;
+    auto *struggleLayout = new QVBoxLayout(strugglePage);
+    struggleNote_ =
+        new QLabel(QStringLiteral("つまずいている児童: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童")
+                       .arg(SummaryCalculator::kStruggleMinProblems)
+                       .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));
+    struggleNote_->setWordWrap(true);
+    struggles_ = new StruggleTable;
+    struggleLayout->addWidget(struggleNote_);
+    struggleLayout->addWidget(struggles_);
+    tabs_->addTab(strugglePage, QStringLiteral("つまずきの多いレベル"));
+
+    auto *charts = new QSplitter(Qt::Vertical);
+    levelChart_ = new LevelBarChart;
+    progressChart_ = new ProgressLineChart;
+    charts->addWidget(levelChart_);
+    charts->addWidget(progressChart_);
+    tabs_->addTab(charts, QStringLiteral("グラフ"));
+
+    unreadable_ = new QTableWidget;
+    unreadable_->setColumnCount(3);
+    unreadable_->setHorizontalHeaderLabels({QStringLiteral("ファイル"), QStringLiteral("行"), QStringLiteral("内容")});
+    unreadable_->horizontalHeader()->setStretchLastSection(true);
+    unreadable_->verticalHeader()->hide();
+    unreadable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
+    layout->addWidget(tabs_, 1);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 940});
+    pages_->addWidget(splitter);
+    setCentralWidget(pages_);
+
+    status_ = new QLabel;
+    statusBar()->addWidget(status_, 1);
+
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showSelection(); });
+    connect(&watcher_, &RecordFolderWatcher::summaryChanged, this, &SummaryWindow::summaryChanged);
+}
+
+void SummaryWindow::openFolder(const QString &folder) {
+    const QString path = QDir(folder).absolutePath();
+    setWindowTitle(QStringLiteral("ミルタナ 学習記録のまとめ ― %1").arg(QDir(path).dirName()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    watcher_.setFolder(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void SummaryWindow::chooseFolder() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("学習記録のフォルダを選ぶ"),
+                                          watcher_.folder().isEmpty() ? QDir::homePath() : watcher_.folder());
+    if (!folder.isEmpty()) openFolder(folder);
+}
+
+void SummaryWindow::summaryChanged() {
+    const bool open = !watcher_.folder().isEmpty();
+    pages_->setCurrentIndex(open ? 1 : 0);
+    for (QAction *action : {reloadAction_, csvAction_, pdfAction_}) action->setEnabled(open);
+    fillTree();
+    fillUnreadable();
+    const Summary &summary = watcher_.summary();
+    status_->setText(QStringLiteral("%1 ・ 記録ファイル %2 ・ 写しファイル %3 ・ セット %4 ・ 読めなかった行 %5 ・ "
+                                    "フォルダの変化を見ています（%6 に読みました）")
+                         .arg(QDir::toNativeSeparators(watcher_.folder()))
+                         .arg(summary.recordFiles)
+                         .arg(summary.copyFiles)
+                         .arg(summary.sets)
+                         .arg(summary.unreadableLines)
+                         .arg(QTime::currentTime().toString(QStringLiteral("H:mm:ss"))));
+}
+
+void SummaryWindow::fillTree() {
+    // Keep the selection across a new reading of the folder.
+    int kind = kAll;
+    QString className, pupilName;
+    if (const QTreeWidgetItem *current = tree_->currentItem()) {
+        kind = current->data(0, kKindRole).toInt();
+        className = current->data(0, kClassRole).toString();
+        pupilName = current->data(0, kPupilRole).toString();
+    }
+    const Summary &summary = watcher_.summary();
+    const QSignalBlocker block(tree_);
+    tree_->clear();
+    auto *all = new QTreeWidgetItem(tree_, {QStringLiteral("すべてのクラス（%1人）").arg(summary.pupils.size())});
+    all->setData(0, kKindRole, kAll);
+    QTreeWidgetItem *select = all;
+    for (const ClassSummary &group : summary.classes) {
+        const LevelFigures &cf = group.levels[0].figures;
+        auto *classItem = new QTreeWidgetItem(
+            all, {QStringLiteral("%1（%2人）").arg(qs(group.name)).arg(group.pupils.size()),
+                  cf.problems ? qs(FigureText::percent(cf.firstTry, cf.problems)) + QLatin1Char('%') : QString()});
+        classItem->setData(0, kKindRole, kClass);
+        classItem->setData(0, kClassRole, qs(group.name));
+        classItem->setTextAlignment(1, Qt::AlignRight);
+        if (kind == kClass && className == qs(group.name)) select = classItem;
+        for (std::size_t index : group.pupils) {
+            const PupilSummary &pupil = summary.pupils[index];
+            const LevelFigures &f = pupil.levels[0];
+            auto *pupilItem = new QTreeWidgetItem(
+                classItem,
+                {qs(pupil.name),
+                 f.problems ? qs(FigureText::percent(f.firstTry, f.problems)) + QLatin1Char('%') : QString()});
+            pupilItem->setData(0, kKindRole, kPupil);
+            pupilItem->setData(0, kClassRole, qs(group.name));
+            pupilItem->setData(0, kPupilRole, qs(pupil.name));
+            pupilItem->setTextAlignment(1, Qt::AlignRight);
+            if (SummaryCalculator::struggles(f)) pupilItem->setForeground(1, QColor(0xc0, 0x39, 0x2b));
+            if (kind == kPupil && className == qs(group.name) && pupilName == qs(pupil.name)) select = pupilItem;
+        }
+    }
+    tree_->expandAll();
+    tree_->setCurrentItem(select);
+    showSelection();
+}
+
+void SummaryWindow::showSelection() {
+    const Summary &summary = watcher_.summary();
+    const QTreeWidgetItem *current = tree_->currentItem();
+    const int kind = current ? current->data(0, kKindRole).toInt() : kAll;
+    const std::string className = current ? current->data(0, kClassRole).toString().toStdString() : std::string();
+    const std::string pupilName = current ? current->data(0, kPupilRole).toString().toStdString() : std::string();
+
+    std::vector<std::size_t> pupils;
+    std::vector<std::size_t> classes;
+    std::array<LevelFigures, PupilSummary::kLevels + 1> levels{};
+    for (std::size_t c = 0; c < summary.classes.size(); ++c) {
+        const ClassSummary &group = summary.classes[c];
+        if (kind != kAll && group.name != className) continue;
+        classes.push_back(c);
+        for (std::size_t index : group.pupils)
+            if (kind != kPupil || summary.pupils[index].name == pupilName) pupils.push_back(index);
+        if (kind != kPupil)
+            for (std::size_t l = 0; l < levels.size(); ++l) addCounts(levels[l], group.levels[l].figures);
+    }
+
+    if (kind == kPupil && pupils.size() == 1) {
+        const PupilSummary &pupil = summary.pupils[pupils.front()];
+        levels = pupil.levels;
+        selectionTitle_->setText(QStringLiteral("%1　<small>%2</small>").arg(qs(pupil.name), qs(pupil.className)));
+        figures_->showLevels(pupil);
+    } else {
+        selectionTitle_->setText(kind == kClass
+                                     ? QStringLiteral("%1　<small>%2人</small>").arg(qs(className)).arg(pupils.size())
+                                     : QStringLiteral("すべてのクラス　<small>%1クラス・%2人</small>")
+                                           .arg(classes.size())
+                                           .arg(pupils.size()));
+        figures_->showPupils(summary, pupils);
+    }
+    selectionFigures_->setText(keyFigures(levels[0]));
+    struggles_->showClasses(summary, classes);
+    levelChart_->showLevels(levels);
+    progressChart_->showPupils(summary, pupils);
+}
+
+void SummaryWindow::fillUnreadable() {
+    const Summary &summary = watcher_.summary();
+    unreadable_->setRowCount(static_cast<int>(summary.unreadable.size()));
+    for (int row = 0; row < static_cast<int>(summary.unreadable.size()); ++row) {
+        const UnreadableLine &line = summary.unreadable[static_cast<std::size_t>(row)];
+        unreadable_->setItem(row, 0, new QTableWidgetItem(QDir::toNativeSeparators(qs(line.path))));
+        unreadable_->setItem(row, 1, new QTableWidgetItem(QString::number(line.lineNumber)));
+        unreadable_->setItem(row, 2, new QTableWidgetItem(qs(line.text)));
+    }
+    unreadable_->resizeColumnToContents(0);
+    unreadable_->resizeColumnToContents(1);
+    tabs_->setTabText(kUnreadableTab, QStringLiteral("読めなかった行（%1）").arg(summary.unreadableLines));
+    tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0);
+}
+
+QString SummaryWindow::exportPath(const QString &caption, const QString &suffix, const QString &filter) {
+    const QFileInfo folder(watcher_.folder());
+    const QString suggestion =
+        folder.absoluteDir().filePath(QStringLiteral("%1_まとめ.%2").arg(folder.fileName(), suffix));
+    return QFileDialog::getSaveFileName(this, caption, suggestion, filter);
+}
+
+void SummaryWindow::exportCsv() {
+    const QString path =
+        exportPath(QStringLiteral("CSVに書き出す"), QStringLiteral("csv"), QStringLiteral("CSV ファイル (*.csv)"));
+    if (path.isEmpty()) return;
+    if (!CsvFileWriter::write(watcher_.summary(), path))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 に書き出せませんでした。").arg(path));
+}
+
+void SummaryWindow::exportPdf() {
+    const QString path =
+        exportPath(QStringLiteral("PDFに書き出す"), QStringLiteral("pdf"), QStringLiteral("PDF ファイル (*.pdf)"));
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = SummaryPdfWriter::write(watcher_.summary(), path, QDir(watcher_.folder()).dirName());
+    QApplication::restoreOverrideCursor();
+    if (!written) QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 に書き出せませんでした。").arg(path));
+}
+
+} // namespace mirutana::summary

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "summary/RecordFolderWatcher.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+
+namespace mirutana::summary {
+
+class FiguresTable;
+class LevelBarChart;
+class ProgressLineChart;
+class StruggleTable;
+
+// The teacher's window: the classes and pupils of a folder on the left; on
+// the right their figures, the levels where the class struggles, the charts
+// and the lines that could not be read. It follows the folder, so during a
+// lesson the class's work shows as it is written.
+class SummaryWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit SummaryWindow(QWidget *parent = nullptr);
+
+    void openFolder(const QString &folder);
+    RecordFolderWatcher &watcher() { return watcher_; }
+
+    // The parts, for the tests.
+    QTreeWidget *tree() const { return tree_; }
+    FiguresTable *figuresTable() const { return figures_; }
+    StruggleTable *struggleTable() const { return struggles_; }
+    LevelBarChart *levelChart() const { return levelChart_; }
+    ProgressLineChart *progressChart() const { return progressChart_; }
+    QTabWidget *tabs() const { return tabs_; }
+
+public slots:
+    void chooseFolder();
+    void exportCsv();
+    void exportPdf();
+
+private:
+    void summaryChanged();
+    void showSelection();
+    void fillTree();
+    void fillUnreadable();
+    QString exportPath(const QString &caption, const QString &suffix, const QString &filter);
+
+    RecordFolderWatcher watcher_;
+    QStackedWidget *pages_ = nullptr;
+    QTreeWidget *tree_ = nullptr;
+    QLabel *selectionTitle_ = nullptr;
+    QLabel *selectionFigures_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    FiguresTable *figures_ = nullptr;
+    StruggleTable *struggles_ = nullptr;
+    QLabel *struggleNote_ = nullptr;
+    LevelBarChart *levelChart_ = nullptr;
+    ProgressLineChart *progressChart_ = nullptr;
+    QTableWidget *unreadable_ = nullptr;
+    QLabel *status_ = nullptr;
+    QAction *reloadAction_ = nullptr;
+    QAction *csvAction_ = nullptr;
+    QAction *pdfAction_ = nullptr;
+};
+
+} // namespace mirutana::summary
