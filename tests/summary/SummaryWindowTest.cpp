@@ -1,0 +1,90 @@
+#include "summary/SummaryWindow.h"
+#include "summary/FiguresTable.h"
+#include "summary/FixtureFolder.h"
+#include "summary/LevelBarChart.h"
+#include "summary/ProgressLineChart.h"
+#include "summary/StruggleTable.h"
+
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace mirutana::summary {
+namespace {
+
+QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text) {
+    const auto items = tree->findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+QStringList column(QTableWidget *table, int c) {
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r) texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return texts;
+}
+
+TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+
+    QTreeWidget *tree = window.tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *all = tree->topLevelItem(0);
+    EXPECT_EQ(all->text(0), QStringLiteral("すべてのクラス（6人）"));
+    ASSERT_EQ(all->childCount(), 3);
+    EXPECT_EQ(all->child(1)->text(0), QStringLiteral("5年1組（2人）"));
+    EXPECT_EQ(all->child(1)->child(0)->text(0), QStringLiteral("o'neil, j"));
+    EXPECT_EQ(all->child(1)->child(0)->text(1), QStringLiteral("60.0%"));
+
+    // Everyone at first: a row per pupil.
+    EXPECT_EQ(column(window.figuresTable(), 0),
+              (QStringList{QStringLiteral("先生"), QStringLiteral("o'neil, j"), QStringLiteral("さくら"),
+                           QStringLiteral("けん"), QStringLiteral("たろう"), QStringLiteral("ゆい")}));
+    EXPECT_TRUE(window.tabs()->isTabVisible(3)); // the unreadable lines
+    EXPECT_EQ(window.tabs()->tabText(3), QStringLiteral("読めなかった行（2）"));
+
+    // A pupil: a row per level, then all levels.
+    tree->setCurrentItem(findItem(tree, QStringLiteral("さくら")));
+    EXPECT_EQ(column(window.figuresTable(), 0),
+              (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
+    EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2")}));
+    EXPECT_EQ(window.progressChart()->lines(), QStringList{QStringLiteral("さくら")});
+
+    // A class: the level where a pupil struggles comes first.
+    tree->setCurrentItem(findItem(tree, QStringLiteral("5年1組")));
+    EXPECT_EQ(window.figuresTable()->rowCount(), 2);
+    EXPECT_EQ(window.struggleTable()->item(0, 1)->text(), QStringLiteral("レベル3"));
+    EXPECT_EQ(window.struggleTable()->item(0, 3)->text(), QStringLiteral("1人"));
+    EXPECT_EQ(window.struggleTable()->item(0, 9)->text(), QStringLiteral("o'neil, j"));
+    EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"),
+                                                              QStringLiteral("レベル3"), QStringLiteral("レベル4")}));
+    EXPECT_EQ(window.progressChart()->lines(), (QStringList{QStringLiteral("o'neil, j"), QStringLiteral("さくら")}));
+}
+
+TEST(SummaryWindow, KeepsTheChosenPupilWhenTheFolderChanges) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.openFolder(folder.root());
+    window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("たろう")));
+    folder.write(QStringLiteral("5年2組/たろう_0620_1000.REC"),
+                 {"ミルタナ 'たろう'", "レベル02,'スタート','10:00:30'", "'3.6 X 7 = ','25.2',○,12,12'"},
+                 fixture::evening(2024, 6, 20));
+    window.watcher().rescan();
+    ASSERT_NE(window.tree()->currentItem(), nullptr);
+    EXPECT_EQ(window.tree()->currentItem()->text(0), QStringLiteral("たろう"));
+    EXPECT_EQ(column(window.figuresTable(), 0),
+              (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
+}
+
+TEST(SummaryWindow, OpensWithoutAFolder) {
+    SummaryWindow window;
+    window.show();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.tree()->topLevelItemCount(), 0);
+}
+
+} // namespace
+} // namespace mirutana::summary
