@@ -112,11 +112,7 @@ MainScreen::Reply WidgetScreen::showMessage(const std::string &utf8, Buttons but
     return box.clickedButton() == yes ? Reply::Yes : Reply::No;
 }
 
-void WidgetScreen::beep() {
-    // The system's alert sound; where the desktop has none (the X bell is
-    // often switched off), nothing is heard.
-    QApplication::beep();
-}
+void WidgetScreen::beep() { beep_.play(); }
 
 void WidgetScreen::pauseStep() {
     // Paint what was drawn, but leave the pupils' clicks and keys queued:

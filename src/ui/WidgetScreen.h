@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MainScreen.h"
+#include "ui/BeepSound.h"
 
 #include <QString>
 
@@ -33,6 +34,7 @@ public:
 
 private:
     Form1 &form_;
+    BeepSound beep_;
 };
 
 } // namespace mirutana
