@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   clang libclang-rt-14-dev
   # run: Qt's platform plugins and Japanese fonts
-  qt6-qpa-plugins libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-qpa-plugins libqt6svg6 libqt6multimedia6 fonts-ipafont-gothic fonts-ipafont-mincho
   # tests: a real X server, input and screenshots
   xvfb xauth xdotool x11-utils imagemagick
 )
