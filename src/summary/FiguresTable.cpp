@@ -26,13 +26,12 @@ QTableWidgetItem *text(const QString &s) {
 }
 
 const QStringList kFigureCaptions{
-    QStringLiteral("終えた\nセット"), QStringLiteral("途中で\n終わった"), QStringLiteral("問題数"),
-    QStringLiteral("○\n1回目"),       QStringLiteral("△\n2回目以降"),     QStringLiteral("×\n3回まちがい"),
-    QStringLiteral("○の\n割合"),      QStringLiteral("×の\n割合"),        QStringLiteral("1問の\n時間(秒)"),
-    QStringLiteral("小数点の\n位置"), QStringLiteral("書き方"),           QStringLiteral("最後の日")};
+    QStringLiteral("セット"),      QStringLiteral("問題数"),      QStringLiteral("○\n1回目"),
+    QStringLiteral("△\n2・3回目"), QStringLiteral("×\n3回とも"),  QStringLiteral("○の\n割合"),
+    QStringLiteral("×の\n割合"),   QStringLiteral("1問の\n秒数"), QStringLiteral("小数点の\n位置"),
+    QStringLiteral("書き方"),      QStringLiteral("最後の日")};
 const QStringList kFigureTips{
-    QStringLiteral("メニューにもどるまで続けたセット"),
-    QStringLiteral("ミルタナを終えたなどで、メニューにもどらずに終わったセット"),
+    QStringLiteral("したセットの数。（途中）は、ミルタナを終えたなどでメニューにもどらずに終わったセット"),
     QStringLiteral("○・△・× のついた問題の数"),
     QStringLiteral("1回目の答えで正解した問題"),
     QStringLiteral("2回目か3回目の答えで正解した問題"),
@@ -52,6 +51,7 @@ FiguresTable::FiguresTable(QWidget *parent) : QTableWidget(parent) {
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
 }
@@ -68,8 +68,10 @@ void FiguresTable::setColumns(const QStringList &captions, const QStringList &ti
 }
 
 void FiguresTable::fillFigures(int row, int column, const LevelFigures &f) {
-    setItem(row, column++, count(f.setsFinished));
-    setItem(row, column++, count(f.setsCutShort));
+    setItem(row, column++,
+            new NumberItem(f.setsCutShort == 0 ? QString::number(f.sets())
+                                               : QStringLiteral("%1（途中%2）").arg(f.sets()).arg(f.setsCutShort),
+                           f.sets()));
     setItem(row, column++, count(f.problems));
     setItem(row, column++, count(f.firstTry));
     setItem(row, column++, count(f.later));
@@ -93,15 +95,19 @@ void FiguresTable::showPupils(const Summary &summary, const std::vector<std::siz
     int row = 0;
     for (std::size_t index : pupils) {
         const PupilSummary &pupil = summary.pupils[index];
-        QStringList levels;
+        std::vector<int> levels;
         for (int level = 1; level <= PupilSummary::kLevels; ++level)
-            if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels << QString::number(level);
+            if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels.push_back(level);
         setItem(row, 0, text(qs(pupil.name)));
         setItem(row, 1, text(qs(pupil.className)));
-        setItem(row, 2, text(levels.join(QLatin1Char(','))));
+        setItem(row, 2, text(qs(FigureText::levelRuns(levels))));
         fillFigures(row, 3, pupil.levels[0]);
         ++row;
     }
+    bool oneClass = true;
+    for (std::size_t index : pupils)
+        oneClass = oneClass && summary.pupils[index].className == summary.pupils[pupils.front()].className;
+    setColumnHidden(1, oneClass);
     // Sortable by any column, shown first by class and name.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
@@ -110,6 +116,7 @@ void FiguresTable::showPupils(const Summary &summary, const std::vector<std::siz
 
 void FiguresTable::showLevels(const PupilSummary &pupil) {
     setColumns(QStringList{QStringLiteral("レベル")} + kFigureCaptions, QStringList{QString()} + kFigureTips);
+    setColumnHidden(1, false);
     int row = 0;
     for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {
         const int shown = level > PupilSummary::kLevels ? 0 : level; // all levels last

@@ -1,7 +1,6 @@
 #include "summary/LevelBarChart.h"
 
 #include "summary/SummaryPalette.h"
-#include "summary/core/FigureText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -23,8 +22,8 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto *firstTry = new QBarSet(QStringLiteral("○ 1回目で正解"));
-    auto *later = new QBarSet(QStringLiteral("△ 2回目以降で正解"));
+    auto *firstTry = new QBarSet(QStringLiteral("○ 1回目"));
+    auto *later = new QBarSet(QStringLiteral("△ 2回目以降"));
     auto *wrong = new QBarSet(QStringLiteral("× 3回まちがい"));
     firstTry->setColor(SummaryPalette::firstTry());
     later->setColor(SummaryPalette::later());
@@ -33,7 +32,7 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
     for (int level = 1; level <= PupilSummary::kLevels; ++level) {
         const LevelFigures &f = levels[static_cast<std::size_t>(level)];
         if (f.problems == 0) continue;
-        categories_ << QString::fromStdString(FigureText::level(level));
+        categories_ << QString::number(level);
         *firstTry << f.firstTry;
         *later << f.later;
         *wrong << f.wrongThrice;
@@ -50,12 +49,14 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
         }
         QToolTip::showText(
             QCursor::pos(),
-            QStringLiteral("%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)), this);
+            QStringLiteral("レベル%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)),
+            this);
     });
     chart->addSeries(series);
 
     auto *x = new QBarCategoryAxis;
     x->append(categories_);
+    x->setTitleText(QStringLiteral("レベル"));
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto *y = new QValueAxis;

@@ -16,7 +16,7 @@ public:
     explicit LevelBarChart(QWidget *parent = nullptr);
 
     void showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
-    // The levels shown, for the tests: "レベル1", …
+    // The levels shown, for the tests: "1", "2", …
     QStringList categories() const { return categories_; }
 
 private:

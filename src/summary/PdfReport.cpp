@@ -108,7 +108,7 @@ void PdfReport::table(const QList<Column> &columns, const QList<Row> &rows) {
     QList<int> xs{left_};
     for (const Column &c : columns) xs.append(xs.back() + width_ * c.weight / std::max(1, totalWeight));
     setFont(8.5);
-    const int rowHeight = painter_.fontMetrics().height() * 16 / 10;
+    const int rowHeight = painter_.fontMetrics().height() * 3 / 2;
     const int padding = pixels(1.2);
 
     const auto drawHeader = [&] {

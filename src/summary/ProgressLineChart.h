@@ -15,10 +15,19 @@ public:
     explicit ProgressLineChart(QWidget *parent = nullptr);
 
     void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils);
-    // The pupils with a line, for the tests.
+    // A line per class, its pupils' problems of each day together: many
+    // classes of pupils would be too many lines to read.
+    void showClasses(const Summary &summary, const std::vector<std::size_t> &classes);
+    // The pupils (or classes) with a line, for the tests.
     QStringList lines() const { return lines_; }
 
 private:
+    struct Line {
+        QString name;
+        std::vector<DayFigures> days;
+    };
+    void showLines(const std::vector<Line> &lines);
+
     QStringList lines_;
 };
 

@@ -31,11 +31,11 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
     for (std::size_t index : group.pupils) {
         const PupilSummary &pupil = summary.pupils[index];
         const LevelFigures &f = pupil.levels[0];
-        QStringList levels;
+        std::vector<int> levels;
         for (int level = 1; level <= PupilSummary::kLevels; ++level)
-            if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels << number(level);
+            if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels.push_back(level);
         pupils.append(
-            Row{{qs(pupil.name), levels.join(QLatin1Char(',')), number(f.sets()), number(f.problems),
+            Row{{qs(pupil.name), qs(FigureText::levelRuns(levels)), number(f.sets()), number(f.problems),
                  qs(FigureText::percent(f.firstTry, f.problems)), qs(FigureText::percent(f.later, f.problems)),
                  qs(FigureText::percent(f.wrongThrice, f.problems)), qs(FigureText::seconds(f.medianSeconds)),
                  number(f.decimalPointErrors), qs(FigureText::date(f.lastDate))},

@@ -37,7 +37,7 @@ constexpr int kKindRole = Qt::UserRole;
 constexpr int kClassRole = Qt::UserRole + 1;
 constexpr int kPupilRole = Qt::UserRole + 2;
 
-constexpr int kUnreadableTab = 3; // after the list, the struggles and the charts
+constexpr int kUnreadableTab = 2; // after the list and the struggles
 
 // The counts of two sets of figures together (the median does not add up
 // and is left out).
@@ -98,7 +98,7 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    tree_->setMinimumWidth(240);
+    tree_->setMinimumWidth(200);
     splitter->addWidget(tree_);
 
     auto *right = new QWidget;
@@ -119,22 +119,15 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
 
     auto *strugglePage = new QWidget;
     auto *struggleLayout = new QVBoxLayout(strugglePage);
-    struggleNote_ =
-        new QLabel(QStringLiteral("つまずいている児童: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童")
-                       .arg(SummaryCalculator::kStruggleMinProblems)
-                       .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));
+    struggleNote_ = new QLabel(
+        QStringLiteral("つまずいている児童: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童")
+            .arg(SummaryCalculator::kStruggleMinProblems)
+            .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));
     struggleNote_->setWordWrap(true);
     struggles_ = new StruggleTable;
     struggleLayout->addWidget(struggleNote_);
     struggleLayout->addWidget(struggles_);
     tabs_->addTab(strugglePage, QStringLiteral("つまずきの多いレベル"));
-
-    auto *charts = new QSplitter(Qt::Vertical);
-    levelChart_ = new LevelBarChart;
-    progressChart_ = new ProgressLineChart;
-    charts->addWidget(levelChart_);
-    charts->addWidget(progressChart_);
-    tabs_->addTab(charts, QStringLiteral("グラフ"));
 
     unreadable_ = new QTableWidget;
     unreadable_->setColumnCount(3);
@@ -143,10 +136,23 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     unreadable_->verticalHeader()->hide();
     unreadable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
-    layout->addWidget(tabs_, 1);
+
+    // The charts stay in view under the tables.
+    auto *charts = new QSplitter(Qt::Horizontal);
+    levelChart_ = new LevelBarChart;
+    progressChart_ = new ProgressLineChart;
+    charts->addWidget(levelChart_);
+    charts->addWidget(progressChart_);
+    charts->setSizes({450, 550});
+    auto *views = new QSplitter(Qt::Vertical);
+    views->addWidget(tabs_);
+    views->addWidget(charts);
+    views->setStretchFactor(0, 1);
+    views->setStretchFactor(1, 1);
+    layout->addWidget(views, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 940});
+    splitter->setSizes({230, 970});
     pages_->addWidget(splitter);
     setCentralWidget(pages_);
 
@@ -269,7 +275,10 @@ void SummaryWindow::showSelection() {
     selectionFigures_->setText(keyFigures(levels[0]));
     struggles_->showClasses(summary, classes);
     levelChart_->showLevels(levels);
-    progressChart_->showPupils(summary, pupils);
+    if (kind == kAll)
+        progressChart_->showClasses(summary, classes);
+    else
+        progressChart_->showPupils(summary, pupils);
 }
 
 void SummaryWindow::fillUnreadable() {

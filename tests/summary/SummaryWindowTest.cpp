@@ -43,14 +43,17 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     EXPECT_EQ(column(window.figuresTable(), 0),
               (QStringList{QStringLiteral("先生"), QStringLiteral("o'neil, j"), QStringLiteral("さくら"),
                            QStringLiteral("けん"), QStringLiteral("たろう"), QStringLiteral("ゆい")}));
-    EXPECT_TRUE(window.tabs()->isTabVisible(3)); // the unreadable lines
-    EXPECT_EQ(window.tabs()->tabText(3), QStringLiteral("読めなかった行（2）"));
+    EXPECT_TRUE(window.tabs()->isTabVisible(2)); // the unreadable lines
+    EXPECT_EQ(window.tabs()->tabText(2), QStringLiteral("読めなかった行（2）"));
+    // A line per class for everyone.
+    EXPECT_EQ(window.progressChart()->lines(),
+              (QStringList{QStringLiteral("2024年度"), QStringLiteral("5年1組"), QStringLiteral("5年2組")}));
 
     // A pupil: a row per level, then all levels.
     tree->setCurrentItem(findItem(tree, QStringLiteral("さくら")));
     EXPECT_EQ(column(window.figuresTable(), 0),
               (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
-    EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2")}));
+    EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(window.progressChart()->lines(), QStringList{QStringLiteral("さくら")});
 
     // A class: the level where a pupil struggles comes first.
@@ -59,8 +62,8 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     EXPECT_EQ(window.struggleTable()->item(0, 1)->text(), QStringLiteral("レベル3"));
     EXPECT_EQ(window.struggleTable()->item(0, 3)->text(), QStringLiteral("1人"));
     EXPECT_EQ(window.struggleTable()->item(0, 9)->text(), QStringLiteral("o'neil, j"));
-    EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"),
-                                                              QStringLiteral("レベル3"), QStringLiteral("レベル4")}));
+    EXPECT_EQ(window.levelChart()->categories(),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(window.progressChart()->lines(), (QStringList{QStringLiteral("o'neil, j"), QStringLiteral("さくら")}));
 }
 

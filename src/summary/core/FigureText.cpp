@@ -38,6 +38,24 @@ std::string FigureText::shortDate(sys_days day) {
     return std::to_string(static_cast<unsigned>(ymd.month())) + "/" + std::to_string(static_cast<unsigned>(ymd.day()));
 }
 
+std::string FigureText::levelRuns(const std::vector<int> &levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels.size();) {
+        std::size_t end = i;
+        while (end + 1 < levels.size() && levels[end + 1] == levels[end] + 1) ++end;
+        if (!text.empty()) text += ',';
+        // Two in a row are shown as they are; a run of three or more by its ends.
+        if (end >= i + 2) {
+            text += std::to_string(levels[i]) + "〜" + std::to_string(levels[end]);
+            i = end + 1;
+        } else {
+            text += std::to_string(levels[i]);
+            ++i;
+        }
+    }
+    return text;
+}
+
 std::string FigureText::level(int level) { return level == 0 ? "全レベル" : "レベル" + std::to_string(level); }
 
 } // namespace mirutana::summary

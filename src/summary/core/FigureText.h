@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mirutana::summary {
 
@@ -18,6 +19,8 @@ public:
     static std::string date(const std::optional<std::chrono::sys_days> &day);
     // "6/15", for chart axes.
     static std::string shortDate(std::chrono::sys_days day);
+    // The levels a pupil worked, runs shortened: {1,2,3,5,7,8} → "1〜3,5,7,8".
+    static std::string levelRuns(const std::vector<int> &levels);
     // "レベル3"; 0 → "全レベル".
     static std::string level(int level);
 };
