@@ -90,14 +90,15 @@ void SetAssembler::answer(const NumberedLine &numbered) {
     std::size_t best = 0;
     if (open_.size() > 1 || fromCopy_) {
         // Ties go to the set started last.
-        std::tuple<int, bool, int> bestKey{};
+        std::tuple<bool, int, int> bestKey{};
         for (std::size_t i = 0; i < open_.size(); ++i) {
             const PracticeSet &set = open_[i];
             const int estimate = static_cast<int>((set.startSeconds + line.total) % kDay);
             const int gap = lastEstimate_ < 0 ? 0 : clockDifference(lastEstimate_, estimate);
             // Lines are written in the order of time: a set whose running time
-            // puts this line before the previous one is an unlikely owner.
-            const std::tuple<int, bool, int> key{continuity(set, line), gap >= -2, -std::abs(gap)};
+            // puts this line before the previous one (by more than the
+            // rounding of the clock) is no owner at all.
+            const std::tuple<bool, int, int> key{gap >= -2, continuity(set, line), -std::abs(gap)};
             if (i == 0 || key >= bestKey) {
                 bestKey = key;
                 best = i;

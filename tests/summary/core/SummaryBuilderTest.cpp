@@ -195,6 +195,25 @@ TEST(SummaryBuilder, TakesTheBandsOfAMixedCopyFromTheirRecordFiles) {
     EXPECT_EQ(one.sets, 3);
 }
 
+TEST(SummaryBuilder, KeepsASetCutShortApartFromTheNextSetInTheSameFile) {
+    // The drill was quit in the middle of a problem and started again within
+    // the minute: the same record file goes on with a new sign-in, whose
+    // first problem happens to be the one left open.
+    const auto summary = summarise(
+        {source("けい_0620_0900.REC", "5年1組",
+                {"ミルタナ 'けい'", "レベル01,'スタート','09:00:05'", "'0.2 X 6 = ','1.2',○,6,6'",
+                 "'0.7 X 3 = ','21',×,15,9'", "ミルタナ 'けい'", "レベル01,'スタート','09:00:50'",
+                 "'0.7 X 3 = ','2.1',○,5,5'", "'0.4 X 3 = ','1.2',○,11,6'", "レベル01,'メニューへもどる','09:01:05'"},
+                day(2024, 6, 20))});
+    const auto &one = figures(summary, "5年1組", "けい", 1);
+    EXPECT_EQ(one.setsCutShort, 1);
+    EXPECT_EQ(one.setsFinished, 1);
+    EXPECT_EQ(one.problems, 3);
+    EXPECT_EQ(one.firstTry, 3);
+    EXPECT_EQ(one.unsettled, 1);
+    EXPECT_EQ(one.decimalPointErrors, 1);
+}
+
 TEST(SummaryBuilder, CountsUnreadableLinesAndReadsDamagedFilesAsFarAsTheyGo) {
     // Bytes that are no Windows-31J characters, then a last line cut off by a crash.
     std::string damaged =
