@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+#include <QObject>
+
+namespace mirutana {
+
+class Form1;
+class Form2;
+
+// The main window's ways out and its record viewer: "終わる" asks everyone
+// and ends the program on Yes, the frame's close button ends it without a
+// question, and "学習記録を見る" opens the viewer.
+class ShellBinding final : public QObject {
+    Q_OBJECT
+
+public:
+    // Plugs all three into the window. The viewer window is made here, owned
+    // by the main window, and returned.
+    static Form2 *bind(Form1 &form, FileSystem &files);
+
+    // Ends the program at once: every window closes and the event loop
+    // stops. Nothing is written; every record file was closed by the event
+    // that wrote to it.
+    static void endProgram();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ShellBinding(Form1 &form);
+};
+
+} // namespace mirutana
