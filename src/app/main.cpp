@@ -5,6 +5,7 @@
 #include "platform/qt/QtFileSystem.h"
 #include "ui/DrillBinding.h"
 #include "ui/Form1.h"
+#include "ui/ShellBinding.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[]) {
     mirutana::Form1 form;
     mirutana::Drill drill(form.screen(), clock, random, files);
     mirutana::DrillBinding::bind(form, drill);
+    mirutana::ShellBinding::bind(form, files);
     form.Form_Load();
     form.show();
     return app.exec();
