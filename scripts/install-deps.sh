@@ -11,8 +11,10 @@ packages=(
   clang libclang-rt-14-dev
   # run: Qt's platform plugins and Japanese fonts
   qt6-qpa-plugins libqt6svg6 libqt6multimedia6 fonts-ipafont-gothic fonts-ipafont-mincho
-  # tests: a real X server, input and screenshots
-  xvfb xauth xdotool x11-utils imagemagick
+  # tests: a real X server, input, the clipboard and screenshots; the
+  # end-to-end scripts; the package's validators and its library check
+  xvfb xauth xdotool x11-utils xclip imagemagick python3
+  desktop-file-utils appstream binutils
 )
 
 missing=()
