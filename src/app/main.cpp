@@ -4,6 +4,7 @@
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtFileSystem.h"
 #include "ui/DrillBinding.h"
+#include "ui/FirstFrameReport.h"
 #include "ui/Form1.h"
 #include "ui/ShellBinding.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
     mirutana::DrillBinding::bind(form, drill);
     mirutana::ShellBinding::bind(form, files);
     form.Form_Load();
+    mirutana::FirstFrameReport::installIfAsked(form);
     form.show();
     return app.exec();
 }

@@ -1,0 +1,40 @@
+#include "ui/FirstFrameReport.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace mirutana {
+
+void FirstFrameReport::installIfAsked(QWidget &window) {
+    const char *asked = std::getenv("MIRUTANA_REPORT_FIRST_FRAME");
+    if (asked == nullptr || std::strcmp(asked, "1") != 0) return;
+    window.installEventFilter(new FirstFrameReport(window));
+}
+
+FirstFrameReport::FirstFrameReport(QWidget &window) : QObject(&window) {}
+
+bool FirstFrameReport::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+    watched->removeEventFilter(this);
+    // The window's own paint comes first; its children are painted and the
+    // whole frame is flushed to the screen before the queued call runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("first-frame %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            deleteLater();
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+} // namespace mirutana

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace mirutana {
+
+// For timing the start-up from outside: with MIRUTANA_REPORT_FIRST_FRAME=1
+// in the environment, prints "first-frame <ns>" (the steady clock in
+// nanoseconds) on standard output once the window's first frame has been
+// painted and put on the screen. Without it nothing is installed.
+class FirstFrameReport final : public QObject {
+public:
+    static void installIfAsked(QWidget &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit FirstFrameReport(QWidget &window);
+};
+
+} // namespace mirutana
