@@ -23,7 +23,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import TestFailure, XScreen, need_tools, note, wait_until  # noqa: E402
+from xsession import TestFailure, XScreen, dies_with_test, need_tools, note, wait_until  # noqa: E402
 
 NEEDED_BESIDES_LIBRARIES = {"qt6-qpa-plugins", "fonts-ipafont-gothic", "fonts-ipafont-mincho"}
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -198,8 +198,11 @@ def start_unpacked(work, root, inside):
     for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "QT_QPA_PLATFORM", "LD_LIBRARY_PATH"):
         env.pop(name, None)
     log = open(os.path.join(work, "program.log"), "wb")
-    proc = subprocess.Popen([inside("/usr/bin/mirutana")], cwd=work, env=env, stdout=log, stderr=log)
+    proc = None
     try:
+        proc = subprocess.Popen(
+            [inside("/usr/bin/mirutana")], cwd=work, env=env, stdout=log, stderr=log, preexec_fn=dies_with_test
+        )
         window = screen.wait_window(r"Ver1\.1\.1$", timeout=30)
         x, y = screen.client_origin(window)
         # Band 1: a name and スタート (the name box and the start button).
@@ -216,7 +219,7 @@ def start_unpacked(work, root, inside):
                "no folder for drive A: in ~/.local/share/mirutana/mirutana/drives")  # fmt: skip
         note("the unpacked program shows its window and writes to drive B")
     finally:
-        if proc.poll() is None:
+        if proc is not None and proc.poll() is None:
             proc.terminate()
             try:
                 proc.wait(10)

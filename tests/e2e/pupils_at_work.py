@@ -33,7 +33,7 @@ from decimal import Decimal
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import TestFailure, Tone, XScreen, need_tools, wait_until  # noqa: E402
+from xsession import TestFailure, Tone, XScreen, dies_with_test, need_tools, wait_until  # noqa: E402
 
 MAIN_TITLE = r"Ver1\.1\.1$"
 MESSAGE_TITLE = "^ミルタナ$"
@@ -350,9 +350,12 @@ def scenario(work, program):
     )
     env.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(work, "program.log"), "wb")
-    proc = subprocess.Popen([os.path.join(folder, "mirutana")], cwd=work, env=env, stdout=log, stderr=log)
+    proc = None
     clipboard = None
     try:
+        proc = subprocess.Popen(
+            [os.path.join(folder, "mirutana")], cwd=work, env=env, stdout=log, stderr=log, preexec_fn=dies_with_test
+        )
         w = Window(screen, screen.client_origin(screen.wait_window(MAIN_TITLE)))
         w.wait_views("the start", band1="sign-in", band2="sign-in", band3="sign-in")
         # The drive letters live in the data folder; drive A is made at start.
@@ -475,7 +478,7 @@ def scenario(work, program):
         if clipboard is not None:
             clipboard.terminate()
             clipboard.wait()
-        if proc.poll() is None:
+        if proc is not None and proc.poll() is None:
             proc.kill()
             proc.wait()
         log.close()

@@ -6,10 +6,12 @@ keyboard are driven with xdotool; the screen is read back with ImageMagick's
 import as a plain PPM, whose pixels Python reads without extra modules.
 """
 
+import ctypes
 import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import time
 
@@ -24,6 +26,13 @@ _began = time.monotonic()
 def note(message):
     """A line of progress with the seconds since the test began."""
     print(f"{time.monotonic() - _began:6.1f} s  {message}", flush=True)
+
+
+def dies_with_test():
+    """For subprocess's preexec_fn: the child gets SIGTERM when the test's
+    process ends, however it ends (ctest kills a test that times out)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def need_tools(*names):
@@ -83,6 +92,7 @@ class XScreen:
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             pass_fds=(write_end,),
+            preexec_fn=dies_with_test,
             stdin=subprocess.DEVNULL,
             stdout=self.log,
             stderr=self.log,
@@ -161,6 +171,7 @@ class XScreen:
         proc = subprocess.Popen(
             ["xclip", "-quiet", "-selection", "clipboard", "-i"],
             env=self.env,
+            preexec_fn=dies_with_test,
             stdin=subprocess.PIPE,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
