@@ -45,6 +45,11 @@ void BandDisplay::ShowNextProblem() {
 
     const int q = state_.problemCounter(b) + 1;
     state_.setProblemCounter(b, q);
+    // A new problem starts with an empty record. The level start empties
+    // only the first nineteen, so a set prolonged past them would otherwise
+    // find the result and attempts of an earlier, longer set here.
+    for (int entry = BandState::ResultCode; entry <= BandState::AttemptCount; ++entry)
+        state_.problemEntry(b, q, entry) = 0;
 
     canvas.setTextPosition(30, off + 75);
     // The marks of the recent problems: at most the last nine before this one.
