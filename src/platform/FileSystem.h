@@ -14,7 +14,8 @@ namespace mirutana {
 class WritableFile {
 public:
     virtual ~WritableFile() = default;
-    // Writes the bytes; false when the medium refuses them.
+    // Writes the bytes; false when the medium refuses them, and then none
+    // of them stays (a full medium never leaves half a line).
     virtual bool write(std::string_view bytes) = 0;
     // Flushes the bytes to the device and closes; false when that fails.
     // A file is also closed (without the check) when it is destroyed.

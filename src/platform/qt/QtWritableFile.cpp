@@ -55,12 +55,17 @@ QtWritableFile::~QtWritableFile() {
 
 bool QtWritableFile::write(std::string_view bytes) {
     if (closed_ || failed_) return false;
+    // A medium that fills up takes the first part of a line and refuses the
+    // rest; that part is taken back, so the file never ends in half a line
+    // that a later line would be glued to.
+    const qint64 start = file_->isSequential() ? -1 : file_->size();
     const auto size = static_cast<qint64>(bytes.size());
     qint64 done = 0;
     while (done < size) {
         const qint64 written = file_->write(bytes.data() + done, size - done);
         if (written <= 0) {
             failed_ = true;
+            if (done > 0 && start >= 0) file_->resize(start);
             return false;
         }
         done += written;

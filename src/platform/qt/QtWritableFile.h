@@ -20,6 +20,7 @@ public:
     QtWritableFile(std::unique_ptr<QFile> file, bool created, QString folder);
     ~QtWritableFile() override;
 
+    // All of the bytes or, as far as the medium allows, none of them.
     bool write(std::string_view bytes) override;
     bool close() override;
 
