@@ -4,6 +4,7 @@
 #include "records/RecordLines.h"
 #include "records/Windows31J.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mirutana {
@@ -15,9 +16,16 @@ std::string twoDigits(int value) {
     return text;
 }
 
-// A prefix read from bytes that were no Windows-31J holds U+FFFD; it names
-// no folder the teacher meant, so it is treated like a missing medium.
-bool isUsablePath(const std::string &path) { return !path.empty() && path.find("\xEF\xBF\xBD") == std::string::npos; }
+// A prefix read from bytes that were no Windows-31J holds U+FFFD, and one
+// read from a binary file control characters (NUL among them, which would
+// cut the path short); it names no folder the teacher meant, so it is
+// treated like a missing medium rather than scattering files where the path
+// happens to lead.
+bool isUsablePath(const std::string &path) {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    return !path.empty() && path.find("\xEF\xBF\xBD") == std::string::npos &&
+           std::none_of(path.begin(), path.end(), control);
+}
 
 // Opens, writes one line and closes; false at the first failure, with the
 // file closed and what was written left in place.
@@ -72,6 +80,8 @@ std::unique_ptr<WritableFile> RecordFiles::openRecordFile(int band) {
 }
 
 bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
+    // A line break inside would make two lines of one.
+    if (line.find_first_of("\r\n") != std::string::npos) return false;
     const auto encoded = Windows31J::encode(line);
     if (!encoded) return false;
     return file.write(*encoded + "\r\n");

@@ -33,6 +33,8 @@ public:
     // The three steps of AppendRecordLine apart, for the check, which opens
     // the record file first and writes into it later.
     std::unique_ptr<WritableFile> openRecordFile(int band);
+    // False, writing nothing, for a line that holds a line break or a
+    // character Windows-31J lacks.
     static bool writeLine(WritableFile &file, const std::string &line);
     // Appends the line to the copy file when there is a copy folder; true
     // when there is none.

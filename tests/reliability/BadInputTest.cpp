@@ -1,0 +1,231 @@
+#include "RecordShape.h"
+#include "WindowHarness.h"
+#include "bands/FloppyMessage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace mirutana::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t filesBelow(const fs::path &folder) {
+    std::size_t count = 0;
+    for (const auto &entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() || entry.is_symlink()) ++count;
+    return count;
+}
+
+// ---- Names typed into the real name box ------------------------------------
+
+struct NameCase {
+    const char *what;
+    QString name;
+    bool accepted;
+};
+
+class NameBox : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameBox, EitherSignsInWithBothFilesOrSaysSoAndWritesNothing) {
+    TempFolder tmp;
+    // The current folder is where a relative path would land.
+    const fs::path cwd = fs::current_path();
+    fs::create_directories(tmp.path() / "cwd");
+    fs::current_path(tmp.path() / "cwd");
+    {
+        WindowHarness w(tmp.path());
+        const std::size_t before = filesBelow(tmp.path());
+        w.find<QLineEdit>("Text2_1")->setText(GetParam().name);
+        w.click("Command19_1");
+        if (GetParam().accepted) {
+            EXPECT_TRUE(w.messages.empty());
+            EXPECT_FALSE(w.shown("Picture8_1"));
+            EXPECT_EQ(filesBelow(tmp.path()), before + 2);
+            EXPECT_EQ(RecordShape::of(w.recordFile(2)).lines,
+                      std::vector<std::string>{"ミルタナ '" + GetParam().name.toStdString() + "'"});
+            EXPECT_TRUE(fs::exists(w.copyFile(2)));
+        } else {
+            EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_TRUE(w.shown("Picture8_1"));
+            EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
+            // The pupil types a name that works.
+            w.find<QLineEdit>("Text2_1")->setText("はな");
+            w.click("Command19_1");
+            EXPECT_EQ(w.messages.size(), 1u);
+            EXPECT_FALSE(w.shown("Picture8_1"));
+        }
+    }
+    fs::current_path(cwd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameBox,
+    ::testing::Values(NameCase{"Slash", "../../x", false}, NameCase{"Backslash", "..\\x", false},
+                      NameCase{"DriveLetter", "C:x", false}, NameCase{"DotDot", "..", false},
+                      NameCase{"Tab", "a\tb", false}, NameCase{"LineFeed", "a\nb", false},
+                      NameCase{"Nul", QString("a") + QChar(0) + "b", false}, NameCase{"Escape", "\x1b[31m", false},
+                      NameCase{"ThreeHundredLetters", QString(300, 'x'), false},
+                      NameCase{"ThreeHundredKana", QString(300, QChar(0x3042)), false},
+                      NameCase{"Accent", "café", false}, NameCase{"Emoji", "😀", false},
+                      NameCase{"Hangul", "한글", false}, NameCase{"LoneSurrogate", QString(QChar(0xD800)), false},
+                      NameCase{"Blanks", "   ", true}, NameCase{"IdeographicBlank", "　", true},
+                      NameCase{"Apostrophe", "o'neil, ken", true}, NameCase{"TrailingDot", "ken.", true}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace mirutana::testing
+
+namespace mirutana::testing {
+namespace {
+
+// ---- Answers typed or pasted into the real answer box -----------------------
+
+struct AnswerCase {
+    const char *what;
+    QString text;
+    bool right; // against the stored answer 1.2
+};
+
+class AnswerBoxInput : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerBoxInput, IsJudgedAndWrittenAsOneWholeLine) {
+    TempFolder tmp;
+    WindowHarness w(tmp.path());
+    w.signIn(1, "さくら");
+    w.startLevel(1, 2);
+    // A problem whose answer is 1.2.
+    w.drill.state().problemEntry(1, 1, BandState::Answer) = 1.2f;
+    auto *box = w.find<QLineEdit>("Text1_0");
+    QGuiApplication::clipboard()->setText(GetParam().text);
+    box->clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const std::string typed = box->text().toStdString();
+    w.click("Command5_0");
+
+    const RecordShape record = RecordShape::of(w.recordFile(1));
+    EXPECT_TRUE(record.broken.empty()) << ::testing::PrintToString(record.broken);
+    EXPECT_TRUE(w.messages.empty());
+    ASSERT_EQ(record.answers(), 1u) << "typed: " << typed;
+    EXPECT_EQ(record.lines.back().find(std::string(GetParam().right ? "',○," : "',×,")) != std::string::npos, true);
+    EXPECT_TRUE(RecordShape::of(w.copyFile(1)).lines == record.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerBoxInput,
+    ::testing::Values(AnswerCase{"TenThousandDigits", QString(10000, '7'), false},
+                      AnswerCase{"TenThousandAfterTheRightOne", "1.2" + QString(9997, 'x'), true},
+                      AnswerCase{"Symbols", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~", false},
+                      AnswerCase{"ApostrophesAndCommas", "1.2','○,0,0'", true}, AnswerCase{"Exponent", "12E-1", false},
+                      AnswerCase{"ExponentAfterTheRightOne", "1.2E5", true}, AnswerCase{"HugeExponent", "1e400", false},
+                      AnswerCase{"ManyDigitsBeforeThePoint", "9" + QString(400, '9') + ".5", false},
+                      AnswerCase{"FullWidthDigits", "１.２", false}, AnswerCase{"Tab", "1.2\t", true},
+                      AnswerCase{"PastedLines", "1.2\r\n3.4\n", true}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace mirutana::testing
+
+#include "core/DrillHarness.h"
+
+namespace mirutana::testing {
+namespace {
+
+// However an answer with a line break reaches the check, it is not written:
+// the check takes it as it takes a line the records cannot hold.
+using LineBreakInAnswer = DrillHarness;
+
+TEST_F(LineBreakInAnswer, LeavesTheRecordsAsTheyWere) {
+    ASSERT_TRUE(signIn(1, "a", 5));
+    startLevel(1, 2);
+    const RecordShape before = RecordShape::of(recordPath(1));
+    for (const char *text : {"1.2\r\n", "1\n2", "\r"}) {
+        band(1).answer = text;
+        drill.Command5_Click(0);
+    }
+    EXPECT_TRUE(RecordShape::of(recordPath(1)).lines == before.lines);
+    EXPECT_TRUE(RecordShape::of(copyPath(1)).lines == before.lines);
+    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 0);
+    answer(1, rightText(1));
+    EXPECT_EQ(question(1), 2);
+}
+
+} // namespace
+} // namespace mirutana::testing
+
+namespace mirutana::testing {
+namespace {
+
+// ---- RECDRV.DAT as it should not be -------------------------------------
+
+struct ConfigurationCase {
+    const char *what;
+    std::function<std::string(const fs::path &folder)> bytes;
+    bool works; // whether a sign-in then writes the record file
+};
+
+class DamagedConfiguration : public ::testing::TestWithParam<ConfigurationCase> {};
+
+TEST_P(DamagedConfiguration, StartsAndEitherRecordsOrSaysSoWithoutStrayFiles) {
+    TempFolder tmp;
+    const fs::path cwd = fs::current_path();
+    fs::create_directories(tmp.path() / "cwd");
+    fs::current_path(tmp.path() / "cwd");
+    {
+        WindowHarness w(tmp.path(), GetParam().bytes(tmp.path()));
+        const std::size_t before = filesBelow(tmp.path());
+        w.signIn(1, "さくら");
+        if (GetParam().works) {
+            EXPECT_TRUE(w.messages.empty());
+            EXPECT_FALSE(w.shown("Picture8_0"));
+            EXPECT_EQ(RecordShape::of(w.recordFile(1)).lines, std::vector<std::string>{"ミルタナ 'さくら'"});
+            EXPECT_TRUE(fs::is_empty(tmp.path() / "cwd"));
+        } else {
+            EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_TRUE(w.shown("Picture8_0"));
+            EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
+        }
+    }
+    fs::current_path(cwd);
+}
+
+std::string folders(const fs::path &folder) { return folder.string() + "/rec/\r\n" + folder.string() + "/copy/\r\n"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedConfiguration,
+    ::testing::Values(
+        ConfigurationCase{"Binary",
+                          [](const fs::path &) {
+                              std::string bytes = "\x7F"
+                                                  "ELF\x02\x01\x01";
+                              for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 256);
+                              return bytes;
+                          },
+                          false},
+        ConfigurationCase{"ControlCharacters", [](const fs::path &) { return std::string("\x1B[1m\x07\x01\r\n"); },
+                          false},
+        ConfigurationCase{"NulBytes", [](const fs::path &) { return std::string(1000, '\0'); }, false},
+        ConfigurationCase{"NulInsideTheFolder",
+                          [](const fs::path &f) { return f.string() + "/rec/" + std::string(1, '\0') + "x/\r\n"; },
+                          false},
+        ConfigurationCase{"HugeWithoutLineEnds", [](const fs::path &) { return std::string(8 << 20, 'x'); }, false},
+        ConfigurationCase{"HugeAfterTwoGoodLines",
+                          [](const fs::path &f) { return folders(f) + std::string(8 << 20, '\xFF'); }, true},
+        ConfigurationCase{"NoLineEnd", [](const fs::path &f) { return f.string() + "/rec/"; }, true},
+        ConfigurationCase{"InvalidBytesInTheFolder", [](const fs::path &f) { return f.string() + "/rec/\x82\r\n"; },
+                          false},
+        ConfigurationCase{"InvalidBytesAfterTwoGoodLines",
+                          [](const fs::path &f) { return folders(f) + "\x80\xA0\xFD\xFE\xFF"; }, true},
+        ConfigurationCase{"Empty", [](const fs::path &) { return std::string(); }, true}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+} // namespace
+} // namespace mirutana::testing
