@@ -1,0 +1,69 @@
+// The drill at work for the test that kills it: the real window (offscreen)
+// and the drill on real files in the given folder, with three pupils
+// answering without end. After each judged answer it reports on its
+// standard output
+//     checked <band> <mark> <answer>
+// once the check has returned, that is, once its lines are written and the
+// files closed. Before that, for each band, "files <band> <record> <copy>".
+#include "WindowHarness.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using mirutana::testing::WindowHarness;
+
+namespace {
+
+QtMessageHandler qtDefault = nullptr;
+
+// The offscreen platform's warning about size hints says nothing here.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message.contains("propagateSizeHints")) return;
+    qtDefault(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qtDefault = qInstallMessageHandler(quietHandler);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: drill_worker <folder> [checks]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A bound, in case nobody comes to end it.
+    const long limit = argc > 2 ? std::atol(argv[2]) : 100000;
+
+    WindowHarness w(argv[1]);
+    w.clock.set(10, 0, 0);
+    const char *names[] = {"いち", "に", "さん"};
+    for (int band = 1; band <= 3; ++band) {
+        w.signIn(band, names[band - 1], 5 + band % 2 * 3); // sets of 8, 5, 8
+        std::printf("files %d %s %s\n", band, w.recordFile(band).c_str(), w.copyFile(band).c_str());
+        w.startLevel(band, band * 3);
+    }
+    std::fflush(stdout);
+
+    unsigned pattern = 12345;
+    for (long check = 0; check < limit; ++check) {
+        const int band = static_cast<int>(check % 3) + 1;
+        const std::string b = std::to_string(band - 1);
+        // A banner ends a set: back to the menu and on with the next level.
+        if (w.shown("Picture7_" + b)) w.click("Command2_" + b);
+        if (w.shown("Picture9_" + b)) w.click("Command10_" + b);
+        if (w.shown("Picture5_" + b)) w.startLevel(band, static_cast<int>(check / 3 % 10) + 1);
+
+        pattern = pattern * 1103515245u + 12345u;
+        const bool right = (pattern >> 16) % 4 != 0;
+        const std::string text = right ? w.rightText(band) : w.wrongText(band);
+        w.clock.advance(1 + (pattern >> 8) % 5);
+        w.answer(band, text);
+        std::printf("checked %d %s %s\n", band, right ? "○" : "×", text.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
