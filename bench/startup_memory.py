@@ -2,9 +2,11 @@
 """Start-up time and resident memory of the program against a bare window.
 
 Both programs are started the same way on one private Xvfb screen, in turns,
-with MIRUTANA_REPORT_FIRST_FRAME=1: each prints "first-frame <ns>" (the
-monotonic clock) once its window's first frame is on the screen. The start-up
-time runs from just before the process is started to that moment. After the
+with MIRUTANA_REPORT_FIRST_FRAME=1: each prints "first-frame <ns> <cpu-ns>"
+(the monotonic clock and the processor time it has used) once its window's
+first frame is on the screen. The start-up time runs from just before the
+process is started to that moment; the processor time, which other programs
+on a busy machine disturb less, is reported beside it. After the
 frame the program is left to settle for a moment, then its memory is read
 from /proc/PID/smaps_rollup (Rss and Pss) and it is ended.
 
@@ -63,7 +65,7 @@ def memory_kib(pid):
 
 
 def one_run(program, env, settle, timeout):
-    """Start-up in milliseconds, Rss and Pss in KiB."""
+    """Start-up and its processor time in milliseconds, Rss and Pss in KiB."""
     start = time.monotonic_ns()
     process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
@@ -71,9 +73,10 @@ def one_run(program, env, settle, timeout):
         if not ready:
             raise RuntimeError(f"{program}: no first frame within {timeout} s")
         line = process.stdout.readline().decode().split()
-        if len(line) != 2 or line[0] != "first-frame":
+        if len(line) != 3 or line[0] != "first-frame":
             raise RuntimeError(f"{program}: unexpected output {line!r}")
         startup_ms = (int(line[1]) - start) / 1e6
+        processor_ms = int(line[2]) / 1e6
         time.sleep(settle)
         rss, pss = memory_kib(process.pid)
     finally:
@@ -83,7 +86,7 @@ def one_run(program, env, settle, timeout):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-    return startup_ms, rss, pss
+    return startup_ms, processor_ms, rss, pss
 
 
 def main():
@@ -125,11 +128,14 @@ def main():
     def median(program, column):
         return statistics.median(run[column] for run in results[program])
 
-    rows = [("start-up to first frame (ms)", 0), ("resident memory Rss (MiB)", 1), ("proportional memory Pss (MiB)", 2)]
-    for name, column in rows:
-        ours, bare = median(args.program, column), median(args.baseline, column)
-        if column > 0:
-            ours, bare = ours / 1024, bare / 1024
+    rows = [
+        ("start-up to first frame (ms)", 0, 1),
+        ("processor time to first frame (ms)", 1, 1),
+        ("resident memory Rss (MiB)", 2, 1024),
+        ("proportional memory Pss (MiB)", 3, 1024),
+    ]
+    for name, column, unit in rows:
+        ours, bare = median(args.program, column) / unit, median(args.baseline, column) / unit
         print(f"{name}\t{ours:.1f}\t{bare:.1f}\t{ours / bare:.2f}")
 
 

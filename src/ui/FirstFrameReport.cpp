@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace mirutana {
 
@@ -28,8 +29,10 @@ bool FirstFrameReport::eventFilter(QObject *watched, QEvent *event) {
         this,
         [this] {
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("first-frame %lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            const auto processor = static_cast<long long>(std::clock()) * (1000000000LL / CLOCKS_PER_SEC);
+            std::printf("first-frame %lld %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                        processor);
             std::fflush(stdout);
             deleteLater();
         },

@@ -7,9 +7,10 @@ class QWidget;
 namespace mirutana {
 
 // For timing the start-up from outside: with MIRUTANA_REPORT_FIRST_FRAME=1
-// in the environment, prints "first-frame <ns>" (the steady clock in
-// nanoseconds) on standard output once the window's first frame has been
-// painted and put on the screen. Without it nothing is installed.
+// in the environment, prints "first-frame <ns> <cpu-ns>" on standard output
+// once the window's first frame has been painted and put on the screen: the
+// steady clock and the processor time the process has used, in nanoseconds.
+// Without it nothing is installed.
 class FirstFrameReport final : public QObject {
 public:
     static void installIfAsked(QWidget &window);
