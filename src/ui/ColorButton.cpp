@@ -1,23 +1,58 @@
 #include "ui/ColorButton.h"
 
+#include <QPainter>
+#include <QPolygon>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 namespace mirutana {
+
+namespace {
+
+constexpr int kEdge = 2; // width of the raised edge
+
+} // namespace
 
 ColorButton::ColorButton(const QString &objectName, const QString &text, const QColor &background, const QFont &font,
                          QWidget *parent)
-    : QPushButton(text, parent), background_(background) {
+    : QPushButton(text, parent), background_(background), light_(background.lighter(125)),
+      shade_(background.darker(150)), pressedFace_(background.darker(112)) {
     setObjectName(objectName);
     setFont(font);
-    const QString face = background.name();
-    const QString light = background.lighter(125).name();
-    const QString shade = background.darker(150).name();
-    const QString pressedFace = background.darker(112).name();
-    // Light top and left edges, dark bottom and right ones; swapped while
-    // pressed. No padding: the large captions fill the small buttons.
-    setStyleSheet(QString("QPushButton { background-color: %1; color: black; padding: 0px;"
-                          " border-style: solid; border-width: 2px; border-color: %2 %3 %3 %2; }"
-                          "QPushButton:pressed { background-color: %4; border-color: %3 %2 %2 %3;"
-                          " padding-top: 2px; padding-left: 2px; }")
-                      .arg(face, light, shade, pressedFace));
+    // The face and edges cover the whole button.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColorButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const bool down = isDown();
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), down ? pressedFace_ : background_);
+
+    // Light top and left edges, dark bottom and right ones, meeting in
+    // mitred corners; swapped while pressed.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(down ? shade_ : light_);
+    painter.drawPolygon(QPolygon({{0, 0}, {w, 0}, {w - kEdge, kEdge}, {kEdge, kEdge}, {kEdge, h - kEdge}, {0, h}}));
+    painter.setBrush(down ? light_ : shade_);
+    painter.drawPolygon(
+        QPolygon({{w, 0}, {w, h}, {0, h}, {kEdge, h - kEdge}, {w - kEdge, h - kEdge}, {w - kEdge, kEdge}}));
+
+    // No padding: the large captions fill the small buttons. Pressed, the
+    // caption moves down and right with the face.
+    QRect inside = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    if (down) inside.adjust(kEdge, kEdge, 0, 0);
+    painter.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 } // namespace mirutana

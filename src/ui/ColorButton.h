@@ -16,8 +16,17 @@ public:
 
     QColor background() const { return background_; }
 
+protected:
+    // Drawn here rather than through a style sheet: the window holds some
+    // ninety of these buttons, and a style sheet for each costs the start-up
+    // a parse and a styled polish per button.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QColor background_;
+    QColor light_;
+    QColor shade_;
+    QColor pressedFace_;
 };
 
 } // namespace mirutana
