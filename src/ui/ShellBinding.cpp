@@ -11,15 +11,19 @@ namespace mirutana {
 
 ShellBinding::ShellBinding(Form1 &form) : QObject(&form) {}
 
-Form2 *ShellBinding::bind(Form1 &form, FileSystem &files) {
-    auto *viewer = new Form2(files, &form);
-    form.setRecordViewerHandler([viewer] { viewer->OpenViewer(); });
+void ShellBinding::bind(Form1 &form, FileSystem &files) {
+    form.setRecordViewerHandler([&form, &files] {
+        Form2 *made = viewer(form);
+        if (made == nullptr) made = new Form2(files, &form);
+        made->OpenViewer();
+    });
     form.setQuitHandler([&form] {
         if (QuitQuestion(form.screen()).ask()) endProgram();
     });
     form.installEventFilter(new ShellBinding(form));
-    return viewer;
 }
+
+Form2 *ShellBinding::viewer(Form1 &form) { return form.findChild<Form2 *>(QString(), Qt::FindDirectChildrenOnly); }
 
 void ShellBinding::endProgram() {
     QApplication::closeAllWindows();

@@ -16,9 +16,14 @@ class ShellBinding final : public QObject {
     Q_OBJECT
 
 public:
-    // Plugs all three into the window. The viewer window is made here, owned
-    // by the main window, and returned.
-    static Form2 *bind(Form1 &form, FileSystem &files);
+    // Plugs all three into the window. The viewer window is made at its
+    // first opening and then owned by the main window: many lessons never
+    // open it, and made at start-up it would cost the start a text box, a
+    // list and two more fonts.
+    static void bind(Form1 &form, FileSystem &files);
+
+    // The viewer once it has been opened; nullptr before.
+    static Form2 *viewer(Form1 &form);
 
     // Ends the program at once: every window closes and the event loop
     // stops. Nothing is written; every record file was closed by the event

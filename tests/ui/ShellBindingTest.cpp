@@ -87,7 +87,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         DrillBinding::bind(form, drill);
-        viewer = ShellBinding::bind(form, files);
+        ShellBinding::bind(form, files);
         form.Form_Load();
         form.show();
     }
@@ -129,7 +129,8 @@ protected:
     QtFileSystem files{(dir.path() + "/data").toStdString(), (dir.path() + "/program").toStdString()};
     Form1 form;
     Drill drill{form.screen(), clock, random, files};
-    Form2 *viewer = nullptr;
+    // Made at the first opening.
+    Form2 *viewer() { return ShellBinding::viewer(form); }
 };
 
 TEST_F(ShellBindingTest, QuitAsksEveryoneOnTwoLinesInAModalBox) {
@@ -223,9 +224,9 @@ TEST_F(ShellBindingTest, RecordViewerOpensModallyOverTheMainWindow) {
     bool questionWhileViewing = false;
     QTimer::singleShot(0, &form, [&] {
         modal = QApplication::activeModalWidget();
-        for (int i = 0; i < viewer->file1()->count(); ++i) listed << viewer->file1()->item(i)->text();
-        viewer->File1_Click(recordName);
-        firstLine = viewer->text1()->document()->firstBlock().text();
+        for (int i = 0; i < viewer()->file1()->count(); ++i) listed << viewer()->file1()->item(i)->text();
+        viewer()->File1_Click(recordName);
+        firstLine = viewer()->text1()->document()->firstBlock().text();
         // The main window takes no clicks meanwhile: "終わる" asks nothing.
         // (Should it ask, the question is answered No so that the test ends.)
         QTimer answerNo;
@@ -240,15 +241,15 @@ TEST_F(ShellBindingTest, RecordViewerOpensModallyOverTheMainWindow) {
         const QPoint quit = form.command8()->mapTo(&form, form.command8()->rect().center());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, quit);
         answerNo.stop();
-        viewer->command1()->click();
+        viewer()->command1()->click();
     });
     click(form.command20());
 
-    EXPECT_EQ(modal, viewer);
+    EXPECT_EQ(modal, viewer());
     EXPECT_EQ(listed, QStringList{recordName});
     EXPECT_EQ(firstLine, "ミルタナ 'さくら'");
     EXPECT_FALSE(questionWhileViewing);
-    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(viewer()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // Back in the main window, the band goes on.
     click(form.band(2).digitKeys[5]);
@@ -268,7 +269,7 @@ TEST_F(ShellBindingTest, WithoutDriveATheViewerStaysAwaySilently) {
     });
     probe.start(0);
     click(form.command20());
-    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(viewer()->isVisible());
     QCoreApplication::processEvents();
     EXPECT_FALSE(somethingShown);
     // Nothing blocks the main window.
