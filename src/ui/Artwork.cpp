@@ -7,8 +7,11 @@
 
 namespace mirutana {
 
-QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(QString(":/artwork/%1.svg").arg(name));
+namespace {
+
+QString resource(const QString &name) { return QString(":/artwork/%1.svg").arg(name); }
+
+QPixmap draw(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio) {
     if (!renderer.isValid()) return {};
     const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
@@ -24,13 +27,22 @@ QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
+} // namespace
+
+QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio) {
+    QSvgRenderer renderer(resource(name));
+    return draw(renderer, size, devicePixelRatio);
+}
+
 QIcon Artwork::windowIcon() {
     QIcon icon;
+    // The drawing is read once for all its sizes.
+    QSvgRenderer full(resource("icon"));
     QPixmap small = render("icon16", QSize(16, 16), 1.0);
-    if (small.isNull()) small = render("icon", QSize(16, 16), 1.0);
+    if (small.isNull()) small = draw(full, QSize(16, 16), 1.0);
     if (!small.isNull()) icon.addPixmap(small);
     for (int side : {24, 32, 48, 64, 128, 256}) {
-        const QPixmap large = render("icon", QSize(side, side), 1.0);
+        const QPixmap large = draw(full, QSize(side, side), 1.0);
         if (!large.isNull()) icon.addPixmap(large);
     }
     return icon;

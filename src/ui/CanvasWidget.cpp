@@ -21,14 +21,19 @@ CanvasWidget::CanvasWidget(QWidget *parent)
     : QWidget(parent), drawingFont_(FontCatalog::font(FontCatalog::Face::Gothic, 24, false)) {
     setObjectName("Picture1");
     setFixedSize(kSize);
-    // The image covers the whole widget, so Qt need not clear it first.
+    // Painting covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(static_cast<int>(std::ceil(kSize.width() * ratio)),
-                    static_cast<int>(std::ceil(kSize.height() * ratio)), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(kBackground);
+QImage &CanvasWidget::surface() const {
+    if (image_.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        image_ = QImage(static_cast<int>(std::ceil(kSize.width() * ratio)),
+                        static_cast<int>(std::ceil(kSize.height() * ratio)), QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(kBackground);
+    }
+    return image_;
 }
 
 void CanvasWidget::setPenColor(Rgb color) { pen_ = toColor(color); }
@@ -39,7 +44,7 @@ void CanvasWidget::setTextPosition(int x, int y) { textPosition_ = QPoint(x, y);
 void CanvasWidget::drawText(const std::string &utf8) {
     const QString text = QString::fromStdString(utf8);
     if (text.isEmpty()) return;
-    QPainter painter(&image_);
+    QPainter painter(&surface());
     painter.setFont(drawingFont_);
     painter.setPen(pen_);
     const QFontMetrics metrics(drawingFont_, &image_);
@@ -53,12 +58,12 @@ void CanvasWidget::drawText(const std::string &utf8) {
 }
 
 int CanvasWidget::textWidth(const std::string &utf8) const {
-    return QFontMetrics(drawingFont_, &image_).horizontalAdvance(QString::fromStdString(utf8));
+    return QFontMetrics(drawingFont_, &surface()).horizontalAdvance(QString::fromStdString(utf8));
 }
 
 void CanvasWidget::fillRect(int x1, int y1, int x2, int y2, Rgb color) {
     const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-    QPainter painter(&image_);
+    QPainter painter(&surface());
     painter.fillRect(rect, toColor(color));
     changed(rect);
 }
@@ -68,7 +73,7 @@ void CanvasWidget::roundRect(int left, int top, int right, int bottom, int ellip
     if (bottom < top) std::swap(top, bottom);
     if (right - left < 2 || bottom - top < 2) return;
 
-    QPainter painter(&image_);
+    QPainter painter(&surface());
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen outline(pen_);
     outline.setWidth(0); // one pixel wide at any scale
@@ -88,8 +93,9 @@ void CanvasWidget::refresh() {
 }
 
 QColor CanvasWidget::pixel(int x, int y) const {
-    const qreal ratio = image_.devicePixelRatio();
-    return image_.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    const QImage &image = surface();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
 }
 
 void CanvasWidget::changed(const QRect &rect) {
@@ -103,6 +109,10 @@ void CanvasWidget::changed(const QRect &rect) {
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    if (image_.isNull()) {
+        painter.fillRect(event->rect(), kBackground);
+        return;
+    }
     const qreal ratio = image_.devicePixelRatio();
     for (const QRect &rect : event->region()) {
         const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);

@@ -13,7 +13,9 @@ namespace mirutana {
 
 // The main window's drawing surface (Picture1). Everything drawn goes into
 // a backing image that keeps it until it is drawn over; painting copies the
-// changed part of the image to the screen.
+// changed part of the image to the screen. The image (some 3 MB) is made at
+// the first drawing: until a pupil starts a level the canvas shows only its
+// background colour.
 class CanvasWidget final : public QWidget, public Canvas {
     Q_OBJECT
 public:
@@ -36,7 +38,7 @@ public:
     // the canvas keep the window's font.
     const QFont &drawingFont() const { return drawingFont_; }
     // What has been drawn, in device pixels.
-    const QImage &image() const { return image_; }
+    const QImage &image() const { return surface(); }
     // The colour of one canvas pixel as drawn.
     QColor pixel(int x, int y) const;
 
@@ -44,10 +46,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The backing image, made and filled with the background on first use.
+    QImage &surface() const;
     void changed(const QRect &rect);
 
     QFont drawingFont_;
-    QImage image_;
+    mutable QImage image_;
     QColor pen_{Qt::black};
     QColor fill_{Qt::black};
     FillStyle fillStyle_ = FillStyle::Transparent;
