@@ -18,7 +18,6 @@ using Column = PdfReport::Column;
 using Row = PdfReport::Row;
 
 constexpr auto kLeft = Qt::AlignLeft;
-constexpr auto kRight = Qt::AlignRight;
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
 
