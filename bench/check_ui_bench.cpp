@@ -44,15 +44,6 @@ using testing::FakeClock;
 using testing::PauseFreeScreen;
 using testing::TempFolder;
 
-QApplication &application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "check_ui_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Adds up the area of the canvas's paint events.
 class PaintedArea final : public QObject {
 public:
@@ -122,7 +113,6 @@ private:
         return std::string(text, result.ptr);
     }
 
-    QApplication &app_ = application();
     TempFolder tmp_;
     QtFileSystem files_;
     FakeClock clock_;
@@ -179,3 +169,5 @@ BENCHMARK(CanvasRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace mirutana
+
+#include "ui_bench_main.h"

@@ -18,17 +18,7 @@
 namespace mirutana {
 namespace {
 
-QApplication &application() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "flash_pause_ui_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void FlashPause(benchmark::State &bench) {
-    application();
     Form1 form;
     form.Form_Load();
     form.show();
@@ -58,3 +48,5 @@ BENCHMARK(FlashPause)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime
 
 } // namespace
 } // namespace mirutana
+
+#include "ui_bench_main.h"
