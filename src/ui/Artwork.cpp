@@ -11,41 +11,53 @@ namespace {
 
 QString resource(const QString &name) { return QString(":/artwork/%1.svg").arg(name); }
 
-QPixmap draw(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio) {
+QImage draw(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio) {
     if (!renderer.isValid()) return {};
     const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    QPixmap pixmap(device);
-    pixmap.fill(Qt::transparent);
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        QPainter painter(&pixmap);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     }
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 } // namespace
 
-QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio) {
+QImage Artwork::renderImage(const QString &name, QSize size, qreal devicePixelRatio) {
     QSvgRenderer renderer(resource(name));
     return draw(renderer, size, devicePixelRatio);
 }
 
-QIcon Artwork::windowIcon() {
-    QIcon icon;
+QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(renderImage(name, size, devicePixelRatio));
+}
+
+QList<QImage> Artwork::windowIconImages() {
+    QList<QImage> images;
     // The drawing is read once for all its sizes.
     QSvgRenderer full(resource("icon"));
-    QPixmap small = render("icon16", QSize(16, 16), 1.0);
+    QImage small = renderImage("icon16", QSize(16, 16), 1.0);
     if (small.isNull()) small = draw(full, QSize(16, 16), 1.0);
-    if (!small.isNull()) icon.addPixmap(small);
+    if (!small.isNull()) images.append(small);
     for (int side : {24, 32, 48, 64, 128, 256}) {
-        const QPixmap large = draw(full, QSize(side, side), 1.0);
-        if (!large.isNull()) icon.addPixmap(large);
+        const QImage large = draw(full, QSize(side, side), 1.0);
+        if (!large.isNull()) images.append(large);
     }
+    return images;
+}
+
+QIcon Artwork::windowIcon(const QList<QImage> &images) {
+    QIcon icon;
+    for (const QImage &image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+
+QIcon Artwork::windowIcon() { return windowIcon(windowIconImages()); }
 
 } // namespace mirutana

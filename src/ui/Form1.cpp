@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 namespace mirutana {
 
@@ -64,6 +66,23 @@ constexpr QPoint kLabel2At[Form1::kBands] = {{16, 12}, {20, 8}, {24, 8}};
 constexpr int kCommand2Top[Form1::kBands] = {20, 16, 20};
 constexpr QPoint kCommand10At[Form1::kBands] = {{552, 24}, {544, 28}, {560, 20}};
 
+// The children's pictures beside the bands.
+struct Picture {
+    const char *name, *artwork;
+    QRect place;
+};
+const Picture kPictures[] = {
+    {"Picture2", "girl", {804, 52, 173, 190}},
+    {"Picture3", "boy", {776, 248, 226, 239}},
+    {"Picture4", "children", {772, 484, 213, 227}},
+};
+
+// What the first frame shows of the artwork, drawn on a worker thread.
+struct StartArtwork {
+    QList<QImage> icon;
+    std::vector<QImage> pictures;
+};
+
 constexpr QSize kPanelSize{761, 213};
 constexpr QSize kBannerSize{761, 217};
 
@@ -73,9 +92,19 @@ int bandOffset(int index) { return 220 * index; }
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    // The window icon and the three pictures take as long to draw as the
+    // controls take to build: a worker thread draws them meanwhile.
+    const qreal ratio = devicePixelRatioF();
+    auto artwork = std::async(std::launch::async, [ratio] {
+        StartArtwork drawn;
+        drawn.icon = Artwork::windowIconImages();
+        for (const Picture &p : kPictures)
+            drawn.pictures.push_back(Artwork::renderImage(p.artwork, p.place.size(), ratio));
+        return drawn;
+    });
+
     setObjectName("Form1");
     setWindowTitle("ミルタナ(新指導要領５年生) Ver1.1.1");
-    setWindowIcon(Artwork::windowIcon());
     setFont(windowFont());
     fillBackground(this, kBackground);
     setFixedSize(kOuterSize);
@@ -84,6 +113,10 @@ Form1::Form1(QWidget *parent)
     buildGlobalControls();
     for (int i = 0; i < kBands; ++i) buildBand(i);
     screen_ = std::make_unique<WidgetScreen>(*this);
+
+    const StartArtwork drawn = artwork.get();
+    setWindowIcon(Artwork::windowIcon(drawn.icon));
+    for (std::size_t i = 0; i < pictures_.size(); ++i) pictures_[i]->setRendered(QPixmap::fromImage(drawn.pictures[i]));
 }
 
 Form1::~Form1() = default;
@@ -105,20 +138,13 @@ void Form1::buildGlobalControls() {
     command8_->setGeometry(860, 4, 137, 37);
     connect(command8_, &QPushButton::clicked, this, [this] { Command8_Click(); });
 
-    struct Picture {
-        const char *name, *artwork;
-        QRect place;
-    };
-    const Picture pictures[] = {
-        {"Picture2", "girl", {804, 52, 173, 190}},
-        {"Picture3", "boy", {776, 248, 226, 239}},
-        {"Picture4", "children", {772, 484, 213, 227}},
-    };
-    for (const Picture &p : pictures) {
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        const Picture &p = kPictures[i];
         auto *box = new PictureBox(p.name, canvas_);
         box->setGeometry(p.place);
         box->setBackground(kCanvasYellow);
         box->setPicture(p.artwork, p.place.size());
+        pictures_[i] = box;
     }
 }
 

@@ -91,6 +91,7 @@ private:
     void fitOuterSize();
 
     CanvasWidget *canvas_ = nullptr;
+    std::array<PictureBox *, 3> pictures_{}; // Picture2 .. Picture4
     QLabel *label1_ = nullptr;
     ColorButton *command20_ = nullptr;
     ColorButton *command8_ = nullptr;

@@ -22,6 +22,11 @@ void PictureBox::setPicture(const QString &artworkName, QSize size, QPoint at) {
     update();
 }
 
+void PictureBox::setRendered(const QPixmap &drawing) {
+    rendered_ = drawing;
+    update();
+}
+
 void PictureBox::setBorder(bool on) {
     border_ = on;
     update();

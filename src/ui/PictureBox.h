@@ -22,6 +22,9 @@ public:
     // The picture, drawn at its own size from the given top-left corner and
     // rendered once for the screen's pixel ratio.
     void setPicture(const QString &artworkName, QSize size, QPoint at = {0, 0});
+    // A drawing of the picture made in advance; used for as long as it suits
+    // the screen's pixel ratio.
+    void setRendered(const QPixmap &drawing);
     void setBorder(bool on);
 
 signals:
