@@ -11,6 +11,9 @@ PictureBox::PictureBox(const QString &objectName, QWidget *parent) : QWidget(par
 
 void PictureBox::setBackground(const QColor &color) {
     background_ = color;
+    // A solid box hides whatever lies beneath it, a panel the whole band's
+    // other panel and controls: Qt then leaves those unpainted.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
     update();
 }
 
