@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and
-# runs every test.
+# runs every test. Then builds it all again with clang under the address and
+# undefined-behaviour sanitizers, together with the fuzz targets, and runs
+# every test there as well (the fuzz targets for a bounded time each).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
 bash "$root/scripts/install-deps.sh"
+
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_WERROR=ON
-cmake --build "$root/build" -j"$(nproc)"
-cd "$root/build"
-ctest --output-on-failure --timeout 900 -j"$(nproc)"
+cmake --build "$root/build" -j"$jobs"
+(cd "$root/build" && ctest --output-on-failure --timeout 900 -j"$jobs")
+
+clang="$(command -v clang++-14 || command -v clang++)"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
+  -DMIRUTANA_WERROR=ON -DMIRUTANA_SANITIZE=address,undefined -DMIRUTANA_FUZZ=ON -DMIRUTANA_BENCH=OFF
+cmake --build "$root/build-asan" -j"$jobs"
+# Any finding ends the program that made it; the leak check skips what
+# system libraries keep (tests/sanitizers/lsan.supp says which).
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
+(cd "$root/build-asan" && ctest --output-on-failure --timeout 900 -j"$jobs")
