@@ -35,7 +35,8 @@ public:
     // read-only medium, a name the platform refuses).
     virtual std::unique_ptr<WritableFile> open(const std::string &path, OpenMode mode) = 0;
 
-    // The whole file, at most maxBytes of it; nothing when it cannot be read.
+    // The whole file, at most maxBytes of it; nothing when it cannot be read
+    // or is no plain file (a folder, a device, a named pipe).
     virtual std::optional<std::string> readFile(const std::string &path, std::size_t maxBytes) = 0;
 
     // Names (without folder) of the plain files in a folder; nothing when the

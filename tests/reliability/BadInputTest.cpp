@@ -1,16 +1,17 @@
 #include "RecordShape.h"
 #include "WindowHarness.h"
 #include "bands/FloppyMessage.h"
+#include "core/DrillHarness.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace mirutana::testing {
 namespace {
@@ -80,12 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Apostrophe", "o'neil, ken", true}, NameCase{"TrailingDot", "ken.", true}),
     [](const auto &info) { return std::string(info.param.what); });
 
-} // namespace
-} // namespace mirutana::testing
-
-namespace mirutana::testing {
-namespace {
-
 // ---- Answers typed or pasted into the real answer box -----------------------
 
 struct AnswerCase {
@@ -131,14 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"PastedLines", "1.2\r\n3.4\n", true}),
     [](const auto &info) { return std::string(info.param.what); });
 
-} // namespace
-} // namespace mirutana::testing
-
-#include "core/DrillHarness.h"
-
-namespace mirutana::testing {
-namespace {
-
 // However an answer with a line break reaches the check, it is not written:
 // the check takes it as it takes a line the records cannot hold.
 using LineBreakInAnswer = DrillHarness;
@@ -157,12 +144,6 @@ TEST_F(LineBreakInAnswer, LeavesTheRecordsAsTheyWere) {
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 2);
 }
-
-} // namespace
-} // namespace mirutana::testing
-
-namespace mirutana::testing {
-namespace {
 
 // ---- RECDRV.DAT as it should not be -------------------------------------
 
@@ -226,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const fs::path &f) { return folders(f) + "\x80\xA0\xFD\xFE\xFF"; }, true},
         ConfigurationCase{"Empty", [](const fs::path &) { return std::string(); }, true}),
     [](const auto &info) { return std::string(info.param.what); });
+
+// A named pipe in the place of RECDRV.DAT would wait for a writer for ever;
+// start-up takes the defaults instead.
+TEST(ConfigurationPipe, KeepsTheDefaultsAndDoesNotWait) {
+    TempFolder tmp;
+    fs::create_directories(tmp.path() / "exe");
+    ASSERT_EQ(::mkfifo((tmp.path() / "exe" / "RECDRV.DAT").c_str(), 0600), 0);
+    QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
+    FakeClock clock;
+    FakeScreen screen(&clock);
+    ScriptedRandom random;
+    Drill drill(screen, clock, random, files);
+    drill.StartUp();
+    EXPECT_EQ(drill.state().RecordDrive, "A:\\");
+    EXPECT_EQ(drill.state().CopyFolder, "");
+}
 
 } // namespace
 } // namespace mirutana::testing

@@ -59,7 +59,9 @@ std::unique_ptr<WritableFile> QtFileSystem::open(const std::string &path, OpenMo
 std::optional<std::string> QtFileSystem::readFile(const std::string &path, std::size_t maxBytes) {
     if (path.empty()) return std::nullopt;
     const QString native = qPath(nativePath(path));
-    if (QFileInfo(native).isDir()) return std::nullopt;
+    // Plain files only (also behind a link): opening a named pipe waits for
+    // a writer that never comes, and a device may never end.
+    if (!QFileInfo(native).isFile()) return std::nullopt;
     QFile file(native);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.read(static_cast<qint64>(std::min<std::size_t>(maxBytes, 1u << 30)));
