@@ -15,6 +15,21 @@ namespace {
 
 QColor toColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
+// The part of a widget that its shown opaque children (or theirs, through
+// a transparent child) cover entirely.
+QRegion coveredByChildren(const QWidget &widget) {
+    QRegion covered;
+    for (QObject *object : widget.children()) {
+        const auto *child = qobject_cast<const QWidget *>(object);
+        if (child == nullptr || child->isHidden() || child->isWindow()) continue;
+        if (child->testAttribute(Qt::WA_OpaquePaintEvent))
+            covered += child->geometry();
+        else
+            covered += coveredByChildren(*child).intersected(child->rect()).translated(child->pos());
+    }
+    return covered;
+}
+
 } // namespace
 
 CanvasWidget::CanvasWidget(QWidget *parent)
@@ -99,7 +114,9 @@ QColor CanvasWidget::pixel(int x, int y) const {
 }
 
 void CanvasWidget::changed(const QRect &rect) {
-    const QRect visible = rect.intersected(QRect(QPoint(0, 0), kSize));
+    // What lies beneath an opaque control is not seen; repainting it would
+    // only repaint the control (the keypad's keys under a new card).
+    const QRegion visible = QRegion(rect.intersected(QRect(QPoint(0, 0), kSize))) - coveredByChildren(*this);
     if (visible.isEmpty()) return;
     dirty_ += visible;
     // Shown when the handler gives the window a chance to paint, or at once

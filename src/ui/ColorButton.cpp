@@ -1,5 +1,6 @@
 #include "ui/ColorButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyle>
@@ -19,8 +20,15 @@ ColorButton::ColorButton(const QString &objectName, const QString &text, const Q
       shade_(background.darker(150)), pressedFace_(background.darker(112)) {
     setObjectName(objectName);
     setFont(font);
-    // The face and edges cover the whole button.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ColorButton::event(QEvent *event) {
+    const bool handled = QPushButton::event(event);
+    // The face and edges cover the whole button, so Qt need not paint what
+    // lies beneath it. The style's polish clears this for push buttons,
+    // whose usual faces have see-through corners: set again after it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void ColorButton::paintEvent(QPaintEvent *) {

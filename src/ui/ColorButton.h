@@ -21,6 +21,7 @@ protected:
     // ninety of these buttons, and a style sheet for each costs the start-up
     // a parse and a styled polish per button.
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QColor background_;
