@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include <future>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace mirutana {
@@ -93,14 +93,18 @@ int bandOffset(int index) { return 220 * index; }
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     // The window icon and the three pictures take as long to draw as the
-    // controls take to build: a worker thread draws them meanwhile.
+    // controls take to build: a worker thread draws them meanwhile. Should
+    // it fail, they are drawn here after all, or when first painted.
     const qreal ratio = devicePixelRatioF();
-    auto artwork = std::async(std::launch::async, [ratio] {
-        StartArtwork drawn;
-        drawn.icon = Artwork::windowIconImages();
-        for (const Picture &p : kPictures)
-            drawn.pictures.push_back(Artwork::renderImage(p.artwork, p.place.size(), ratio));
-        return drawn;
+    StartArtwork drawn;
+    std::jthread worker([&drawn, ratio] {
+        try {
+            drawn.icon = Artwork::windowIconImages();
+            for (const Picture &p : kPictures)
+                drawn.pictures.push_back(Artwork::renderImage(p.artwork, p.place.size(), ratio));
+        } catch (...) {
+            drawn = {};
+        }
     });
 
     setObjectName("Form1");
@@ -114,9 +118,10 @@ Form1::Form1(QWidget *parent)
     for (int i = 0; i < kBands; ++i) buildBand(i);
     screen_ = std::make_unique<WidgetScreen>(*this);
 
-    const StartArtwork drawn = artwork.get();
-    setWindowIcon(Artwork::windowIcon(drawn.icon));
-    for (std::size_t i = 0; i < pictures_.size(); ++i) pictures_[i]->setRendered(QPixmap::fromImage(drawn.pictures[i]));
+    worker.join();
+    setWindowIcon(drawn.icon.isEmpty() ? Artwork::windowIcon() : Artwork::windowIcon(drawn.icon));
+    for (std::size_t i = 0; i < drawn.pictures.size(); ++i)
+        pictures_.at(i)->setRendered(QPixmap::fromImage(drawn.pictures[i]));
 }
 
 Form1::~Form1() = default;
