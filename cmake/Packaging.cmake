@@ -10,6 +10,8 @@
 set(MIRUTANA_PROGRAM_DIR lib/mirutana)
 
 install(TARGETS mirutana RUNTIME DESTINATION ${MIRUTANA_PROGRAM_DIR})
+# The beep's player, loaded from beside the program.
+install(TARGETS mirutana_sound LIBRARY DESTINATION ${MIRUTANA_PROGRAM_DIR})
 # The configuration folder follows the prefix given at install time (cpack
 # installs with /usr, a plain install with /usr/local), not the one the
 # build was configured with. file(INSTALL) puts DESTDIR in front by itself.

@@ -1,34 +1,34 @@
 #include "ui/BeepSound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace mirutana {
 
 BeepSound::BeepSound() = default;
-BeepSound::~BeepSound() = default;
+
+BeepSound::~BeepSound() {
+    if (player_ != nullptr) close_(player_);
+}
 
 bool BeepSound::prepare() {
-    if (prepared_) return effect_ != nullptr;
+    if (prepared_) return player_ != nullptr;
     prepared_ = true;
     // Off screen (tests, exports) there is nobody to hear it.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
-    effect_ = std::make_unique<QSoundEffect>(device);
-    effect_->setSource(QUrl(QStringLiteral("qrc:/sound/beep.wav")));
-    effect_->setVolume(0.7f);
-    return true;
+    // Stays loaded for the rest of the run.
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/mirutana_sound"));
+    if (!module.load()) return false;
+    const auto open = reinterpret_cast<void *(*)()>(module.resolve("mirutana_beep_open"));
+    play_ = reinterpret_cast<bool (*)(void *)>(module.resolve("mirutana_beep_play"));
+    close_ = reinterpret_cast<void (*)(void *)>(module.resolve("mirutana_beep_close"));
+    if (open == nullptr || play_ == nullptr || close_ == nullptr) return false;
+    player_ = open();
+    return player_ != nullptr;
 }
 
 void BeepSound::play() {
-    if (prepare() && effect_->status() != QSoundEffect::Error) {
-        effect_->play();
-        return;
-    }
+    if (prepare() && play_(player_)) return;
     QApplication::beep();
 }
 

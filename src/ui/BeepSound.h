@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-class QSoundEffect;
-
 namespace mirutana {
 
 // The beep of a judged answer. The desktop's own bell is often switched off
@@ -20,10 +16,13 @@ public:
 
 private:
     // Made at the first beep, so that a program that never beeps never loads
-    // the sound system.
+    // the sound system: the player is a module beside the program
+    // (mirutana_sound), loaded only then.
     bool prepare();
 
-    std::unique_ptr<QSoundEffect> effect_;
+    void *player_ = nullptr;
+    bool (*play_)(void *) = nullptr;
+    void (*close_)(void *) = nullptr;
     bool prepared_ = false;
 };
 

@@ -148,8 +148,12 @@ def check_package(work, build, version):
     for conffile in conffiles:
         expect(os.path.isfile(inside(conffile)), f"the conffile {conffile} is not in the package")
 
-    # Every library either binary links is depended on.
-    for binary in (program, summary):
+    # The beep's player, loaded from beside the program at the first beep.
+    sound = inside("/usr/lib/mirutana/mirutana_sound.so")
+    expect(os.path.isfile(sound) and is_elf(sound), "no beep player mirutana_sound.so beside the program")
+
+    # Every library either binary or the player links is depended on.
+    for binary in (program, summary, sound):
         for soname, package in library_packages(binary).items():
             expect(package in depends, f"{os.path.basename(binary)} links {soname} of {package}, not in Depends")
 
