@@ -90,7 +90,7 @@ std::string markAndAnswer(const std::string &line) {
 // copy file: whole lines, in the order of the checks. The check under way
 // at the kill may have reached the record file and not yet the copy.
 TEST(Crash, KilledInTheMiddleOfASetLeavesEveryJudgedAnswerInBothFiles) {
-    for (const int reported : {1, 7, 20, 45, 83, 130}) {
+    for (const int reported : {1, 4, 7, 12, 20, 31, 45, 60, 83, 100, 130, 160}) {
         SCOPED_TRACE("killed after " + std::to_string(reported) + " checks");
         TempFolder tmp;
         std::map<int, BandReport> bands;
@@ -116,6 +116,10 @@ TEST(Crash, KilledInTheMiddleOfASetLeavesEveryJudgedAnswerInBothFiles) {
                     ++checks;
                 }
             }
+            // The kill comes as the next check begins, so that it often
+            // meets a check at work.
+            for (std::string line = worker.nextLine(); line.rfind("checking", 0) != 0; line = worker.nextLine())
+                ASSERT_FALSE(line.empty()) << "the worker ended or hung";
             const int status = worker.kill();
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the worker was not at work";
         }

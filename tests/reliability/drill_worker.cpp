@@ -1,10 +1,12 @@
 // The drill at work for the test that kills it: the real window (offscreen)
 // and the drill on real files in the given folder, with three pupils
-// answering without end. After each judged answer it reports on its
-// standard output
+// answering without end. It reports on its standard output, for each band
+//     files <band> <record file> <copy file>
+// and then for every answer "checking <band>" just before the check button
+// is pressed, and
 //     checked <band> <mark> <answer>
 // once the check has returned, that is, once its lines are written and the
-// files closed. Before that, for each band, "files <band> <record> <copy>".
+// files closed.
 #include "WindowHarness.h"
 
 #include <QApplication>
@@ -61,7 +63,11 @@ int main(int argc, char **argv) {
         const bool right = (pattern >> 16) % 4 != 0;
         const std::string text = right ? w.rightText(band) : w.wrongText(band);
         w.clock.advance(1 + (pattern >> 8) % 5);
-        w.answer(band, text);
+        w.click(WindowHarness::member("Command7", band - 1));
+        w.type(band, text);
+        std::printf("checking %d\n", band);
+        std::fflush(stdout);
+        w.click(WindowHarness::member("Command5", band - 1));
         std::printf("checked %d %s %s\n", band, right ? "○" : "×", text.c_str());
         std::fflush(stdout);
     }
