@@ -11,7 +11,8 @@ frame the program is left to settle for a moment, then its memory is read
 from /proc/PID/smaps_rollup (Rss and Pss) and it is ended.
 
 Prints one line per figure: name, program's median, bare window's median,
-ratio. The ratio is what counts: a slow or busy machine slows both alike.
+and the median of the ratios of each run to the bare window's run beside it.
+The ratio is what counts: a slow or busy machine slows both alike.
 """
 
 import argparse
@@ -117,9 +118,12 @@ def main():
         # One unmeasured run of each fills the caches (files, fonts).
         for program in results:
             one_run(program, env, 0, args.timeout)
+        # In turns, each starting first every other time.
+        order = [args.program, args.baseline]
         for _ in range(args.runs):
-            for program in results:
+            for program in order:
                 results[program].append(one_run(program, env, args.settle, args.timeout))
+            order.reverse()
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -127,6 +131,12 @@ def main():
 
     def median(program, column):
         return statistics.median(run[column] for run in results[program])
+
+    def paired_ratio(column):
+        # Each run of the program against the bare window's run right after
+        # it: a machine that grows busier or quieter meanwhile moves both.
+        pairs = zip(results[args.program], results[args.baseline])
+        return statistics.median(ours[column] / bare[column] for ours, bare in pairs)
 
     rows = [
         ("start-up to first frame (ms)", 0, 1),
@@ -136,7 +146,7 @@ def main():
     ]
     for name, column, unit in rows:
         ours, bare = median(args.program, column) / unit, median(args.baseline, column) / unit
-        print(f"{name}\t{ours:.1f}\t{bare:.1f}\t{ours / bare:.2f}")
+        print(f"{name}\t{ours:.1f}\t{bare:.1f}\t{paired_ratio(column):.2f}")
 
 
 if __name__ == "__main__":
