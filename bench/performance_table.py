@@ -39,33 +39,28 @@ def main():
         rows.append((name, f"{ours:.1f}", f"bare window {bare:.1f}", f"{ratio:.2f}", budgets.get(name, "—")))
 
     check = benchmarks(os.path.join(folder, "check.json"))
-    repaint = median_of(check, "CanvasRepaint/real_time", "real_time")
-    repaint_px = median_of(check, "CanvasRepaint/real_time", "canvas_px")
+    repaint = "CanvasRepaint/real_time"
     for name, label in (
-        ("Check/level:8/copy:0/real_time", "check, level 8, record file (ms)"),
-        ("Check/level:8/copy:1/real_time", "check, level 8, record and copy file (ms)"),
+        ("Check/level:8/copy:0/real_time", "check, level 8, record file"),
+        ("Check/level:8/copy:1/real_time", "check, level 8, record and copy file"),
     ):
-        ours = median_of(check, name, "real_time")
-        processor = median_of(check, name, "cpu_time")
-        px = median_of(check, name, "canvas_px")
-        rows.append((label, f"{ours:.2f}", f"canvas repaint {repaint:.2f}", f"{ours / repaint:.2f}", "< 16 ms"))
-        rows.append(
-            (
-                f"  of which processor time (ms); canvas pixels repainted",
-                f"{processor:.2f}; {px / 1000:.0f} k",
-                f"{repaint_px / 1000:.0f} k",
-                f"{px / repaint_px:.2f}",
-                "—",
-            )
-        )
+        ours, bare = median_of(check, name, "real_time"), median_of(check, repaint, "real_time")
+        rows.append((f"{label} (ms)", f"{ours:.2f}", f"canvas repaint {bare:.2f}", f"{ours / bare:.2f}", "< 16 ms"))
+        ours, bare = median_of(check, name, "cpu_time"), median_of(check, repaint, "cpu_time")
+        rows.append((f"{label}: processor time (ms)", f"{ours:.2f}", f"canvas repaint {bare:.2f}", f"{ours / bare:.2f}", "—"))
+    name = "Check/level:8/copy:0/real_time"
+    ours, bare = median_of(check, name, "canvas_px") / 1000, median_of(check, repaint, "canvas_px") / 1000
+    rows.append(("canvas pixels repainted by a check (k)", f"{ours:.0f}", f"canvas repaint {bare:.0f}", f"{ours / bare:.2f}", "—"))
 
     pause = benchmarks(os.path.join(folder, "pause.json"))[0]
+    wall_ms = pause["pause_s"] * 1000
+    share = pause["cpu_percent"] / 100
     rows.append(
         (
-            "mark flash: processor time during the pause",
-            f"{pause['cpu_percent']:.2f} %",
-            f"pause {pause['pause_s']:.2f} s wall",
-            f"{pause['cpu_percent'] / 100:.4f}",
+            "mark flash: processor time in one pause (ms)",
+            f"{share * wall_ms:.1f}",
+            f"the pause, wall {wall_ms:.0f}",
+            f"{share * 100:.2f} %",
             "< 5 %",
         )
     )

@@ -5,8 +5,9 @@
 #   bench/run_all.sh [build-folder]      (default: build-release)
 #
 # Environment: RUNS (start-ups of each program, default 21), JOBS (build
-# jobs, default 2). Needs Xvfb and python3; the start-up figures run on a
-# private X screen, everything else on Qt's offscreen platform.
+# jobs, default 2), OUT (a folder to keep the raw results in). Needs Xvfb
+# and python3; the start-up figures run on a private X screen, everything
+# else on Qt's offscreen platform.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,8 +20,13 @@ fi
 cmake --build "$build" -j"${JOBS:-2}" \
   --target mirutana bare_window generator_bench check_ui_bench flash_pause_ui_bench >/dev/null
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+if [ -n "${OUT:-}" ]; then
+  out=$OUT
+  mkdir -p "$out"
+else
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
 
 echo "start-up and memory: $runs runs of each program, in turns ..." >&2
 python3 "$root/bench/startup_memory.py" --runs "$runs" "$build/src/mirutana" "$build/bench/bare_window" \
