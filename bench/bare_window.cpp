@@ -1,7 +1,7 @@
 // The baseline of the start-up and memory figures: a bare Qt Widgets window
 // of the main window's outer size with one button, reporting its first frame
-// the same way as the program does.
-#include "ui/FirstFrameReport.h"
+// the same way as the timed program does.
+#include "FirstFrameReport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
     window.resize(1024, 740);
     auto *button = new QPushButton("OK", &window);
     button->setGeometry(8, 8, 120, 40);
-    mirutana::FirstFrameReport::installIfAsked(window);
+    mirutana::FirstFrameReport::install(window);
     window.show();
     return app.exec();
 }

@@ -18,7 +18,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" -j"${JOBS:-2}" \
-  --target mirutana bare_window generator_bench check_ui_bench flash_pause_ui_bench >/dev/null
+  --target timed_mirutana bare_window generator_bench check_ui_bench flash_pause_ui_bench >/dev/null
 
 if [ -n "${OUT:-}" ]; then
   out=$OUT
@@ -29,7 +29,7 @@ else
 fi
 
 echo "start-up and memory: $runs runs of each program, in turns ..." >&2
-python3 "$root/bench/startup_memory.py" --runs "$runs" "$build/src/mirutana" "$build/bench/bare_window" \
+python3 "$root/bench/startup_memory.py" --runs "$runs" "$build/bench/timed_mirutana" "$build/bench/bare_window" \
   >"$out/startup.tsv"
 
 echo "a check against a canvas repaint ..." >&2

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Start-up time and resident memory of the program against a bare window.
 
-Both programs are started the same way on one private Xvfb screen, in turns,
-with MIRUTANA_REPORT_FIRST_FRAME=1: each prints "first-frame <ns> <cpu-ns>"
+Both programs are started the same way on one private Xvfb screen, in turns
+(the drill as bench/timed_mirutana, the shipped program with a first-frame
+report added): each prints "first-frame <ns> <cpu-ns>"
 (the monotonic clock and the processor time it has used) once its window's
 first frame is on the screen. The start-up time runs from just before the
 process is started to that moment; the processor time, which other programs
@@ -92,7 +93,7 @@ def one_run(program, env, settle, timeout):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program", help="the program (mirutana)")
+    parser.add_argument("program", help="the drill with its first-frame report (timed_mirutana)")
     parser.add_argument("baseline", help="the bare window (bare_window)")
     parser.add_argument("--runs", type=int, default=15, help="runs of each, in turns (default 15)")
     parser.add_argument("--settle", type=float, default=0.5, help="seconds after the first frame before memory is read")
@@ -106,7 +107,6 @@ def main():
         env.update(
             DISPLAY=display,
             QT_QPA_PLATFORM="xcb",
-            MIRUTANA_REPORT_FIRST_FRAME="1",
             # The program's record drive lands in the data folder: keep it
             # out of the user's own.
             XDG_DATA_HOME=os.path.join(home, "data"),

@@ -1,4 +1,4 @@
-#include "ui/FirstFrameReport.h"
+#include "FirstFrameReport.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -6,17 +6,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace mirutana {
 
-void FirstFrameReport::installIfAsked(QWidget &window) {
-    const char *asked = std::getenv("MIRUTANA_REPORT_FIRST_FRAME");
-    if (asked == nullptr || std::strcmp(asked, "1") != 0) return;
-    window.installEventFilter(new FirstFrameReport(window));
-}
+void FirstFrameReport::install(QWidget &window) { window.installEventFilter(new FirstFrameReport(window)); }
 
 FirstFrameReport::FirstFrameReport(QWidget &window) : QObject(&window) {}
 

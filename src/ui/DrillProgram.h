@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace mirutana {
+
+// The drill program: the application, the platform objects, the drill and
+// its main window, bound together and run until the window ends.
+class DrillProgram {
+public:
+    // beforeShow sees the loaded main window just before it is shown (the
+    // start-up benchmark hangs its first-frame report there).
+    static int run(int &argc, char *argv[], const std::function<void(QWidget &)> &beforeShow = {});
+};
+
+} // namespace mirutana
