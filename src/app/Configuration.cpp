@@ -1,5 +1,6 @@
 #include "app/Configuration.h"
 
+#include "records/Utf8.h"
 #include "records/Windows31J.h"
 
 #include <optional>
@@ -15,24 +16,9 @@ std::string sanitizeUtf8(std::string_view bytes) {
     std::string out;
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = b0 < 0x80             ? 1
-                             : (b0 & 0xE0) == 0xC0 ? 2
-                             : (b0 & 0xF0) == 0xE0 ? 3
-                             : (b0 & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        bool valid = length > 0 && i + length <= bytes.size();
-        char32_t cp = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + k]);
-            valid = (b & 0xC0) == 0x80;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && cp >= kSmallest[length] && !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
-        if (valid) {
-            out.append(bytes.substr(i, length));
-            i += length;
+        const std::size_t start = i;
+        if (Utf8::next(bytes, i)) {
+            out.append(bytes.substr(start, i - start));
         } else {
             out.append(kReplacement);
             ++i;

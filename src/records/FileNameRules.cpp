@@ -1,5 +1,6 @@
 #include "records/FileNameRules.h"
 
+#include "records/Utf8.h"
 #include "records/Windows31J.h"
 
 #include <algorithm>
@@ -9,42 +10,6 @@
 
 namespace mirutana {
 namespace {
-
-// The code points of a UTF-8 text; nothing when it is not valid UTF-8.
-std::optional<std::u32string> codePoints(std::string_view text) {
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b0 & 0x1F;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b0 & 0x0F;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b0 & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<std::size_t>(extra) >= text.size() && extra > 0) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) return std::nullopt;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
-        out += cp;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -73,7 +38,7 @@ bool isDeviceName(std::u32string name) {
 } // namespace
 
 bool FileNameRules::acceptsName(std::string_view name) {
-    const auto characters = codePoints(name);
+    const auto characters = Utf8::decode(name);
     if (!characters || characters->empty()) return false;
     if (*characters == U"." || *characters == U"..") return false;
     if (std::any_of(characters->begin(), characters->end(), [](char32_t c) { return isControl(c) || isForbidden(c); }))
@@ -85,7 +50,7 @@ bool FileNameRules::acceptsName(std::string_view name) {
 bool FileNameRules::fitsLength(std::string_view fileName) {
     // A character never takes more UTF-16 units than UTF-8 bytes, so the
     // byte limit covers Windows as well.
-    return fileName.size() <= kMaxFileNameBytes && codePoints(fileName).has_value();
+    return fileName.size() <= kMaxFileNameBytes && Utf8::decode(fileName).has_value();
 }
 
 } // namespace mirutana

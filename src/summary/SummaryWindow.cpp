@@ -39,21 +39,6 @@ constexpr int kPupilRole = Qt::UserRole + 2;
 
 constexpr int kUnreadableTab = 2; // after the list and the struggles
 
-// The counts of two sets of figures together (the median does not add up
-// and is left out).
-void addCounts(LevelFigures &sum, const LevelFigures &f) {
-    sum.setsFinished += f.setsFinished;
-    sum.setsCutShort += f.setsCutShort;
-    sum.problems += f.problems;
-    sum.firstTry += f.firstTry;
-    sum.later += f.later;
-    sum.wrongThrice += f.wrongThrice;
-    sum.unsettled += f.unsettled;
-    sum.decimalPointErrors += f.decimalPointErrors;
-    sum.formErrors += f.formErrors;
-    if (f.lastDate && (!sum.lastDate || *sum.lastDate < *f.lastDate)) sum.lastDate = f.lastDate;
-}
-
 QString keyFigures(const LevelFigures &f) {
     if (f.problems == 0) return QStringLiteral("まだ答えた問題がありません");
     QString text =
@@ -256,7 +241,7 @@ void SummaryWindow::showSelection() {
         for (std::size_t index : group.pupils)
             if (kind != kPupil || summary.pupils[index].name == pupilName) pupils.push_back(index);
         if (kind != kPupil)
-            for (std::size_t l = 0; l < levels.size(); ++l) addCounts(levels[l], group.levels[l].figures);
+            for (std::size_t l = 0; l < levels.size(); ++l) levels[l].addCounts(group.levels[l].figures);
     }
 
     if (kind == kPupil && pupils.size() == 1) {

@@ -21,6 +21,20 @@ struct LevelFigures {
 
     int sets() const { return setsFinished + setsCutShort; }
     bool practiced() const { return sets() > 0; }
+    // Adds the counts of other figures and keeps the later last date; the
+    // median does not add up and is left alone.
+    void addCounts(const LevelFigures &other) {
+        setsFinished += other.setsFinished;
+        setsCutShort += other.setsCutShort;
+        problems += other.problems;
+        firstTry += other.firstTry;
+        later += other.later;
+        wrongThrice += other.wrongThrice;
+        unsettled += other.unsettled;
+        decimalPointErrors += other.decimalPointErrors;
+        formErrors += other.formErrors;
+        if (other.lastDate && (!lastDate || *lastDate < *other.lastDate)) lastDate = other.lastDate;
+    }
     // Share of the settled problems, 0..1.
     double share(int count) const { return problems == 0 ? 0.0 : static_cast<double>(count) / problems; }
 };

@@ -51,18 +51,7 @@ struct Tally {
     }
 
     void add(const Tally &other) {
-        LevelFigures &f = figures;
-        const LevelFigures &o = other.figures;
-        f.setsFinished += o.setsFinished;
-        f.setsCutShort += o.setsCutShort;
-        f.problems += o.problems;
-        f.firstTry += o.firstTry;
-        f.later += o.later;
-        f.wrongThrice += o.wrongThrice;
-        f.unsettled += o.unsettled;
-        f.decimalPointErrors += o.decimalPointErrors;
-        f.formErrors += o.formErrors;
-        if (o.lastDate && (!f.lastDate || *f.lastDate < *o.lastDate)) f.lastDate = o.lastDate;
+        figures.addCounts(other.figures);
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
     }
 
