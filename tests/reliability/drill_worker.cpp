@@ -9,6 +9,8 @@
 // files closed.
 #include "WindowHarness.h"
 
+#include "fakes/OffscreenPlatform.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -17,25 +19,12 @@
 
 using mirutana::testing::WindowHarness;
 
-namespace {
-
-QtMessageHandler qtDefault = nullptr;
-
-// The offscreen platform's warning about size hints says nothing here.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message.contains("propagateSizeHints")) return;
-    qtDefault(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
-    qtDefault = qInstallMessageHandler(quietHandler);
+    mirutana::testing::useOffscreenPlatform();
     if (argc < 2) {
         std::fprintf(stderr, "usage: drill_worker <folder> [checks]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // A bound, in case nobody comes to end it.
     const long limit = argc > 2 ? std::atol(argv[2]) : 100000;

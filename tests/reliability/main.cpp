@@ -1,6 +1,8 @@
 // The reliability tests: widgets on Qt's offscreen platform, and mounts
 // (read-only folders, small media) in a mount namespace of their own where
 // the system allows one, so that none of them outlives the tests.
+#include "fakes/OffscreenPlatform.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -12,15 +14,6 @@
 #endif
 
 namespace {
-
-QtMessageHandler qtDefault = nullptr;
-
-// The offscreen platform warns about size hints, and QFile about the
-// seek on /dev/full; neither says anything about the program.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message.contains("propagateSizeHints") || message.contains("sequential device")) return;
-    qtDefault(type, context, message);
-}
 
 void privateMounts() {
 #ifdef __linux__
@@ -35,8 +28,7 @@ void privateMounts() {
 
 int main(int argc, char **argv) {
     privateMounts();
-    qtDefault = qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirutana::testing::useOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

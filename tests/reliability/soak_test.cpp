@@ -4,6 +4,8 @@
 #include "RecordShape.h"
 #include "WindowHarness.h"
 
+#include "fakes/OffscreenPlatform.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -127,20 +129,8 @@ TEST_F(Soak, ThreeBandsFiveHundredProblemsEach) {
 } // namespace
 } // namespace mirutana::testing
 
-namespace {
-
-QtMessageHandler qtDefault = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (message.contains("propagateSizeHints")) return;
-    qtDefault(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
-    qtDefault = qInstallMessageHandler(quietHandler);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirutana::testing::useOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
