@@ -1,4 +1,5 @@
 #include "records/RecordText.h"
+#include "fakes/WorkedExample.h"
 
 #include "records/Windows31J.h"
 
@@ -11,27 +12,6 @@
 namespace mirutana {
 namespace {
 
-const char *const kWorkedExample[] = {
-    "ミルタナ 'さくら'",
-    "レベル01,'スタート','09:05:40'",
-    "'0.4 X 3 = ','1.2',○,8,8'",
-    "'0.7 X 4 = ','2.8',○,19,11'",
-    "'0.9 X 6 = ','5.6',×,33,14'",
-    "'0.9 X 6 = ','5.4',○,40,21'",
-    "'0.3 X 9 = ','2.7',○,47,7'",
-    "'0.5 X 3 = ','1.5',○,53,6'",
-    "レベル01,'メニューへもどる','09:06:33'",
-    "レベル02,'スタート','09:06:41'",
-    "'3.6 X 7 = ','25.2',○,12,12'",
-    "レベル01,'メニューへもどる','09:06:58'",
-};
-
-std::string workedExampleBytes() {
-    std::string bytes;
-    for (const char *line : kWorkedExample) bytes += *Windows31J::encode(line) + "\r\n";
-    return bytes;
-}
-
 std::vector<std::string> splitLines(const std::string &text) {
     std::vector<std::string> lines;
     std::string line;
@@ -42,9 +22,9 @@ std::vector<std::string> splitLines(const std::string &text) {
 }
 
 TEST(RecordText, ShowsTheWorkedExampleAsItsTwelveLinesAndOneEmptyLine) {
-    const auto lines = splitLines(RecordText::fromBytes(workedExampleBytes()));
+    const auto lines = splitLines(RecordText::fromBytes(testing::workedExampleBytes()));
     ASSERT_EQ(lines.size(), 13u);
-    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(lines[i], kWorkedExample[i]) << "line " << i + 1;
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(lines[i], testing::kWorkedExampleLines[i]) << "line " << i + 1;
     EXPECT_EQ(lines[12], "");
 }
 

@@ -1,3 +1,4 @@
+#include "fakes/WorkedExample.h"
 #include "DrillHarness.h"
 #include "fakes/PauseFreeScreen.h"
 
@@ -60,23 +61,10 @@ TEST(WorkedExample, RecordAndCopyFileByteForByte) {
     clock.set(9, 6, 58);
     drill.Command18_Click(0);
 
-    const std::string expected = "ミルタナ 'さくら'\r\n"
-                                 "レベル01,'スタート','09:05:40'\r\n"
-                                 "'0.4 X 3 = ','1.2',○,8,8'\r\n"
-                                 "'0.7 X 4 = ','2.8',○,19,11'\r\n"
-                                 "'0.9 X 6 = ','5.6',×,33,14'\r\n"
-                                 "'0.9 X 6 = ','5.4',○,40,21'\r\n"
-                                 "'0.3 X 9 = ','2.7',○,47,7'\r\n"
-                                 "'0.5 X 3 = ','1.5',○,53,6'\r\n"
-                                 "レベル01,'メニューへもどる','09:06:33'\r\n"
-                                 "レベル02,'スタート','09:06:41'\r\n"
-                                 "'3.6 X 7 = ','25.2',○,12,12'\r\n"
-                                 "レベル01,'メニューへもどる','09:06:58'\r\n";
-    const auto bytes = Windows31J::encode(expected);
-    ASSERT_TRUE(bytes.has_value());
+    const std::string bytes = testing::workedExampleBytes();
     EXPECT_EQ(drill.state().BandRecordPath[1], folderIn(tmp, "rec") + "さくら_0615_0905.REC");
-    EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), *bytes);
-    EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), *bytes);
+    EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), bytes);
+    EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), bytes);
     EXPECT_EQ(fake.beeps, 7);
     EXPECT_TRUE(fake.messages.empty());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/WorkedExample.h"
 #include "records/Windows31J.h"
 #include "summary/core/RecordFileSource.h"
 
@@ -43,18 +44,7 @@ inline RecordFileSource source(const std::string &path, const std::string &class
 // at 09:05, does a set of five at level 1 (the third problem right at the
 // second attempt) and leaves a level-2 set after one problem.
 inline std::vector<std::string> sakuraLines() {
-    return {"ミルタナ 'さくら'",
-            "レベル01,'スタート','09:05:40'",
-            "'0.4 X 3 = ','1.2',○,8,8'",
-            "'0.7 X 4 = ','2.8',○,19,11'",
-            "'0.9 X 6 = ','5.6',×,33,14'",
-            "'0.9 X 6 = ','5.4',○,40,21'",
-            "'0.3 X 9 = ','2.7',○,47,7'",
-            "'0.5 X 3 = ','1.5',○,53,6'",
-            "レベル01,'メニューへもどる','09:06:33'",
-            "レベル02,'スタート','09:06:41'",
-            "'3.6 X 7 = ','25.2',○,12,12'",
-            "レベル01,'メニューへもどる','09:06:58'"};
+    return {mirutana::testing::kWorkedExampleLines.begin(), mirutana::testing::kWorkedExampleLines.end()};
 }
 
 } // namespace mirutana::summary::fixture

@@ -1,4 +1,5 @@
 #include "ui/Form2.h"
+#include "fakes/WorkedExample.h"
 
 #include "platform/qt/QtFileSystem.h"
 #include "records/RecordText.h"
@@ -24,27 +25,6 @@
 
 namespace mirutana {
 namespace {
-
-const char *const kWorkedExample[] = {
-    "ミルタナ 'さくら'",
-    "レベル01,'スタート','09:05:40'",
-    "'0.4 X 3 = ','1.2',○,8,8'",
-    "'0.7 X 4 = ','2.8',○,19,11'",
-    "'0.9 X 6 = ','5.6',×,33,14'",
-    "'0.9 X 6 = ','5.4',○,40,21'",
-    "'0.3 X 9 = ','2.7',○,47,7'",
-    "'0.5 X 3 = ','1.5',○,53,6'",
-    "レベル01,'メニューへもどる','09:06:33'",
-    "レベル02,'スタート','09:06:41'",
-    "'3.6 X 7 = ','25.2',○,12,12'",
-    "レベル01,'メニューへもどる','09:06:58'",
-};
-
-std::string workedExampleBytes() {
-    std::string bytes;
-    for (const char *line : kWorkedExample) bytes += *Windows31J::encode(line) + "\r\n";
-    return bytes;
-}
 
 QStringList shownLines(const QPlainTextEdit *text) {
     QStringList lines;
@@ -148,7 +128,7 @@ TEST_F(Form2Test, HasItsTitleFontsAndLayout) {
 }
 
 TEST_F(Form2Test, ShowsTheWorkedExampleAsItsTwelveLinesAndOneEmptyLine) {
-    write("さくら_0615_0905.REC", workedExampleBytes());
+    write("さくら_0615_0905.REC", testing::workedExampleBytes());
     QStringList shown;
     ASSERT_TRUE(open([&] {
         click("さくら_0615_0905.REC");
@@ -157,7 +137,8 @@ TEST_F(Form2Test, ShowsTheWorkedExampleAsItsTwelveLinesAndOneEmptyLine) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(modalWhileShown);
     ASSERT_EQ(shown.size(), 13);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], QString::fromUtf8(kWorkedExample[i])) << "line " << i + 1;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(shown[i], QString::fromUtf8(testing::kWorkedExampleLines[i])) << "line " << i + 1;
     EXPECT_EQ(shown[12], "");
     EXPECT_FALSE(viewer.isVisible());
 }
@@ -172,7 +153,7 @@ TEST_F(Form2Test, ListsRecordFilesInAnyCaseByTheirBareNames) {
 }
 
 TEST_F(Form2Test, EveryOpeningStartsWithAnEmptyTextAndAFreshList) {
-    write("a.REC", workedExampleBytes());
+    write("a.REC", testing::workedExampleBytes());
     QString textAfterClick, textAtSecondOpening, textAtThirdOpening;
     QStringList secondList;
     ASSERT_TRUE(open([&] {
@@ -258,7 +239,7 @@ class Form2BadFile : public Form2Test, public ::testing::WithParamInterface<BadF
 
 TEST_P(Form2BadFile, ShowsWhatCanBeShownAndWritesNothing) {
     write("bad.REC", "before\r\n");
-    write("other.REC", workedExampleBytes());
+    write("other.REC", testing::workedExampleBytes());
     QStringList shown;
     std::map<QString, QByteArray> before, after;
     ASSERT_TRUE(open([&] {

@@ -4,6 +4,7 @@
 #include "fakes/PauseFreeScreen.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WorkedExample.h"
 #include "platform/qt/QtFileSystem.h"
 #include "records/Windows31J.h"
 #include "ui/DrillBinding.h"
@@ -171,21 +172,9 @@ TEST_F(WorkedExample, ClickedThroughTheWindow) {
     click("Command18_0");
     EXPECT_TRUE(shown("Picture5_0"));
 
-    const auto bytes = Windows31J::encode("ミルタナ 'さくら'\r\n"
-                                          "レベル01,'スタート','09:05:40'\r\n"
-                                          "'0.4 X 3 = ','1.2',○,8,8'\r\n"
-                                          "'0.7 X 4 = ','2.8',○,19,11'\r\n"
-                                          "'0.9 X 6 = ','5.6',×,33,14'\r\n"
-                                          "'0.9 X 6 = ','5.4',○,40,21'\r\n"
-                                          "'0.3 X 9 = ','2.7',○,47,7'\r\n"
-                                          "'0.5 X 3 = ','1.5',○,53,6'\r\n"
-                                          "レベル01,'メニューへもどる','09:06:33'\r\n"
-                                          "レベル02,'スタート','09:06:41'\r\n"
-                                          "'3.6 X 7 = ','25.2',○,12,12'\r\n"
-                                          "レベル01,'メニューへもどる','09:06:58'\r\n");
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(TempFolder::readBytes(tmp.path() / "rec" / "さくら_0615_0905.REC"), *bytes);
-    EXPECT_EQ(TempFolder::readBytes(tmp.path() / "kiroku" / "さくら.dat"), *bytes);
+    const std::string bytes = testing::workedExampleBytes();
+    EXPECT_EQ(TempFolder::readBytes(tmp.path() / "rec" / "さくら_0615_0905.REC"), bytes);
+    EXPECT_EQ(TempFolder::readBytes(tmp.path() / "kiroku" / "さくら.dat"), bytes);
     EXPECT_TRUE(messages.empty());
 }
 
