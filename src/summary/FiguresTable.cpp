@@ -45,16 +45,7 @@ const QStringList kFigureTips{
 
 } // namespace
 
-FiguresTable::FiguresTable(QWidget *parent) : QTableWidget(parent) {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAlternatingRowColors(true);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setHighlightSections(false);
-}
+FiguresTable::FiguresTable(QWidget *parent) : ReadOnlyTable(parent) {}
 
 void FiguresTable::setColumns(const QStringList &captions, const QStringList &tips) {
     setSortingEnabled(false);

@@ -2,7 +2,7 @@
 
 #include "summary/core/Summary.h"
 
-#include <QTableWidget>
+#include "summary/ReadOnlyTable.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace mirutana::summary {
 
 // The figures as a table: a row per pupil for a class, or a row per level
 // for one pupil. Columns sort by their numbers, not their text.
-class FiguresTable : public QTableWidget {
+class FiguresTable : public ReadOnlyTable {
     Q_OBJECT
 public:
     explicit FiguresTable(QWidget *parent = nullptr);

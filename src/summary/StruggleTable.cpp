@@ -20,15 +20,7 @@ QTableWidgetItem *percentItem(int n, int of) {
 
 } // namespace
 
-StruggleTable::StruggleTable(QWidget *parent) : QTableWidget(parent) {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAlternatingRowColors(true);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setHighlightSections(false);
+StruggleTable::StruggleTable(QWidget *parent) : ReadOnlyTable(parent) {
     horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "summary/core/Summary.h"
 
-#include <QTableWidget>
+#include "summary/ReadOnlyTable.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ namespace mirutana::summary {
 // A class's levels: how many pupils worked each, how many struggle there,
 // and the figures of all their problems. The levels where most pupils
 // struggle come first.
-class StruggleTable : public QTableWidget {
+class StruggleTable : public ReadOnlyTable {
     Q_OBJECT
 public:
     explicit StruggleTable(QWidget *parent = nullptr);
