@@ -82,7 +82,7 @@ TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
 }
 
 TEST_F(QtFileSystemTest, ReportsAFullMedium) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(fs::exists("/dev/full")) << "the full device stands in for a full medium";
     auto file = files.open("/dev/full", FileSystem::OpenMode::Append);
     ASSERT_TRUE(file);
     const bool written = file->write("line\r\n");

@@ -16,7 +16,7 @@ class FullMedium : public DrillHarness {
 protected:
     void SetUp() override {
         medium = std::make_unique<SmallMedium>(tmp.path() / "rec", 64 * 1024);
-        if (!medium->active()) GTEST_SKIP() << "this system lets no medium be mounted here";
+        ASSERT_TRUE(medium->active()) << "a small medium could not be mounted";
         ASSERT_TRUE(signIn(1, "いっぱい", 10));
         startLevel(1, 4);
         // Everything but the record file's own last block is taken.

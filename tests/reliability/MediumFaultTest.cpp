@@ -140,7 +140,7 @@ TEST_P(MediumFault, GivesItsHandlersBehaviourLosesNothingAndWorksAgainOnceTheFol
     const int questionBefore = question(1);
     beepsBefore = screen.beeps;
 
-    if (!breakFolder()) GTEST_SKIP() << "this system cannot make a folder read-only for this user";
+    ASSERT_TRUE(breakFolder()) << "the folder could not be made read-only";
     press();
     expectFailedPress(questionBefore);
     mendFolder();

@@ -26,7 +26,7 @@ TEST(WindowFault, ReadOnlyRecordFolderInTheMiddleOfTheWork) {
     const RecordShape before = RecordShape::of(w.recordFile(1));
 
     auto readOnly = std::make_unique<ReadOnlyFolder>(tmp.path() / "rec");
-    if (!readOnly->active()) GTEST_SKIP() << "this system cannot make a folder read-only for this user";
+    ASSERT_TRUE(readOnly->active()) << "the folder could not be made read-only";
 
     const std::string right = w.rightText(1);
     w.answer(1, right);
