@@ -169,26 +169,10 @@ TEST_F(ShowNextProblem, LeavesTheOtherBandsAlone) {
     EXPECT_TRUE(screen.panelShown(2, MainScreen::Panel::LevelMenu));
 }
 
-} // namespace
-} // namespace mirutana
-
-namespace mirutana {
-namespace {
-
-TEST(ShowNextProblemRecord, AProblemBeyondTheClearedRecordsStartsEmpty) {
+TEST_F(ShowNextProblem, AProblemBeyondTheClearedRecordsStartsEmpty) {
     // An earlier set ran to problem 25; the new set has been prolonged to
     // problem 20, whose old record must not show or count.
-    BandState state;
-    testing::FakeClock clock;
-    testing::ScriptedRandom random;
-    testing::FakeScreen screen{&clock};
-    BandTimer timer{state, clock};
-    ProblemGenerator generator{state, random};
-    BandDisplay display{state, timer, generator, screen};
-
-    state.CurrentBand = 2;
-    state.BandLevel.at(2) = 6;
-    state.setProblemCounter(2, 19);
+    prepare(2, 6, 20);
     state.problemEntry(2, 20, BandState::ResultCode) = BandState::kWrongThrice;
     for (int attempt = 0; attempt < 3; ++attempt)
         state.problemEntry(2, 20, BandState::FirstAttempt + attempt) = BandState::kAttemptWrong;
@@ -199,8 +183,7 @@ TEST(ShowNextProblemRecord, AProblemBeyondTheClearedRecordsStartsEmpty) {
     EXPECT_EQ(state.problemCounter(2), 20);
     for (int entry = BandState::ResultCode; entry <= BandState::AttemptCount; ++entry)
         EXPECT_EQ(state.problemEntry(2, 20, entry), 0.0f) << "entry " << entry;
-    ASSERT_FALSE(screen.canvasFake.texts.empty());
-    EXPECT_EQ(screen.canvasFake.texts.front().text, "レベル 6 (20)  せいせき：");
+    EXPECT_EQ(scoreText(2), "レベル 6 (20)  せいせき：");
 }
 
 } // namespace
