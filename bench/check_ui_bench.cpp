@@ -4,8 +4,8 @@
 // The check: a right answer is in the answer box, the button is clicked, the
 // answer line goes into the record file (and the copy file) in a temporary
 // folder, the next problem is drawn and the window repaints what changed.
-// The mark's flash pauses on a fake clock that a pause step moves on, so the
-// one to two seconds of the pause are left out and everything else is in.
+// The mark's wait runs on timers that end it at once, so the one to two
+// seconds of the wait are left out and everything else is in.
 //
 // The baseline: the whole canvas marked for repainting and repainted, as
 // after any handler that refreshes the canvas as a whole.
@@ -14,7 +14,7 @@
 // should repaint its band's card, not the whole canvas.
 #include "app/Drill.h"
 #include "fakes/FakeClock.h"
-#include "fakes/PauseFreeScreen.h"
+#include "fakes/FakeTimers.h"
 #include "fakes/TempFolder.h"
 #include "platform/SeededRandom.h"
 #include "platform/qt/QtFileSystem.h"
@@ -23,7 +23,9 @@
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillBinding.h"
-#include "ui/Form1.h"
+#include "ui/BandPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowView.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,7 +43,7 @@ namespace mirutana {
 namespace {
 
 using testing::FakeClock;
-using testing::PauseFreeScreen;
+using testing::FakeTimers;
 using testing::TempFolder;
 
 // Adds up the area of the canvas's paint events.
@@ -74,13 +76,14 @@ public:
             tmp_.path() / "exe" / "RECDRV.DAT",
             *Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n" + copyFolder + "\r\n"));
         DrillBinding::bind(form_, drill_);
-        form_.Form_Load();
+        form_.place();
+        drill_.startUp();
         form_.show();
         paintNow();
 
-        form_.band(1).nameBox->setText("ベンチ");
-        form_.band(1).setSizeOptions[2]->setChecked(true);
-        form_.band(1).startButton->click();
+        band1().nameBox()->setText("ベンチ");
+        band1().setSizeOption(2)->setChecked(true);
+        band1().startButton()->click();
         startLevel();
         paintNow();
     }
@@ -88,25 +91,26 @@ public:
     // Types the right answer to the current problem; starts the level again
     // first when the next right answer would end the set.
     void prepareRightAnswer() {
-        const BandState &state = drill_.state();
-        if (state.problemCounter(1) >= state.BandQuestionCount[1]) startLevel();
-        form_.band(1).answerBox->setText(QString::fromStdString(answerText()));
+        const Band &band = drill_.band(BandNumber(1));
+        if (band.problemNumber() >= band.setSize) startLevel();
+        band1().answerBox()->setText(QString::fromStdString(answerText()));
         paintNow();
     }
 
-    void clickCheck() { form_.band(1).checkButton->click(); }
+    void clickCheck() { band1().checkButton()->click(); }
 
     CanvasWidget &canvas() { return form_.canvas(); }
 
-    int problem() const { return drill_.state().problemCounter(1); }
+    int problem() const { return drill_.band(BandNumber(1)).problemNumber(); }
 
 private:
-    void startLevel() { form_.band(1).levelButtons[static_cast<std::size_t>(level_ - 1)]->click(); }
+    BandPanel &band1() { return form_.bandPanel(BandNumber(1)); }
+    void startLevel() { band1().levelButton(level_)->click(); }
 
     // The stored answer as the keypad would type it: shortest digits, no
     // exponent, no trailing zero after the point.
     std::string answerText() const {
-        const float answer = drill_.state().problemEntry(1, problem(), 1);
+        const float answer = drill_.band(BandNumber(1)).currentProblem().answer;
         char text[64];
         const auto result = std::to_chars(text, text + sizeof text, answer, std::chars_format::fixed);
         if (result.ec != std::errc()) throw std::runtime_error("answer");
@@ -116,10 +120,11 @@ private:
     TempFolder tmp_;
     QtFileSystem files_;
     FakeClock clock_;
+    FakeTimers timers_{clock_};
     SeededRandom random_{3456};
-    Form1 form_;
-    PauseFreeScreen screen_{form_.screen(), clock_};
-    Drill drill_{screen_, clock_, random_, files_};
+    MainWindow form_;
+    WindowView view_{form_, files_};
+    Drill drill_{view_, clock_, random_, files_, timers_};
     int level_;
 };
 

@@ -1,50 +1,131 @@
-// The processor time that the mark's flash uses while the whole program
-// waits: the real flash on the real main window (Qt's offscreen platform),
-// with the computer's clock, so each flash pauses for one to two seconds.
+// The mark's wait on the real main window (Qt's offscreen platform) with the
+// computer's clock and the bands' real timers, so each mark shows for one to
+// two seconds.
+//
+// MarkWait: the processor time the program uses while a mark shows.
 // cpu_percent is the processor time of the whole process as a share of the
-// wall time; a pause that spins would show close to 100.
-#include "checking/FlashMark.h"
+// wall time; a wait that spins would show close to 100.
+//
+// PressDuringAMark: while band 1's mark shows, a press of a digit key in
+// band 2 until the window has painted the digit in band 2's answer box. The
+// other bands must not wait for a band's mark: one frame (16 ms) at most.
+#include "app/Drill.h"
+#include "fakes/TempFolder.h"
+#include "platform/SeededRandom.h"
 #include "platform/qt/QtClock.h"
-#include "ui/CanvasWidget.h"
-#include "ui/Form1.h"
+#include "platform/qt/QtFileSystem.h"
+#include "platform/qt/QtSecondTimer.h"
+#include "records/Windows31J.h"
+#include "ui/AnswerBox.h"
+#include "ui/BandPanel.h"
+#include "ui/ColorButton.h"
+#include "ui/DrillBinding.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <chrono>
 #include <ctime>
 
 namespace mirutana {
 namespace {
 
-void FlashPause(benchmark::State &bench) {
-    Form1 form;
-    form.Form_Load();
-    form.show();
-    QCoreApplication::processEvents();
-    QtClock clock;
-    FlashMark flash(form.screen(), clock);
-    Canvas &canvas = form.screen().canvas();
+using testing::TempFolder;
 
+void paintNow() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The program as main() puts it together, with bands 1 and 2 at work.
+class Classroom {
+public:
+    Classroom() : files_(tmp_.prefix() + "data", tmp_.makeFolder("exe").string()) {
+        TempFolder::writeBytes(tmp_.path() / "exe" / "RECDRV.DAT",
+                               *Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n\r\n"));
+        DrillBinding::bind(window_, drill_);
+        window_.place();
+        drill_.startUp();
+        window_.show();
+        paintNow();
+        for (const BandNumber b : {BandNumber(1), BandNumber(2)}) {
+            panel(b).nameBox()->setText(b.number() == 1 ? "いち" : "に");
+            panel(b).startButton()->click();
+            panel(b).levelButton(2)->click();
+        }
+        paintNow();
+    }
+
+    BandPanel &panel(BandNumber b) { return window_.bandPanel(b); }
+    bool markShowing() const { return drill_.markShowing(BandNumber(1)); }
+
+    // A wrong answer in band 1: its mark shows and it waits.
+    void checkBand1() {
+        panel(BandNumber(1)).answerBox()->setText("0");
+        panel(BandNumber(1)).checkButton()->click();
+        paintNow();
+    }
+    // Until band 1's mark is gone.
+    void waitForTheMark() {
+        while (markShowing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    TempFolder tmp_;
+    QtFileSystem files_;
+    QtClock clock_;
+    QtTimerFactory timers_{clock_};
+    SeededRandom random_{3456};
+    MainWindow window_;
+    WindowView view_{window_, files_};
+    Drill drill_{view_, clock_, random_, files_, timers_};
+};
+
+void MarkWait(benchmark::State &bench) {
+    Classroom room;
     double wall = 0;
     double processor = 0;
     for (auto _ : bench) {
-        // A red mark beside band 1's problem, as the check draws it.
-        canvas.setTextPosition(FlashMark::kMarkLeft, FlashMark::kMarkTop);
-        canvas.setPenColor({255, 0, 0});
-        canvas.drawText("○");
-
+        room.checkBand1();
         const auto wallStart = std::chrono::steady_clock::now();
         const std::clock_t processorStart = std::clock();
-        flash.run(1);
+        room.waitForTheMark();
         processor += static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     }
     bench.counters["cpu_percent"] = wall > 0 ? 100.0 * processor / wall : 0.0;
     bench.counters["pause_s"] = benchmark::Counter(wall, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(FlashPause)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(MarkWait)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+void PressDuringAMark(benchmark::State &bench) {
+    Classroom room;
+    BandPanel &two = room.panel(BandNumber(2));
+    int digit = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        if (!room.markShowing()) room.checkBand1();
+        two.answerBox()->clear();
+        paintNow();
+        digit = (digit + 1) % 10;
+        bench.ResumeTiming();
+
+        two.digitKey(digit)->click();
+        paintNow();
+
+        if (two.answerBox()->text() != QString::number(digit) || !room.markShowing()) {
+            bench.SkipWithError("the press did not show during band 1's mark");
+            break;
+        }
+    }
+    room.waitForTheMark();
+}
+BENCHMARK(PressDuringAMark)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace mirutana

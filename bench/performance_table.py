@@ -3,7 +3,7 @@
 
 Reads what bench/run_all.sh left in a folder: startup.tsv from
 startup_memory.py and the Google Benchmark JSON files check.json, pause.json
-and generator.json.
+(the mark's wait and a press in another band meanwhile) and generator.json.
 """
 
 import json
@@ -52,16 +52,27 @@ def main():
     ours, bare = median_of(check, name, "canvas_px") / 1000, median_of(check, repaint, "canvas_px") / 1000
     rows.append(("canvas pixels repainted by a check (k)", f"{ours:.0f}", f"canvas repaint {bare:.0f}", f"{ours / bare:.2f}", "—"))
 
-    pause = benchmarks(os.path.join(folder, "pause.json"))[0]
+    marks = {run["name"].split("/")[0]: run for run in benchmarks(os.path.join(folder, "pause.json"))}
+    pause = marks["MarkWait"]
     wall_ms = pause["pause_s"] * 1000
     share = pause["cpu_percent"] / 100
     rows.append(
         (
-            "mark flash: processor time in one pause (ms)",
+            "mark's wait: processor time while one mark shows (ms)",
             f"{share * wall_ms:.1f}",
-            f"the pause, wall {wall_ms:.0f}",
+            f"the wait, wall {wall_ms:.0f}",
             f"{share * 100:.2f} %",
             "< 5 %",
+        )
+    )
+    press = marks["PressDuringAMark"]
+    rows.append(
+        (
+            "a press in band 2 while band 1's mark shows, until painted (ms)",
+            f"{press['real_time']:.2f}",
+            "—",
+            "—",
+            "≤ 16 ms",
         )
     )
 

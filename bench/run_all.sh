@@ -36,7 +36,7 @@ echo "a check against a canvas repaint ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/check_ui_bench" --benchmark_repetitions=5 \
   --benchmark_out="$out/check.json" --benchmark_out_format=json >/dev/null 2>&1
 
-echo "the mark's flash ..." >&2
+echo "the mark's wait, and a press in another band meanwhile ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/flash_pause_ui_bench" \
   --benchmark_out="$out/pause.json" --benchmark_out_format=json >/dev/null 2>&1
 

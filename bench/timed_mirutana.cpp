@@ -1,7 +1,7 @@
 // The drill program as it ships, with one addition for the start-up figure:
 // it reports its first frame the same way as the bare window.
 #include "FirstFrameReport.h"
-#include "ui/DrillProgram.h"
+#include "program/DrillProgram.h"
 
 int main(int argc, char *argv[]) {
     return mirutana::DrillProgram::run(argc, argv,

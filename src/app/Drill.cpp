@@ -1,41 +1,135 @@
 #include "app/Drill.h"
 
+#include "app/QuitQuestion.h"
 #include "app/StartUp.h"
+
+#include <exception>
+#include <string>
+#include <utility>
 
 namespace mirutana {
 
-Drill::Drill(MainScreen &screen, const Clock &clock, RandomSource &random, FileSystem &files)
-    : screen_(screen), clock_(clock), random_(random), files_(files), timer_(state_, clock_),
-      generator_(state_, random_), display_(state_, timer_, generator_, screen_), records_(state_, files_, clock_),
-      signIn_(state_, screen_, records_), levelStart_(state_, screen_, clock_, timer_, display_, records_),
-      menuReturn_(state_, screen_, clock_, records_), keypad_(screen_), previousAnswer_(state_, screen_),
-      flash_(screen_, clock_), setResult_(state_, screen_, menuReturn_),
-      check_(state_, screen_, timer_, display_, records_, flash_, setResult_) {}
+Drill::Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSystem &files, TimerFactory &timers)
+    : view_(view), clock_(clock), random_(random), files_(files), records_(files_, clock_), generator_(random_),
+      nextProblem_(view_, clock_, generator_), signIn_(view_, records_),
+      levelStart_(view_, clock_, records_, nextProblem_), menuReturn_(view_, clock_, records_),
+      setResult_(view_, menuReturn_), answerCheck_(view_, clock_, records_) {
+    for (BandSlot &s : slots_) {
+        s.timer = timers.makeTimer();
+        s.markWait = std::make_unique<MarkWait>(*s.timer);
+    }
+}
 
-void Drill::StartUp() { mirutana::StartUp(state_, clock_, random_, files_).run(); }
+void Drill::startUp() { configuration_ = StartUp::run(clock_, random_, files_); }
 
-void Drill::Command19_Click(int index) { signIn_.run(index); }
+void Drill::signIn(BandNumber b) {
+    whenFree(b, [this, b] { signIn_.run(band(b), b, configuration_.recordDrive, configuration_.copyFolder); });
+}
 
-void Drill::LevelButton_Click(int level, int index) { levelStart_.StartLevel(index, level); }
+void Drill::clickSignInPanel(BandNumber b) {
+    whenFree(b, [this, b] { view_.focusNameBox(b); });
+}
 
-void Drill::Command18_Click(int index) { menuReturn_.ReturnToMenu(index + 1); }
+void Drill::startLevel(BandNumber b, int level) {
+    whenFree(b, [this, b, level] { levelStart_.run(band(b), b, level); });
+}
 
-void Drill::Command2_Click(int index) { menuReturn_.LeaveEndBanner(index + 1); }
+void Drill::pressDigit(BandNumber b, int digit) {
+    if (digit < 0 || digit > 9) return;
+    static constexpr const char *kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    whenFree(b, [this, b, digit] { appendToAnswer(b, kDigits[digit]); });
+}
 
-void Drill::Command10_Click(int index) { menuReturn_.LeavePerfectBanner(index + 1); }
+// The key is captioned with a full-width point; it appends the ASCII one.
+void Drill::pressPoint(BandNumber b) {
+    whenFree(b, [this, b] { appendToAnswer(b, "."); });
+}
 
-void Drill::Command6_Click(int member) { keypad_.digit(member); }
+void Drill::clearAnswer(BandNumber b) {
+    whenFree(b, [this, b] { view_.setAnswerText(b, ""); });
+}
 
-void Drill::Command11_Click(int index) { keypad_.point(index); }
+void Drill::clickAnswerBox(BandNumber b) {
+    whenFree(b, [this, b] { view_.highlightAnswerBox(b); });
+}
 
-void Drill::Command7_Click(int index) { keypad_.clear(index); }
+void Drill::check(BandNumber b) {
+    whenFree(b, [this, b] { checkNow(b); });
+}
 
-void Drill::Text1_Click(int index) { keypad_.answerBoxClicked(index); }
+void Drill::recallPreviousAnswer(BandNumber b) {
+    whenFree(b, [this, b] { view_.setAnswerText(b, band(b).previousAnswer); });
+}
 
-void Drill::Picture8_Click(int index) { keypad_.signInPanelClicked(index); }
+void Drill::backToMenu(BandNumber b) {
+    whenFree(b, [this, b] { menuReturn_.backToMenu(band(b), b); });
+}
 
-void Drill::Command5_Click(int index) { check_.check(index); }
+void Drill::closeEndBanner(BandNumber b) {
+    whenFree(b, [this, b] { menuReturn_.closeEndBanner(band(b), b); });
+}
 
-void Drill::Command21_Click(int index) { previousAnswer_.restore(index); }
+void Drill::closePerfectBanner(BandNumber b) {
+    whenFree(b, [this, b] { menuReturn_.closePerfectBanner(b); });
+}
+
+void Drill::openRecordViewer() { view_.openRecordViewer(); }
+
+void Drill::quit() {
+    if (QuitQuestion(view_).ask()) view_.endProgram();
+}
+
+void Drill::whenFree(BandNumber b, std::function<void()> action) {
+    BandSlot &s = slot(b);
+    if (s.markShowing) {
+        s.held.push_back(std::move(action));
+        return;
+    }
+    action();
+}
+
+void Drill::appendToAnswer(BandNumber b, const char *text) { view_.setAnswerText(b, view_.answerText(b) + text); }
+
+void Drill::checkNow(BandNumber b) {
+    const AnswerCheck::Outcome outcome = answerCheck_.run(band(b), b);
+    if (outcome.written != AnswerCheck::Written::RecordAndCopy) return;
+
+    BandSlot &s = slot(b);
+    view_.showMark(b, outcome.judgement.verdict);
+    view_.beep();
+    s.markShowing = true;
+    s.markWait->start([this, b, judgement = outcome.judgement] { afterMark(b, judgement); });
+}
+
+void Drill::afterMark(BandNumber b, const AnswerJudgement &judgement) {
+    Band &bandState = band(b);
+    try {
+        view_.hideMark(b);
+        if (judgement.verdict == Verdict::Wrong) view_.setAnswerText(b, "");
+        switch (AnswerCheck::settle(bandState, judgement)) {
+        case AnswerCheck::Next::TryAgain:
+            break;
+        case AnswerCheck::Next::NextProblem:
+            nextProblem_.show(bandState, b);
+            break;
+        case AnswerCheck::Next::EndOfSet:
+            setResult_.show(bandState, b);
+            break;
+        }
+    } catch (const std::exception &) {
+        // Nothing more can be shown; the band's presses go on.
+    }
+    slot(b).markShowing = false;
+    takeHeldPresses(b);
+}
+
+void Drill::takeHeldPresses(BandNumber b) {
+    BandSlot &s = slot(b);
+    while (!s.markShowing && !s.held.empty()) {
+        const std::function<void()> action = std::move(s.held.front());
+        s.held.pop_front();
+        action();
+    }
+}
 
 } // namespace mirutana

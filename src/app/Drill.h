@@ -1,76 +1,106 @@
 #pragma once
 
-#include "bands/BandState.h"
-#include "bands/BandTimer.h"
+#include "app/Configuration.h"
+#include "bands/Band.h"
+#include "bands/BandNumber.h"
 #include "bands/LevelStart.h"
 #include "bands/MenuReturn.h"
 #include "bands/SignIn.h"
 #include "checking/AnswerCheck.h"
-#include "checking/FlashMark.h"
-#include "checking/Keypad.h"
-#include "checking/PreviousAnswer.h"
+#include "checking/MarkWait.h"
 #include "checking/SetResult.h"
 #include "platform/Clock.h"
+#include "platform/DrillView.h"
 #include "platform/FileSystem.h"
-#include "platform/MainScreen.h"
 #include "platform/RandomSource.h"
-#include "problems/BandDisplay.h"
+#include "platform/SecondTimer.h"
+#include "problems/NextProblem.h"
 #include "problems/ProblemGenerator.h"
 #include "records/RecordFiles.h"
 
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
 namespace mirutana {
 
-// The drill behind the main window: the band state and every handler of a
-// band control. The window forwards each click here with the member index
-// of the control that was clicked; the drill works the controls back
-// through MainScreen. It knows nothing of the toolkit.
+// The drill of three bands: what each pupil can do, and what happens then.
+// It shows itself through DrillView and knows nothing of the toolkit.
+//
+// While a band's mark shows after a check, that band's presses wait and are
+// carried out afterwards, in order; the other bands go on as usual.
 class Drill {
 public:
-    Drill(MainScreen &screen, const Clock &clock, RandomSource &random, FileSystem &files);
+    Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSystem &files, TimerFactory &timers);
 
-    // Seeds the random source and reads RECDRV.DAT; run once while the main
-    // window loads.
-    void StartUp();
+    // Seeds the random source and reads RECDRV.DAT; once, as the window loads.
+    void startUp();
 
-    // "スタート" of the sign-in panel.
-    void Command19_Click(int index);
-    // Level buttons: Command1, 3, 4, 9, 12, 13, 14, 15, 16, 17 for levels 1 to 10.
-    void LevelButton_Click(int level, int index);
-    // "メニュー" of the band, of the "おわり" banner and of the "全問正解" banner.
-    void Command18_Click(int index);
-    void Command2_Click(int index);
-    void Command10_Click(int index);
-    // Keypad (digit members 0..29), point, clear, answer box and sign-in panel.
-    void Command6_Click(int member);
-    void Command11_Click(int index);
-    void Command7_Click(int index);
-    void Text1_Click(int index);
-    void Picture8_Click(int index);
+    // The sign-in panel: "スタート", and a click on the panel's free area,
+    // which lets the pupil type the name.
+    void signIn(BandNumber band);
+    void clickSignInPanel(BandNumber band);
+    // A level button, level 1..10.
+    void startLevel(BandNumber band, int level);
+    // The keypad: a digit 0..9, the point, "けす".
+    void pressDigit(BandNumber band, int digit);
+    void pressPoint(BandNumber band);
+    void clearAnswer(BandNumber band);
+    // A click on the answer box colours it as a new problem does.
+    void clickAnswerBox(BandNumber band);
     // "ﾁｪｯｸ" and "前解答".
-    void Command5_Click(int index);
-    void Command21_Click(int index);
+    void check(BandNumber band);
+    void recallPreviousAnswer(BandNumber band);
+    // The band's "メニュー", and the "メニュー" of the "おわり" and "全問正解" banners.
+    void backToMenu(BandNumber band);
+    void closeEndBanner(BandNumber band);
+    void closePerfectBanner(BandNumber band);
 
-    const BandState &state() const { return state_; }
-    BandState &state() { return state_; }
+    // "学習記録を見る" and "終わる", for everyone.
+    void openRecordViewer();
+    void quit();
+
+    // Carries the action out now, or after the band's mark when one shows.
+    void whenFree(BandNumber band, std::function<void()> action);
+    bool markShowing(BandNumber band) const { return slot(band).markShowing; }
+
+    const Band &band(BandNumber band) const { return slot(band).band; }
+    Band &band(BandNumber band) { return slot(band).band; }
+    const Configuration &configuration() const { return configuration_; }
+    Configuration &configuration() { return configuration_; }
 
 private:
-    MainScreen &screen_;
+    struct BandSlot {
+        Band band;
+        std::unique_ptr<SecondTimer> timer;
+        std::unique_ptr<MarkWait> markWait;
+        bool markShowing = false;
+        std::deque<std::function<void()>> held;
+    };
+
+    BandSlot &slot(BandNumber band) { return slots_[static_cast<std::size_t>(band.index())]; }
+    const BandSlot &slot(BandNumber band) const { return slots_[static_cast<std::size_t>(band.index())]; }
+
+    void checkNow(BandNumber band);
+    void afterMark(BandNumber band, const AnswerJudgement &judgement);
+    void takeHeldPresses(BandNumber band);
+    void appendToAnswer(BandNumber band, const char *text);
+
+    DrillView &view_;
     const Clock &clock_;
     RandomSource &random_;
     FileSystem &files_;
-    BandState state_;
-    BandTimer timer_;
-    ProblemGenerator generator_;
-    BandDisplay display_;
+    Configuration configuration_;
+    std::array<BandSlot, BandNumber::kCount> slots_;
     RecordFiles records_;
+    ProblemGenerator generator_;
+    NextProblem nextProblem_;
     SignIn signIn_;
     LevelStart levelStart_;
     MenuReturn menuReturn_;
-    Keypad keypad_;
-    PreviousAnswer previousAnswer_;
-    FlashMark flash_;
     SetResult setResult_;
-    AnswerCheck check_;
+    AnswerCheck answerCheck_;
 };
 
 } // namespace mirutana

@@ -5,7 +5,7 @@
 namespace mirutana {
 
 bool QuitQuestion::ask() {
-    return screen_.showMessage(std::string(kText), MainScreen::Buttons::YesNo) == MainScreen::Reply::Yes;
+    return view_.showMessage(std::string(kText), DrillView::Buttons::YesNo) == DrillView::Reply::Yes;
 }
 
 } // namespace mirutana

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "platform/MainScreen.h"
+#include "platform/DrillView.h"
 
 #include <string_view>
 
 namespace mirutana {
 
-// The question of "終わる" (Command8). Up to three pupils share the window,
-// so it is addressed to everyone. Asking it changes nothing: no band is
-// finished and no record line is written, whatever the answer.
+// The question of "終わる". Up to three pupils share the window, so it is
+// addressed to everyone. Asking it changes nothing: no band is finished and
+// no record line is written, whatever the answer.
 class QuitQuestion {
 public:
     // The line break is a lone CR; the message box shows it as a line break.
     static constexpr std::string_view kText = "「ミルタナ」を終わります。\rみなさん　おわりましたか？";
 
-    explicit QuitQuestion(MainScreen &screen) : screen_(screen) {}
+    explicit QuitQuestion(DrillView &view) : view_(view) {}
 
     // Asks with Yes and No; true when the program is to end.
     bool ask();
 
 private:
-    MainScreen &screen_;
+    DrillView &view_;
 };
 
 } // namespace mirutana

@@ -1,27 +1,23 @@
 #include "app/StartUp.h"
 
-#include "app/Configuration.h"
-
 namespace mirutana {
 
-void StartUp::run() {
-    const ClockReading first = clock_.now();
-    const ClockReading second = clock_.now();
-    random_.seed(seedFrom(first, second));
-    LoadConfiguration();
+Configuration StartUp::run(const Clock &clock, RandomSource &random, FileSystem &files) {
+    const ClockReading first = clock.now();
+    const ClockReading second = clock.now();
+    random.seed(seedFrom(first, second));
+    return loadConfiguration(files);
 }
 
 std::uint32_t StartUp::seedFrom(const ClockReading &first, const ClockReading &second) {
     return static_cast<std::uint32_t>(first.minute * 100 + second.second);
 }
 
-void StartUp::LoadConfiguration() {
-    Configuration configuration;
+Configuration StartUp::loadConfiguration(FileSystem &files) {
     if (const auto bytes =
-            files_.readFile(files_.executableFolder() + Configuration::kFileName, Configuration::kMaxBytes))
-        configuration = Configuration::parse(*bytes);
-    state_.RecordDrive = configuration.recordDrive;
-    state_.CopyFolder = configuration.copyFolder;
+            files.readFile(files.executableFolder() + Configuration::kFileName, Configuration::kMaxBytes))
+        return Configuration::parse(*bytes);
+    return {};
 }
 
 } // namespace mirutana

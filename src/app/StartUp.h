@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bands/BandState.h"
+#include "app/Configuration.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/RandomSource.h"
@@ -10,28 +10,19 @@
 namespace mirutana {
 
 // What the program does once while the main window loads: seed the random
-// source from the time of day and read RECDRV.DAT into RecordDrive and
-// CopyFolder. Shows nothing and cannot fail as a whole.
+// source from the time of day and read RECDRV.DAT. Shows nothing and cannot
+// fail as a whole.
 class StartUp {
 public:
-    StartUp(BandState &state, const Clock &clock, RandomSource &random, FileSystem &files)
-        : state_(state), clock_(clock), random_(random), files_(files) {}
-
-    void run();
+    static Configuration run(const Clock &clock, RandomSource &random, FileSystem &files);
 
     // The minutes of the first reading followed by the seconds of the
     // second: 12:34:56 gives 3456, 10:00:07 gives 7.
     static std::uint32_t seedFrom(const ClockReading &first, const ClockReading &second);
 
-    // RecordDrive "A:\" and CopyFolder empty unless RECDRV.DAT beside the
+    // The record drive "A:\" and no copy folder unless RECDRV.DAT beside the
     // executable says otherwise; a missing or unreadable file is no error.
-    void LoadConfiguration();
-
-private:
-    BandState &state_;
-    const Clock &clock_;
-    RandomSource &random_;
-    FileSystem &files_;
+    static Configuration loadConfiguration(FileSystem &files);
 };
 
 } // namespace mirutana

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainScreen.h"
+#include "platform/DrillView.h"
 
 namespace mirutana {
 
@@ -9,7 +9,7 @@ namespace mirutana {
 struct FloppyMessage {
     static constexpr const char *kText = "データ記録用フロッピーディスクをセットしてください。";
 
-    static void show(MainScreen &screen) { screen.showMessage(kText, MainScreen::Buttons::Ok); }
+    static void show(DrillView &view) { view.showMessage(kText, DrillView::Buttons::Ok); }
 };
 
 } // namespace mirutana

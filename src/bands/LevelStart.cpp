@@ -1,38 +1,31 @@
 #include "bands/LevelStart.h"
 
 #include "bands/FloppyMessage.h"
+#include "bands/SetClock.h"
 #include "records/RecordLines.h"
 
 #include <exception>
 
 namespace mirutana {
 
-void LevelStart::StartLevel(int index, int level) {
-    const int band = index + 1;
-    state_.CurrentBand = static_cast<std::int16_t>(band);
-
-    Canvas &canvas = screen_.canvas();
-    canvas.setPenColor(colors::kWhite);
-    canvas.setFillColor(colors::kWhite);
-    canvas.setFillStyle(Canvas::FillStyle::Transparent);
-
-    state_.BandLevel.at(band) = static_cast<std::int16_t>(level);
+void LevelStart::run(Band &band, BandNumber number, int level) {
+    band.level = level;
     // From level 2 on, the time spent writing the start line belongs to the
     // set; level 1 starts its clock only when the first problem is shown.
-    if (level != 1) state_.BandStartTime.at(band) = timer_.wholeSecondsNow();
+    if (level != 1) band.startTime = SetClock::wholeSeconds(clock_.now());
 
     try {
-        if (!records_.AppendRecordLine(band, RecordLines::LevelStartLine(level, clock_.now().timeOfDay()))) {
-            FloppyMessage::show(screen_);
+        if (!records_.append(band, RecordLines::LevelStartLine(level, clock_.now().timeOfDay()))) {
+            FloppyMessage::show(view_);
             return;
         }
-        for (int k = 1; k <= BandState::kClearedEntries; ++k) state_.mark(band, k) = 0;
-        if (level == 1) state_.BandStartTime.at(band) = timer_.wholeSecondsNow();
-        display_.ShowNextProblem();
-        screen_.setWorkControlsVisible(band, true);
-        screen_.setPanelVisible(band, MainScreen::Panel::LevelMenu, false);
+        band.problems.clear();
+        if (level == 1) band.startTime = SetClock::wholeSeconds(clock_.now());
+        nextProblem_.show(band, number);
+        view_.showWorkControls(number, true);
+        view_.showPanel(number, DrillView::Panel::LevelMenu, false);
     } catch (const std::exception &) {
-        FloppyMessage::show(screen_);
+        FloppyMessage::show(view_);
     }
 }
 

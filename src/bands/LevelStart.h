@@ -1,34 +1,31 @@
 #pragma once
 
-#include "bands/BandState.h"
-#include "bands/BandTimer.h"
+#include "bands/Band.h"
+#include "bands/BandNumber.h"
 #include "platform/Clock.h"
-#include "platform/MainScreen.h"
-#include "problems/BandDisplay.h"
+#include "platform/DrillView.h"
+#include "problems/NextProblem.h"
 #include "records/RecordFiles.h"
 
 namespace mirutana {
 
-// A level button: logs the start of the set, empties the band's problem
-// table, starts the band's clock, shows the first problem with the answer
-// controls and hides the level menu. When the start line cannot be written
-// the floppy message shows and the menu stays.
+// A level button: logs the start of the set, empties the band's problems,
+// starts the set's clock, shows the first problem with the work controls
+// and hides the level menu. When the start line cannot be written the
+// floppy message shows and the menu stays.
 class LevelStart {
 public:
-    LevelStart(BandState &state, MainScreen &screen, const Clock &clock, BandTimer &timer, BandDisplay &display,
-               RecordFiles &records)
-        : state_(state), screen_(screen), clock_(clock), timer_(timer), display_(display), records_(records) {}
+    LevelStart(DrillView &view, const Clock &clock, RecordFiles &records, NextProblem &nextProblem)
+        : view_(view), clock_(clock), records_(records), nextProblem_(nextProblem) {}
 
-    // Level button of level 1..10 of band index + 1.
-    void StartLevel(int index, int level);
+    // Level 1..10.
+    void run(Band &band, BandNumber number, int level);
 
 private:
-    BandState &state_;
-    MainScreen &screen_;
+    DrillView &view_;
     const Clock &clock_;
-    BandTimer &timer_;
-    BandDisplay &display_;
     RecordFiles &records_;
+    NextProblem &nextProblem_;
 };
 
 } // namespace mirutana

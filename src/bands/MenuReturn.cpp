@@ -7,25 +7,25 @@
 
 namespace mirutana {
 
-void MenuReturn::ReturnToMenu(int band) {
+void MenuReturn::backToMenu(Band &band, BandNumber number) {
     try {
         const std::string time = clock_.now().timeOfDay();
-        if (!records_.AppendRecordLine(band, RecordLines::MenuReturnLine(time))) return;
-        screen_.setPanelVisible(band, MainScreen::Panel::LevelMenu, true);
+        if (!records_.append(band, RecordLines::MenuReturnLine(time))) return;
+        view_.showPanel(number, DrillView::Panel::LevelMenu, true);
         // The next set counts its own wrong answers.
-        state_.BandWrongCount.at(band) = 0;
+        band.wrongCount = 0;
     } catch (const std::exception &) {
         // Silent: the pupil sees the view unchanged and may press again.
     }
 }
 
-void MenuReturn::LeaveEndBanner(int band) {
-    screen_.setPanelVisible(band, MainScreen::Panel::EndBanner, false);
-    state_.BandWrongCount.at(band) = 0;
+void MenuReturn::closeEndBanner(Band &band, BandNumber number) {
+    view_.showPanel(number, DrillView::Panel::EndBanner, false);
+    band.wrongCount = 0;
 }
 
-void MenuReturn::LeavePerfectBanner(int band) {
-    screen_.setPanelVisible(band, MainScreen::Panel::PerfectBanner, false);
+void MenuReturn::closePerfectBanner(BandNumber number) {
+    view_.showPanel(number, DrillView::Panel::PerfectBanner, false);
 }
 
 } // namespace mirutana

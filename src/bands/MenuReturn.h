@@ -1,8 +1,9 @@
 #pragma once
 
-#include "bands/BandState.h"
+#include "bands/Band.h"
+#include "bands/BandNumber.h"
 #include "platform/Clock.h"
-#include "platform/MainScreen.h"
+#include "platform/DrillView.h"
 #include "records/RecordFiles.h"
 
 namespace mirutana {
@@ -12,22 +13,21 @@ namespace mirutana {
 // "メニュー" buttons that take the banner away.
 class MenuReturn {
 public:
-    MenuReturn(BandState &state, MainScreen &screen, const Clock &clock, RecordFiles &records)
-        : state_(state), screen_(screen), clock_(clock), records_(records) {}
+    MenuReturn(DrillView &view, const Clock &clock, RecordFiles &records)
+        : view_(view), clock_(clock), records_(records) {}
 
     // Logs the return and shows the level menu. When the line cannot be
     // written nothing is shown and the band keeps its view; the pupil can
     // press the menu button again.
-    void ReturnToMenu(int band);
+    void backToMenu(Band &band, BandNumber number);
 
     // "メニュー" of the "おわり" banner.
-    void LeaveEndBanner(int band);
+    void closeEndBanner(Band &band, BandNumber number);
     // "メニュー" of the "全問正解" banner.
-    void LeavePerfectBanner(int band);
+    void closePerfectBanner(BandNumber number);
 
 private:
-    BandState &state_;
-    MainScreen &screen_;
+    DrillView &view_;
     const Clock &clock_;
     RecordFiles &records_;
 };

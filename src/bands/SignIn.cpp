@@ -3,26 +3,24 @@
 #include "bands/FloppyMessage.h"
 
 #include <exception>
-#include <string>
 
 namespace mirutana {
 
-void SignIn::run(int index) {
-    const int band = index + 1;
-    const std::string name = screen_.nameText(band);
+void SignIn::run(Band &band, BandNumber number, const std::string &recordDrive, const std::string &copyFolder) {
+    const std::string name = view_.pupilName(number);
     if (name.empty()) return; // a name of blanks is still a name
 
     try {
-        if (!records_.CreateRecordFiles(band, name)) {
-            FloppyMessage::show(screen_);
+        if (!records_.create(band, name, recordDrive, copyFolder)) {
+            FloppyMessage::show(view_);
             return;
         }
-        screen_.setPanelVisible(band, MainScreen::Panel::SignIn, false);
-        // No option selected keeps the count the band had.
-        const int size = screen_.selectedSetSize(band);
-        if (size != 0) state_.BandQuestionCount.at(band) = static_cast<std::int16_t>(size);
+        view_.showPanel(number, DrillView::Panel::SignIn, false);
+        // No option chosen keeps the size the band had.
+        const int size = view_.chosenSetSize(number);
+        if (size != 0) band.setSize = size;
     } catch (const std::exception &) {
-        FloppyMessage::show(screen_);
+        FloppyMessage::show(view_);
     }
 }
 

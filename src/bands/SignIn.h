@@ -1,8 +1,11 @@
 #pragma once
 
-#include "bands/BandState.h"
-#include "platform/MainScreen.h"
+#include "bands/Band.h"
+#include "bands/BandNumber.h"
+#include "platform/DrillView.h"
 #include "records/RecordFiles.h"
+
+#include <string>
 
 namespace mirutana {
 
@@ -12,15 +15,12 @@ namespace mirutana {
 // the panel stays, so the pupil can press "スタート" again.
 class SignIn {
 public:
-    SignIn(BandState &state, MainScreen &screen, RecordFiles &records)
-        : state_(state), screen_(screen), records_(records) {}
+    SignIn(DrillView &view, RecordFiles &records) : view_(view), records_(records) {}
 
-    // "スタート" of band index + 1. Leaves CurrentBand alone.
-    void run(int index);
+    void run(Band &band, BandNumber number, const std::string &recordDrive, const std::string &copyFolder);
 
 private:
-    BandState &state_;
-    MainScreen &screen_;
+    DrillView &view_;
     RecordFiles &records_;
 };
 

@@ -2,19 +2,16 @@
 
 namespace mirutana {
 
-void SetResult::ShowSetResult() {
-    const int band = state_.CurrentBand;
-    const int wrong = state_.BandWrongCount.at(band);
-    const int questions = state_.problemCounter(band);
-    if (wrong == 0) {
-        screen_.setPanelVisible(band, MainScreen::Panel::PerfectBanner, true);
+void SetResult::show(Band &band, BandNumber number) {
+    if (band.wrongCount == 0) {
+        view_.showPanel(number, DrillView::Panel::PerfectBanner, true);
     } else {
         // The caption goes on before the banner shows, so the banner never
         // shows an older one.
-        screen_.setBannerCaption(band, caption(questions, wrong));
-        screen_.setPanelVisible(band, MainScreen::Panel::EndBanner, true);
+        view_.setEndBannerCaption(number, caption(band.problemNumber(), band.wrongCount));
+        view_.showPanel(number, DrillView::Panel::EndBanner, true);
     }
-    menu_.ReturnToMenu(band);
+    menu_.backToMenu(band, number);
 }
 
 std::string SetResult::caption(int questions, int wrong) {

@@ -85,12 +85,10 @@ int ProblemGenerator::draw(int low, int count) {
     return low + std::clamp(offset, 0, count - 1);
 }
 
-std::string ProblemGenerator::GenerateProblem() {
-    const int band = state_.CurrentBand;
-    const int level = state_.BandLevel.at(band);
-    const int q = state_.problemCounter(band);
+Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
+    const int q = static_cast<int>(earlier.size()) + 1;
     if (level < 1 || level > 10) throw std::out_of_range("level out of range");
-    if (q < 1 || q > BandState::kMaxProblem) throw std::out_of_range("problem number out of range");
+    if (q > kLastProblem) throw std::out_of_range("problem number out of range");
 
     const LevelRule &rule = kLevels[level - 1];
     int oldest = std::max(1, q - kNoRepeatWindow);
@@ -106,11 +104,11 @@ std::string ProblemGenerator::GenerateProblem() {
 
         bool repeats = false;
         for (int i = oldest; i < q && !repeats; ++i) {
+            const Problem &before = earlier[static_cast<std::size_t>(i - 1)];
             if (level == kFactorLevel)
-                repeats = state_.problemEntry(band, i, BandState::FirstFactor) == static_cast<float>(a) &&
-                          state_.problemEntry(band, i, BandState::SecondFactor) == static_cast<float>(b);
+                repeats = before.firstFactor == a && before.secondFactor == b;
             else
-                repeats = state_.problemEntry(band, i, BandState::Answer) == answer;
+                repeats = before.answer == answer;
         }
         if (repeats) {
             if (++failures == kDrawsPerWindow) {
@@ -120,12 +118,13 @@ std::string ProblemGenerator::GenerateProblem() {
             continue;
         }
 
-        const bool keepFactors = level == kFactorLevel;
-        state_.problemEntry(band, q, BandState::Answer) = answer;
-        state_.problemEntry(band, q, BandState::FirstFactor) = keepFactors ? static_cast<float>(a) : 0.0f;
-        state_.problemEntry(band, q, BandState::SecondFactor) = keepFactors ? static_cast<float>(b) : 0.0f;
-        state_.problemEntry(band, q, BandState::Unused4) = 0.0f;
-        return ProblemText::problem(a, rule.decimals, b);
+        Problem problem;
+        problem.firstFactor = a;
+        problem.decimals = rule.decimals;
+        problem.secondFactor = b;
+        problem.answer = answer;
+        problem.text = ProblemText::problem(a, rule.decimals, b);
+        return problem;
     }
 }
 

@@ -36,10 +36,15 @@ std::string DrivePath::mapDriveLetter(const std::string &path, const std::string
     return DrivePath(dataFolder).driveFolder(path[0]) + rest;
 }
 
-std::string DrivePath::toNative(const std::string &path) const {
+bool DrivePath::isWindowsOnly(const std::string &path) {
+    return !startsWithDriveLetter(path) && path.find('\\') != std::string::npos;
+}
+
+std::optional<std::string> DrivePath::toNative(const std::string &path) const {
 #ifdef _WIN32
     return path;
 #else
+    if (isWindowsOnly(path)) return std::nullopt;
     return mapDriveLetter(path, dataFolder_);
 #endif
 }

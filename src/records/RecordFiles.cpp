@@ -42,27 +42,29 @@ bool writeWholeLine(FileSystem &files, const std::string &path, FileSystem::Open
 
 } // namespace
 
-bool RecordFiles::CreateRecordFiles(int band, const std::string &name) {
+bool RecordFiles::create(Band &band, const std::string &name, const std::string &recordDrive,
+                         const std::string &copyFolder) {
     const ClockReading now = clock_.now();
     const std::string recordName = name + "_" + twoDigits(now.month) + twoDigits(now.day) + "_" + twoDigits(now.hour) +
                                    twoDigits(now.minute) + ".REC";
-    state_.BandRecordPath.at(band) = state_.RecordDrive + recordName;
+    band.recordPath = recordDrive + recordName;
+    band.copyPath.clear();
     if (!FileNameRules::acceptsName(name) || !FileNameRules::fitsLength(recordName)) return false;
 
     const std::string header = RecordLines::HeaderLine(name);
     // Appending: a second sign-in under the same name in the same minute
     // must not empty the first one's records.
-    if (!writeWholeLine(files_, state_.BandRecordPath.at(band), FileSystem::OpenMode::Append, header)) return false;
-    if (state_.CopyFolder.empty()) return true;
+    if (!writeWholeLine(files_, band.recordPath, FileSystem::OpenMode::Append, header)) return false;
+    if (copyFolder.empty()) return true;
 
     // The copy file always holds the latest sign-in under the name.
     const std::string copyName = name + ".dat";
-    state_.BandCopyPath.at(band) = state_.CopyFolder + copyName;
+    band.copyPath = copyFolder + copyName;
     if (!FileNameRules::fitsLength(copyName)) return false;
-    return writeWholeLine(files_, state_.BandCopyPath.at(band), FileSystem::OpenMode::Replace, header);
+    return writeWholeLine(files_, band.copyPath, FileSystem::OpenMode::Replace, header);
 }
 
-bool RecordFiles::AppendRecordLine(int band, const std::string &line) {
+bool RecordFiles::append(const Band &band, const std::string &line) {
     auto file = openRecordFile(band);
     if (!file) return false;
     if (!writeLine(*file, line)) {
@@ -73,10 +75,9 @@ bool RecordFiles::AppendRecordLine(int band, const std::string &line) {
     return appendToCopy(band, line);
 }
 
-std::unique_ptr<WritableFile> RecordFiles::openRecordFile(int band) {
-    const std::string &path = state_.BandRecordPath.at(band);
-    if (!isUsablePath(path)) return nullptr;
-    return files_.open(path, FileSystem::OpenMode::Append);
+std::unique_ptr<WritableFile> RecordFiles::openRecordFile(const Band &band) {
+    if (!isUsablePath(band.recordPath)) return nullptr;
+    return files_.open(band.recordPath, FileSystem::OpenMode::Append);
 }
 
 bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
@@ -87,9 +88,9 @@ bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
     return file.write(*encoded + "\r\n");
 }
 
-bool RecordFiles::appendToCopy(int band, const std::string &line) {
-    if (state_.CopyFolder.empty()) return true;
-    return writeWholeLine(files_, state_.BandCopyPath.at(band), FileSystem::OpenMode::Append, line);
+bool RecordFiles::appendToCopy(const Band &band, const std::string &line) {
+    if (band.copyPath.empty()) return true;
+    return writeWholeLine(files_, band.copyPath, FileSystem::OpenMode::Append, line);
 }
 
 } // namespace mirutana

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bands/BandState.h"
+#include "bands/Band.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
@@ -15,33 +15,30 @@ namespace mirutana {
 // a line that the record file lacks.
 class RecordFiles {
 public:
-    RecordFiles(BandState &state, FileSystem &files, const Clock &clock)
-        : state_(state), files_(files), clock_(clock) {}
+    RecordFiles(FileSystem &files, const Clock &clock) : files_(files), clock_(clock) {}
 
-    // Composes BandRecordPath(b) (and BandCopyPath(b) with a copy folder)
+    // Composes the band's record path (and copy path with a copy folder)
     // from the name and the clock, then starts each file with its header
     // line. False at the first failure; what was written stays. A name that
     // cannot be part of a file name, or holds characters Windows-31J lacks,
     // fails before any file is touched. An existing record file of the same
     // name is appended to, never emptied; the copy file is replaced.
-    bool CreateRecordFiles(int band, const std::string &name);
+    bool create(Band &band, const std::string &name, const std::string &recordDrive, const std::string &copyFolder);
 
     // Appends the line to the record file, then (with a copy folder) to the
     // copy file. False at the first failure.
-    bool AppendRecordLine(int band, const std::string &line);
+    bool append(const Band &band, const std::string &line);
 
-    // The three steps of AppendRecordLine apart, for the check, which opens
-    // the record file first and writes into it later.
-    std::unique_ptr<WritableFile> openRecordFile(int band);
+    // The steps of append() apart, for the check, which opens the record
+    // file before it judges.
+    std::unique_ptr<WritableFile> openRecordFile(const Band &band);
     // False, writing nothing, for a line that holds a line break or a
     // character Windows-31J lacks.
     static bool writeLine(WritableFile &file, const std::string &line);
-    // Appends the line to the copy file when there is a copy folder; true
-    // when there is none.
-    bool appendToCopy(int band, const std::string &line);
+    // Appends the line to the copy file when there is one; true when not.
+    bool appendToCopy(const Band &band, const std::string &line);
 
 private:
-    BandState &state_;
     FileSystem &files_;
     const Clock &clock_;
 };

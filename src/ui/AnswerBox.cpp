@@ -33,6 +33,8 @@ AnswerBox::AnswerBox(const QString &objectName, QWidget *parent) : QLineEdit(par
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
     setValidator(new FirstLineOnly(this));
+    // Focus by a click only: Tab never carries the keyboard into a band.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void AnswerBox::mouseReleaseEvent(QMouseEvent *event) {

@@ -4,7 +4,7 @@
 
 namespace mirutana {
 
-// A band's answer box (Text1). It takes plain ASCII digits from the
+// A band's answer box. It takes plain ASCII digits from the
 // keyboard even when the pupil's input method is in Japanese mode, so that
 // a typed answer never turns full-width by accident; it reports clicks.
 class AnswerBox final : public QLineEdit {

@@ -1,6 +1,6 @@
 #include "ui/CanvasWidget.h"
 
-#include "ui/FontCatalog.h"
+#include "ui/DrillLayout.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -12,8 +12,6 @@
 namespace mirutana {
 
 namespace {
-
-QColor toColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 // The part of a widget that its shown opaque children (or theirs, through
 // a transparent child) cover entirely.
@@ -32,10 +30,9 @@ QRegion coveredByChildren(const QWidget &widget) {
 
 } // namespace
 
-CanvasWidget::CanvasWidget(QWidget *parent)
-    : QWidget(parent), drawingFont_(FontCatalog::font(FontCatalog::Face::Gothic, 24, false)) {
-    setObjectName("Picture1");
-    setFixedSize(kSize);
+CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), drawingFont_(layout::canvasFont()) {
+    setObjectName("canvas");
+    setFixedSize(layout::kCanvasSize);
     // Painting covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -43,21 +40,20 @@ CanvasWidget::CanvasWidget(QWidget *parent)
 QImage &CanvasWidget::surface() const {
     if (image_.isNull()) {
         const qreal ratio = devicePixelRatioF();
-        image_ = QImage(static_cast<int>(std::ceil(kSize.width() * ratio)),
-                        static_cast<int>(std::ceil(kSize.height() * ratio)), QImage::Format_RGB32);
+        image_ = QImage(static_cast<int>(std::ceil(layout::kCanvasSize.width() * ratio)),
+                        static_cast<int>(std::ceil(layout::kCanvasSize.height() * ratio)), QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
-        image_.fill(kBackground);
+        image_.fill(layout::kCanvasBackground);
     }
     return image_;
 }
 
-void CanvasWidget::setPenColor(Rgb color) { pen_ = toColor(color); }
-void CanvasWidget::setFillColor(Rgb color) { fill_ = toColor(color); }
+void CanvasWidget::setPenColor(const QColor &color) { pen_ = color; }
+void CanvasWidget::setFillColor(const QColor &color) { fill_ = color; }
 void CanvasWidget::setFillStyle(FillStyle style) { fillStyle_ = style; }
-void CanvasWidget::setTextPosition(int x, int y) { textPosition_ = QPoint(x, y); }
+void CanvasWidget::setTextPosition(QPoint at) { textPosition_ = at; }
 
-void CanvasWidget::drawText(const std::string &utf8) {
-    const QString text = QString::fromStdString(utf8);
+void CanvasWidget::drawText(const QString &text) {
     if (text.isEmpty()) return;
     QPainter painter(&surface());
     painter.setFont(drawingFont_);
@@ -72,14 +68,14 @@ void CanvasWidget::drawText(const std::string &utf8) {
     changed(cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2));
 }
 
-int CanvasWidget::textWidth(const std::string &utf8) const {
-    return QFontMetrics(drawingFont_, &surface()).horizontalAdvance(QString::fromStdString(utf8));
+int CanvasWidget::textWidth(const QString &text) const {
+    return QFontMetrics(drawingFont_, &surface()).horizontalAdvance(text);
 }
 
-void CanvasWidget::fillRect(int x1, int y1, int x2, int y2, Rgb color) {
+void CanvasWidget::fillRect(int x1, int y1, int x2, int y2, const QColor &color) {
     const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
     QPainter painter(&surface());
-    painter.fillRect(rect, toColor(color));
+    painter.fillRect(rect, color);
     changed(rect);
 }
 
@@ -116,7 +112,8 @@ QColor CanvasWidget::pixel(int x, int y) const {
 void CanvasWidget::changed(const QRect &rect) {
     // What lies beneath an opaque control is not seen; repainting it would
     // only repaint the control (the keypad's keys under a new card).
-    const QRegion visible = QRegion(rect.intersected(QRect(QPoint(0, 0), kSize))) - coveredByChildren(*this);
+    const QRegion visible =
+        QRegion(rect.intersected(QRect(QPoint(0, 0), layout::kCanvasSize))) - coveredByChildren(*this);
     if (visible.isEmpty()) return;
     dirty_ += visible;
     // Shown when the handler gives the window a chance to paint, or at once
@@ -127,7 +124,7 @@ void CanvasWidget::changed(const QRect &rect) {
 void CanvasWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     if (image_.isNull()) {
-        painter.fillRect(event->rect(), kBackground);
+        painter.fillRect(event->rect(), layout::kCanvasBackground);
         return;
     }
     const qreal ratio = image_.devicePixelRatio();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Canvas.h"
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -11,28 +9,36 @@
 
 namespace mirutana {
 
-// The main window's drawing surface (Picture1). Everything drawn goes into
+// The main window's drawing surface, the canvas. What is drawn stays until
+// drawn over: everything drawn goes into
 // a backing image that keeps it until it is drawn over; painting copies the
 // changed part of the image to the screen. The image (some 3 MB) is made at
 // the first drawing: until a pupil starts a level the canvas shows only its
 // background colour.
-class CanvasWidget final : public QWidget, public Canvas {
+class CanvasWidget final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kSize{1009, 713};
-    static inline const QColor kBackground{255, 255, 192};
+    enum class FillStyle { Solid, Transparent };
 
     explicit CanvasWidget(QWidget *parent = nullptr);
 
-    void setPenColor(Rgb color) override;
-    void setFillColor(Rgb color) override;
-    void setFillStyle(FillStyle style) override;
-    void setTextPosition(int x, int y) override;
-    void drawText(const std::string &utf8) override;
-    int textWidth(const std::string &utf8) const override;
-    void fillRect(int x1, int y1, int x2, int y2, Rgb color) override;
-    void roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) override;
-    void refresh() override;
+    // Coordinates are canvas pixels, origin at the top-left corner.
+    void setPenColor(const QColor &color);
+    void setFillColor(const QColor &color);
+    void setFillStyle(FillStyle style);
+    void setTextPosition(QPoint at);
+    // Glyphs only, in the canvas font and pen colour, top-left corner at the
+    // text position.
+    void drawText(const QString &text);
+    int textWidth(const QString &text) const;
+    // The rectangle with corners (x1, y1) and (x2, y2), edges included,
+    // filled and outlined in one colour.
+    void fillRect(int x1, int y1, int x2, int y2, const QColor &color);
+    // Outline in the pen colour, filled with the fill colour when the fill
+    // style is solid; right and bottom are exclusive.
+    void roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+    // Makes what was drawn visible now.
+    void refresh();
 
     // The font of everything printed on the canvas. The controls lying on
     // the canvas keep the window's font.

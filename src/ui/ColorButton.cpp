@@ -20,6 +20,9 @@ ColorButton::ColorButton(const QString &objectName, const QString &text, const Q
       shade_(background.darker(150)), pressedFace_(background.darker(112)) {
     setObjectName(objectName);
     setFont(font);
+    // Never the keyboard's: Space and Return must not press a button the
+    // pupil did not just touch, perhaps one covered or in another band.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool ColorButton::event(QEvent *event) {

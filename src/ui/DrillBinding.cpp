@@ -1,25 +1,64 @@
 #include "ui/DrillBinding.h"
 
 #include "app/Drill.h"
-#include "ui/Form1.h"
+#include "ui/AnswerBox.h"
+#include "ui/BandPanel.h"
+#include "ui/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <memory>
 
 namespace mirutana {
 
-void DrillBinding::bind(Form1 &form, Drill &drill) {
+namespace {
+
+// Holds the keys of a band's answer box while the band's mark shows.
+class HeldKeys final : public QObject {
+public:
+    HeldKeys(Drill &drill, BandNumber band, QObject *parent) : QObject(parent), drill_(drill), band_(band) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !drill_.markShowing(band_)) return QObject::eventFilter(watched, event);
+        std::shared_ptr<QEvent> copy(event->clone());
+        QPointer<QObject> box(watched);
+        drill_.whenFree(band_, [box, copy] {
+            if (box) QCoreApplication::sendEvent(box, copy.get());
+        });
+        return true;
+    }
+
+private:
+    Drill &drill_;
+    BandNumber band_;
+};
+
+} // namespace
+
+void DrillBinding::bind(MainWindow &window, Drill &drill) {
     Drill *d = &drill;
-    form.setStartUp([d] { d->StartUp(); });
-    QObject::connect(&form, &Form1::command19Clicked, &form, [d](int i) { d->Command19_Click(i); });
-    QObject::connect(&form, &Form1::levelClicked, &form, [d](int level, int i) { d->LevelButton_Click(level, i); });
-    QObject::connect(&form, &Form1::command18Clicked, &form, [d](int i) { d->Command18_Click(i); });
-    QObject::connect(&form, &Form1::command2Clicked, &form, [d](int i) { d->Command2_Click(i); });
-    QObject::connect(&form, &Form1::command10Clicked, &form, [d](int i) { d->Command10_Click(i); });
-    QObject::connect(&form, &Form1::command6Clicked, &form, [d](int m) { d->Command6_Click(m); });
-    QObject::connect(&form, &Form1::command11Clicked, &form, [d](int i) { d->Command11_Click(i); });
-    QObject::connect(&form, &Form1::command7Clicked, &form, [d](int i) { d->Command7_Click(i); });
-    QObject::connect(&form, &Form1::text1Clicked, &form, [d](int i) { d->Text1_Click(i); });
-    QObject::connect(&form, &Form1::picture8Clicked, &form, [d](int i) { d->Picture8_Click(i); });
-    QObject::connect(&form, &Form1::command5Clicked, &form, [d](int i) { d->Command5_Click(i); });
-    QObject::connect(&form, &Form1::command21Clicked, &form, [d](int i) { d->Command21_Click(i); });
+    QObject::connect(&window, &MainWindow::recordViewerPressed, &window, [d] { d->openRecordViewer(); });
+    QObject::connect(&window, &MainWindow::quitPressed, &window, [d] { d->quit(); });
+    for (const BandNumber b : BandNumber::all()) {
+        BandPanel *p = &window.bandPanel(b);
+        QObject::connect(p, &BandPanel::signInPressed, p, [d, b] { d->signIn(b); });
+        QObject::connect(p, &BandPanel::signInPanelClicked, p, [d, b] { d->clickSignInPanel(b); });
+        QObject::connect(p, &BandPanel::levelChosen, p, [d, b](int level) { d->startLevel(b, level); });
+        QObject::connect(p, &BandPanel::digitPressed, p, [d, b](int digit) { d->pressDigit(b, digit); });
+        QObject::connect(p, &BandPanel::pointPressed, p, [d, b] { d->pressPoint(b); });
+        QObject::connect(p, &BandPanel::clearPressed, p, [d, b] { d->clearAnswer(b); });
+        QObject::connect(p, &BandPanel::answerBoxClicked, p, [d, b] { d->clickAnswerBox(b); });
+        QObject::connect(p, &BandPanel::checkPressed, p, [d, b] { d->check(b); });
+        QObject::connect(p, &BandPanel::previousAnswerPressed, p, [d, b] { d->recallPreviousAnswer(b); });
+        QObject::connect(p, &BandPanel::menuPressed, p, [d, b] { d->backToMenu(b); });
+        QObject::connect(p, &BandPanel::endBannerClosed, p, [d, b] { d->closeEndBanner(b); });
+        QObject::connect(p, &BandPanel::perfectBannerClosed, p, [d, b] { d->closePerfectBanner(b); });
+        p->answerBox()->installEventFilter(new HeldKeys(drill, b, p));
+    }
 }
 
 } // namespace mirutana

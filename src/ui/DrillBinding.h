@@ -3,13 +3,14 @@
 namespace mirutana {
 
 class Drill;
-class Form1;
+class MainWindow;
 
-// Hands every click of the main window to the drill's handler with its
-// member index, and the drill's start-up to the window's load.
+// Hands every press in the main window to the drill's action for its band.
+// Keys typed into a band's answer box while its mark shows wait with the
+// band's other presses and are taken after them in order.
 class DrillBinding {
 public:
-    static void bind(Form1 &form, Drill &drill);
+    static void bind(MainWindow &window, Drill &drill);
 };
 
 } // namespace mirutana

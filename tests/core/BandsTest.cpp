@@ -4,8 +4,7 @@ namespace mirutana::testing {
 namespace {
 
 // Three pupils at one screen: each band's files, view and counts change
-// only through its own controls; CurrentBand follows the level and check
-// buttons alone.
+// only through its own controls.
 class ThreeBands : public DrillHarness {
 protected:
     void SetUp() override {
@@ -18,52 +17,47 @@ protected:
     }
     std::vector<std::string> lines(int b) { return recordLines(recordPath(b)); }
     std::vector<std::string> copies(int b) { return recordLines(copyPath(b)); }
-    bool menuShown(int b) { return screen.panelShown(b, MainScreen::Panel::LevelMenu); }
+    bool menuShown(int b) { return shown(b, DrillView::Panel::LevelMenu); }
 };
 
 TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
     startLevel(1, 1);
     startLevel(3, 7);
-    const auto start1 = state().BandStartTime[1];
+    const auto start1 = state(1).startTime;
     clock.advance(30);
     startLevel(2, 10);
-    EXPECT_EQ(state().CurrentBand, 2);
-    EXPECT_EQ(state().BandStartTime[1], start1);
+    EXPECT_EQ(state(1).startTime, start1);
 
     // Band 1 types while band 3 checks: band 1's box stays as it is.
     type(1, "12");
     answer(3, wrongText(3));
     EXPECT_EQ(band(1).answer, "12");
-    EXPECT_EQ(state().CurrentBand, 3);
-    EXPECT_EQ(state().BandWrongCount[3], 1);
-    EXPECT_EQ(state().BandWrongCount[1], 0);
+    EXPECT_EQ(state(3).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount, 0);
 
     // A key of band 1 and band 1's previous-answer button leave CurrentBand.
-    drill.Command7_Click(0);
+    drill.clearAnswer(n(1));
     type(1, rightText(1));
-    drill.Command21_Click(0);
+    drill.recallPreviousAnswer(n(1));
     EXPECT_EQ(band(1).answer, "");
-    EXPECT_EQ(state().CurrentBand, 3);
     type(1, rightText(1));
-    drill.Command5_Click(0);
-    EXPECT_EQ(state().CurrentBand, 1);
+    drill.check(n(1));
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(question(3), 1);
     EXPECT_EQ(question(2), 1);
 
     // Band 1 leaves by its menu button while band 3 checked last.
     answer(3, rightText(3));
-    drill.Command18_Click(0);
+    drill.backToMenu(n(1));
     EXPECT_TRUE(menuShown(1));
     EXPECT_FALSE(menuShown(3));
     EXPECT_FALSE(menuShown(2));
-    EXPECT_EQ(state().CurrentBand, 3);
 
     // Band 2 completes its set; band 3's goes on.
     for (int i = 0; i < 8; ++i) answer(2, rightText(2));
-    EXPECT_TRUE(screen.panelShown(2, MainScreen::Panel::PerfectBanner));
-    EXPECT_FALSE(screen.panelShown(3, MainScreen::Panel::PerfectBanner));
-    EXPECT_FALSE(screen.panelShown(1, MainScreen::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(2, DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(3, DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(1, DrillView::Panel::PerfectBanner));
     EXPECT_EQ(question(3), 2);
 
     // Each file holds its own band's lines only, and the copy the same.
@@ -82,11 +76,10 @@ TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
     EXPECT_NE(three[3].find("',○,"), std::string::npos);
     for (int b = 1; b <= 3; ++b) EXPECT_EQ(copies(b), lines(b)) << "band " << b;
 
-    // The marks of each band stayed in its own part of the canvas.
-    for (const auto &text : screen.canvasFake.texts) {
-        if (text.text != "○" && text.text != "×") continue;
-        EXPECT_TRUE(text.y == 160 || text.y == 380 || text.y == 600) << text.y;
-    }
+    // The marks went to the band that checked.
+    EXPECT_EQ(band(1).marks, std::vector<std::string>{"○"});
+    EXPECT_EQ(band(3).marks, (std::vector<std::string>{"×", "○"}));
+    EXPECT_EQ(band(2).marks.size(), 8u);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "app/Drill.h"
 #include "fakes/FakeClock.h"
-#include "fakes/FakeScreen.h"
+#include "fakes/FakeTimers.h"
+#include "fakes/FakeView.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
 #include "platform/qt/QtFileSystem.h"
@@ -105,55 +106,62 @@ private:
     FileSystem &inner_;
 };
 
-// The whole drill on fake screen, clock and random source, writing real
-// files: records under <tmp>/rec/, copies under <tmp>/copy/ (both made).
+// The whole drill on fake view, clock, timers and random source, writing
+// real files: records under <tmp>/rec/, copies under <tmp>/copy/ (both
+// made). A mark's wait takes no time unless a test asks for timers of its own.
 class DrillHarness : public ::testing::Test {
 protected:
-    DrillHarness() : files(folderIn(tmp, "data"), folderIn(tmp, "exe")), drill(screen, clock, random, counted) {
+    explicit DrillHarness(bool timersAtOnce = true)
+        : files(folderIn(tmp, "data"), folderIn(tmp, "exe")), timers(clock, timersAtOnce),
+          drill(view, clock, random, counted, timers) {
         std::filesystem::create_directories(tmp.path() / "rec");
         std::filesystem::create_directories(tmp.path() / "copy");
         std::filesystem::create_directories(tmp.path() / "exe");
-        drill.StartUp();
-        state().RecordDrive = folderIn(tmp, "rec");
-        state().CopyFolder = folderIn(tmp, "copy");
+        drill.startUp();
+        drill.configuration().recordDrive = folderIn(tmp, "rec");
+        drill.configuration().copyFolder = folderIn(tmp, "copy");
     }
 
-    BandState &state() { return drill.state(); }
-    FakeScreen::Band &band(int b) { return screen.at(b); }
+    static BandNumber n(int b) { return BandNumber(b); }
+    Band &state(int b) { return drill.band(n(b)); }
+    FakeView::Band &band(int b) { return view.at(b); }
+    bool shown(int b, DrillView::Panel panel) { return view.panelShown(n(b), panel); }
 
     // Signs band b in under the name with the set size; true when the
     // sign-in panel went away.
     bool signIn(int b, const std::string &name, int setSize = 8) {
         band(b).name = name;
         band(b).setSize = setSize;
-        drill.Command19_Click(b - 1);
-        return !screen.panelShown(b, MainScreen::Panel::SignIn);
+        drill.signIn(n(b));
+        return !shown(b, DrillView::Panel::SignIn);
     }
 
-    void startLevel(int b, int level) { drill.LevelButton_Click(level, b - 1); }
+    void startLevel(int b, int level) { drill.startLevel(n(b), level); }
 
     // Types the text with the band's keys (digits and points only).
     void type(int b, const std::string &text) {
         for (const char c : text) {
             if (c == '.') {
-                drill.Command11_Click(b - 1);
+                drill.pressPoint(n(b));
             } else {
-                const int d = c - '0';
-                ASSERT_TRUE(d >= 0 && d <= 9) << "no key for " << c;
-                drill.Command6_Click(b == 1 ? d : 10 * (b - 1) + 9 - d);
+                ASSERT_TRUE(c >= '0' && c <= '9') << "no key for " << c;
+                drill.pressDigit(n(b), c - '0');
             }
         }
     }
 
     void answer(int b, const std::string &text) {
-        drill.Command7_Click(b - 1);
+        drill.clearAnswer(n(b));
         type(b, text);
-        drill.Command5_Click(b - 1);
+        drill.check(n(b));
     }
 
-    int question(int b) { return state().problemCounter(b); }
-    float storedAnswer(int b) { return state().problemEntry(b, question(b), BandState::Answer); }
-    float entry(int b, int q, int offset) { return state().problemEntry(b, q, offset); }
+    int question(int b) { return state(b).problemNumber(); }
+    const Problem &problem(int b, int q) { return state(b).problems.at(static_cast<std::size_t>(q - 1)); }
+    int attempts(int b, int q) { return static_cast<int>(problem(b, q).attempts.size()); }
+    ProblemResult result(int b, int q) { return problem(b, q).result; }
+    Verdict verdict(int b, int q, int t) { return problem(b, q).attempts.at(static_cast<std::size_t>(t)).verdict; }
+    float storedAnswer(int b) { return state(b).currentProblem().answer; }
 
     // The shortest decimal text that reads back as the stored answer.
     std::string rightText(int b) {
@@ -164,15 +172,16 @@ protected:
     // A right value but a wrong text is not needed: anything else is wrong.
     std::string wrongText(int b) { return rightText(b) + "1"; }
 
-    std::string recordPath(int b) { return files.nativePath(state().BandRecordPath.at(b)); }
-    std::string copyPath(int b) { return files.nativePath(state().BandCopyPath.at(b)); }
+    std::string recordPath(int b) { return files.nativePath(state(b).recordPath); }
+    std::string copyPath(int b) { return files.nativePath(state(b).copyPath); }
 
     TempFolder tmp;
     FakeClock clock;
-    FakeScreen screen{&clock};
+    FakeView view;
     ScriptedRandom random;
     QtFileSystem files;
     CountingFileSystem counted{files};
+    FakeTimers timers;
     Drill drill;
 };
 

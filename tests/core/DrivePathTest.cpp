@@ -44,5 +44,30 @@ TEST(DrivePath, UsesTheMappingAwayFromWindows) {
 #endif
 }
 
+// Paths in Windows' notation without a drive letter name nothing here:
+// never a file with backslashes in its name in the current folder.
+TEST(DrivePath, WindowsOnlyPathsAreNoPathsAwayFromWindows) {
+    const DrivePath drives("/data/mirutana");
+    const struct {
+        const char *path;
+        bool windowsOnly;
+    } cases[] = {
+        {"\\\\fileserver\\kiroku\\", true},
+        {"\\\\fileserver\\kiroku\\x.REC", true},
+        {"kiroku\\", true},
+        {"\\kiroku\\x.REC", true},
+        {"A:\\kiroku\\", false},
+        {"/media/usb/", false},
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(DrivePath::isWindowsOnly(c.path), c.windowsOnly);
+#ifndef _WIN32
+        EXPECT_EQ(drives.toNative(c.path).has_value(), !c.windowsOnly);
+#endif
+    }
+}
+
 } // namespace
 } // namespace mirutana

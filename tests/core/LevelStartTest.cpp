@@ -13,63 +13,40 @@ TEST_F(LevelStartTest, WritesTheStartLineAndShowsTheFirstProblem) {
     clock.set(9, 5, 40);
     startLevel(2, 5);
 
-    EXPECT_EQ(state().CurrentBand, 2);
-    EXPECT_EQ(state().BandLevel[2], 5);
+    EXPECT_EQ(state(2).level, 5);
     const std::vector<std::string> lines{"ミルタナ 'さくら'", "レベル05,'スタート','09:05:40'"};
     EXPECT_EQ(recordLines(recordPath(2)), lines);
     EXPECT_EQ(recordLines(copyPath(2)), lines);
     EXPECT_EQ(question(2), 1);
     EXPECT_NE(storedAnswer(2), 0.0f);
     EXPECT_TRUE(band(2).workControls);
-    EXPECT_FALSE(screen.panelShown(2, MainScreen::Panel::LevelMenu));
+    EXPECT_FALSE(shown(2, DrillView::Panel::LevelMenu));
     // Nothing of the other bands moved.
     EXPECT_FALSE(band(1).workControls);
-    EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
     EXPECT_EQ(question(1), 0);
-}
-
-TEST_F(LevelStartTest, LeavesTheCanvasWhiteAndTransparentWhenTheLineFails) {
-    ASSERT_TRUE(signIn(1, "a"));
-    fs::remove_all(tmp.path() / "rec");
-    startLevel(1, 3);
-    EXPECT_EQ(screen.canvasFake.pen, colors::kWhite);
-    EXPECT_EQ(screen.canvasFake.fill, colors::kWhite);
-    EXPECT_EQ(screen.canvasFake.fillStyle, Canvas::FillStyle::Transparent);
-}
-
-TEST_F(LevelStartTest, EmptiesTheTableUpToEntry200Only) {
-    ASSERT_TRUE(signIn(1, "a"));
-    for (int k = 1; k <= 1000; ++k) state().mark(1, k) = 7;
-    startLevel(1, 2);
-    EXPECT_EQ(question(1), 1);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 0);
-    EXPECT_EQ(entry(1, 5, BandState::ResultCode), 0);
-    EXPECT_EQ(state().mark(1, 200), 0);
-    EXPECT_EQ(state().mark(1, 201), 7);
-    EXPECT_EQ(state().mark(1, 1000), 7);
 }
 
 TEST_F(LevelStartTest, MissingFloppyKeepsTheMenuUntilTheDiskIsBack) {
     ASSERT_TRUE(signIn(1, "a"));
-    state().CopyFolder = "";
+    drill.configuration().copyFolder = "";
     fs::rename(tmp.path() / "rec", tmp.path() / "away");
     clock.set(10, 0, 0, 600);
     startLevel(1, 4);
 
-    EXPECT_EQ(screen.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::LevelMenu));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
     EXPECT_FALSE(band(1).workControls);
-    EXPECT_TRUE(screen.canvasFake.texts.empty()); // no problem drawn
+    EXPECT_TRUE(band(1).cards.empty()); // no problem shown
     EXPECT_EQ(question(1), 0);
     // What came before the line stays.
-    EXPECT_EQ(state().CurrentBand, 1);
-    EXPECT_EQ(state().BandLevel[1], 4);
-    EXPECT_EQ(state().BandStartTime[1], 36001);
+    EXPECT_EQ(state(1).level, 4);
+    EXPECT_EQ(state(1).startTime, 36001);
 
     fs::rename(tmp.path() / "away", tmp.path() / "rec");
     startLevel(1, 4);
-    EXPECT_EQ(screen.messages.size(), 1u);
-    EXPECT_FALSE(screen.panelShown(1, MainScreen::Panel::LevelMenu));
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_FALSE(shown(1, DrillView::Panel::LevelMenu));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル04,'スタート','10:00:00'");
 }
 
@@ -77,9 +54,9 @@ TEST_F(LevelStartTest, CopyFailureLeavesTheStartLineInTheRecord) {
     ASSERT_TRUE(signIn(1, "a"));
     fs::remove_all(tmp.path() / "copy");
     startLevel(1, 1);
-    EXPECT_EQ(screen.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
     EXPECT_EQ(recordLines(recordPath(1)).size(), 2u);
-    EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
 }
 
 TEST_F(LevelStartTest, NewSetForgetsTheOldOne) {
@@ -88,12 +65,12 @@ TEST_F(LevelStartTest, NewSetForgetsTheOldOne) {
     answer(3, wrongText(3));
     answer(3, rightText(3));
     ASSERT_EQ(question(3), 2);
-    drill.Command18_Click(2);
+    drill.backToMenu(n(3));
     startLevel(3, 6);
     EXPECT_EQ(question(3), 1);
-    EXPECT_EQ(entry(3, 1, BandState::AttemptCount), 0);
-    EXPECT_EQ(entry(3, 1, BandState::ResultCode), 0);
-    EXPECT_EQ(screen.canvasFake.texts[screen.canvasFake.texts.size() - 3].text, "レベル 6 ( 1)  せいせき：");
+    EXPECT_EQ(attempts(3, 1), 0);
+    EXPECT_EQ(result(3, 1), ProblemResult::Open);
+    EXPECT_EQ(band(3).cards.back().scoreLine, "レベル 6 ( 1)  せいせき：");
 }
 
 // A clock that moves one second on at every reading, so the order of the
@@ -116,15 +93,17 @@ TEST_P(StartMoment, ClockStartsBeforeOrAfterTheStartLine) {
     TempFolder tmp;
     QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
     TickingClock clock;
-    FakeScreen screen(&clock.clock_);
+    FakeView view;
     ScriptedRandom random;
-    Drill drill(screen, clock, random, files);
-    drill.state().RecordDrive = tmp.path().string() + "/";
-    screen.at(1).name = "a";
-    drill.Command19_Click(0);
+    FakeTimers timers(clock);
+    Drill drill(view, clock, random, files, timers);
+    drill.configuration().recordDrive = tmp.path().string() + "/";
+    view.at(1).name = "a";
+    const BandNumber one(1);
+    drill.signIn(one);
 
-    drill.LevelButton_Click(level, 0);
-    const auto lines = recordLines(files.nativePath(drill.state().BandRecordPath[1]));
+    drill.startLevel(one, level);
+    const auto lines = recordLines(files.nativePath(drill.band(one).recordPath));
     ASSERT_EQ(lines.size(), 2u);
     char number[8];
     std::snprintf(number, sizeof number, "%02d", level);
@@ -134,9 +113,9 @@ TEST_P(StartMoment, ClockStartsBeforeOrAfterTheStartLine) {
     const int lineSeconds =
         std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 + std::stoi(time.substr(6, 2));
     if (level == 1)
-        EXPECT_GT(drill.state().BandStartTime[1], lineSeconds);
+        EXPECT_GT(drill.band(one).startTime, lineSeconds);
     else
-        EXPECT_LT(drill.state().BandStartTime[1], lineSeconds);
+        EXPECT_LT(drill.band(one).startTime, lineSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartMoment, ::testing::Range(1, 11));

@@ -17,24 +17,24 @@ namespace {
 
 using testing::ScriptedRandom;
 
-constexpr int kBand = 2;
 // The largest value the random source may return.
 const double kHighest = std::nextafter(1.0, 0.0);
 
-struct Problem {
+// A problem as its text shows it.
+struct Drawn {
     std::string text;
     int a = 0;        // the first factor times 10^k
     int decimals = 0; // places after the point in the text
     int b = 0;
     float answer = 0;
-    float entry2 = 0, entry3 = 0, entry4 = 0;
+    Problem problem; // as the generator made it
 };
 
 // Reads "0.25 X 7 =" back into its factors.
-Problem parse(const std::string &text) {
+Drawn parse(const std::string &text) {
     static const std::regex form(R"(^(0|[1-9][0-9]*)(?:\.([0-9]*[1-9]))? X ([1-9][0-9]*) =$)");
     std::smatch m;
-    Problem p;
+    Drawn p;
     p.text = text;
     if (!std::regex_match(text, m, form)) {
         ADD_FAILURE() << "not a problem text: \"" << text << "\"";
@@ -56,32 +56,33 @@ bool isNearestFloat(float f, long long product, int decimals) {
 class GeneratorTest : public ::testing::Test {
 protected:
     void startLevel(int level) {
-        state.CurrentBand = kBand;
-        state.BandLevel[kBand] = static_cast<std::int16_t>(level);
-        for (int e = 1; e <= BandState::kClearedEntries; ++e) state.mark(kBand, e) = 0;
-        state.setProblemCounter(kBand, 0);
+        this->level = level;
+        earlier.clear();
     }
 
-    Problem next(RandomSource &random) {
-        state.setProblemCounter(kBand, state.problemCounter(kBand) + 1);
-        const int q = state.problemCounter(kBand);
-        Problem p = parse(ProblemGenerator(state, random).GenerateProblem());
-        p.answer = state.problemEntry(kBand, q, BandState::Answer);
-        p.entry2 = state.problemEntry(kBand, q, BandState::FirstFactor);
-        p.entry3 = state.problemEntry(kBand, q, BandState::SecondFactor);
-        p.entry4 = state.problemEntry(kBand, q, BandState::Unused4);
+    // Problems that came before, with an answer no level can give, so that
+    // only the draws decide.
+    void skipTo(int q) { earlier.resize(static_cast<std::size_t>(q - 1), Problem{0, 0, 0, -1, "", {}, {}, false}); }
+
+    Drawn next(RandomSource &random) {
+        const Problem problem = ProblemGenerator(random).next(level, earlier);
+        earlier.push_back(problem);
+        Drawn p = parse(problem.text);
+        p.answer = problem.answer;
+        p.problem = problem;
         return p;
     }
 
-    std::vector<Problem> runSet(int level, int count, std::uint32_t seed) {
+    std::vector<Drawn> runSet(int level, int count, std::uint32_t seed) {
         SeededRandom random(seed);
         startLevel(level);
-        std::vector<Problem> set;
+        std::vector<Drawn> set;
         for (int q = 1; q <= count; ++q) set.push_back(next(random));
         return set;
     }
 
-    BandState state;
+    int level = 0;
+    std::vector<Problem> earlier;
 };
 
 // ---- Properties of every level over many seeds -------------------------
@@ -124,7 +125,7 @@ TEST_P(GeneratorLevelTest, EverySetKeepsTheLevelsRules) {
         std::set<float> answers;
         std::set<std::pair<int, int>> pairs;
         for (int q = 1; q <= rules.setSize; ++q) {
-            const Problem &p = set[static_cast<std::size_t>(q - 1)];
+            const Drawn &p = set[static_cast<std::size_t>(q - 1)];
             SCOPED_TRACE("level " + std::to_string(rules.level) + " seed " + std::to_string(seed) + " q " +
                          std::to_string(q) + ": " + p.text);
             // The text carries at most k places; scale A back to whole numbers.
@@ -137,16 +138,15 @@ TEST_P(GeneratorLevelTest, EverySetKeepsTheLevelsRules) {
             EXPECT_TRUE(rules.allowed(a, p.b, q));
             EXPECT_TRUE(isNearestFloat(p.answer, static_cast<long long>(a) * p.b, rules.decimals)) << p.answer;
             EXPECT_EQ(p.answer, ProblemGenerator::answerOf(a, rules.decimals, p.b));
-            if (rules.level == 4) {
-                EXPECT_EQ(p.entry2, static_cast<float>(a));
-                EXPECT_EQ(p.entry3, static_cast<float>(p.b));
+            EXPECT_EQ(p.problem.firstFactor, a);
+            EXPECT_EQ(p.problem.decimals, rules.decimals);
+            EXPECT_EQ(p.problem.secondFactor, p.b);
+            EXPECT_TRUE(p.problem.attempts.empty());
+            EXPECT_EQ(p.problem.result, ProblemResult::Open);
+            if (rules.level == 4)
                 EXPECT_TRUE(pairs.insert({a, p.b}).second) << "factor pair repeated";
-            } else {
-                EXPECT_EQ(p.entry2, 0.0f);
-                EXPECT_EQ(p.entry3, 0.0f);
+            else
                 EXPECT_TRUE(answers.insert(p.answer).second) << "answer repeated";
-            }
-            EXPECT_EQ(p.entry4, 0.0f);
         }
     }
 }
@@ -169,10 +169,7 @@ TEST_P(GeneratorScriptTest, DrawsExactlyThisProblem) {
     const ScriptedCase &c = GetParam();
     ScriptedRandom random(c.values);
     startLevel(c.level);
-    state.setProblemCounter(kBand, c.q - 1);
-    // Fill the earlier problems with an answer no level can give, so that
-    // only the scripted draws decide.
-    for (int i = 1; i < c.q; ++i) state.problemEntry(kBand, i, BandState::Answer) = -1;
+    skipTo(c.q);
     EXPECT_EQ(next(random).text, c.text);
 }
 
@@ -243,10 +240,10 @@ TEST_F(GeneratorTest, ComparesOnlyWithTheLast27Problems) {
     // Problem 29 may repeat the answer of problem 1 (2 X 60) but not that of
     // problem 2 (8 X 20).
     startLevel(6);
-    for (int i = 1; i <= 28; ++i) state.problemEntry(kBand, i, BandState::Answer) = static_cast<float>(1000 + i);
-    state.problemEntry(kBand, 1, BandState::Answer) = ProblemGenerator::answerOf(20, 1, 60);
-    state.problemEntry(kBand, 2, BandState::Answer) = ProblemGenerator::answerOf(80, 1, 20);
-    state.setProblemCounter(kBand, 28);
+    skipTo(29);
+    for (int i = 1; i <= 28; ++i) earlier[static_cast<std::size_t>(i - 1)].answer = static_cast<float>(1000 + i);
+    earlier[0].answer = ProblemGenerator::answerOf(20, 1, 60);
+    earlier[1].answer = ProblemGenerator::answerOf(80, 1, 20);
     ScriptedRandom random({at(80, 11, 89), at(20, 11, 88), at(20, 11, 89), at(60, 11, 88)});
     EXPECT_EQ(next(random).text, "2 X 60 =");
 }
@@ -280,40 +277,22 @@ TEST_F(GeneratorTest, Level1SetProlongedTo40Ends) {
 
 TEST_F(GeneratorTest, EveryLevelReachesProblem99) {
     for (int level = 1; level <= 10; ++level) {
-        const auto set = runSet(level, BandState::kMaxProblem, 7);
+        const auto set = runSet(level, ProblemGenerator::kLastProblem, 7);
         EXPECT_EQ(set.size(), 99u);
     }
 }
 
 // ---- Out of range -----------------------------------------------------------
 
-TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRangeWithoutWriting) {
+TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRange) {
     SeededRandom random;
     startLevel(5);
-    for (const int q : {0, 100, 101}) {
-        state.setProblemCounter(kBand, q);
-        EXPECT_THROW(ProblemGenerator(state, random).GenerateProblem(), std::out_of_range) << q;
-    }
+    skipTo(ProblemGenerator::kLastProblem + 1);
+    EXPECT_THROW(next(random), std::out_of_range);
     for (const int level : {0, 11}) {
         startLevel(level);
-        state.setProblemCounter(kBand, 1);
-        EXPECT_THROW(ProblemGenerator(state, random).GenerateProblem(), std::out_of_range) << level;
+        EXPECT_THROW(next(random), std::out_of_range) << level;
     }
-    for (int e = 0; e < BandState::kMarksSize; ++e) {
-        if (e == BandState::kProblemCounterEntry) continue;
-        ASSERT_EQ(state.mark(kBand, e), 0.0f) << e;
-    }
-}
-
-TEST_F(GeneratorTest, WorksOnCurrentBandOnly) {
-    SeededRandom random(3);
-    startLevel(2);
-    state.BandLevel[1] = 8;
-    state.setProblemCounter(kBand, 1);
-    ProblemGenerator(state, random).GenerateProblem();
-    EXPECT_NE(state.problemEntry(kBand, 1, BandState::Answer), 0.0f);
-    for (const int band : {0, 1, 3})
-        for (int e = 0; e < BandState::kMarksSize; ++e) ASSERT_EQ(state.mark(band, e), 0.0f);
 }
 
 // ---- Answers -----------------------------------------------------------------

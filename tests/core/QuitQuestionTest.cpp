@@ -1,27 +1,40 @@
 #include "app/QuitQuestion.h"
 
-#include "fakes/FakeScreen.h"
+#include "app/Drill.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeTimers.h"
+#include "fakes/FakeView.h"
+#include "fakes/ScriptedRandom.h"
+#include "fakes/TempFolder.h"
+#include "platform/qt/QtFileSystem.h"
 
 #include <gtest/gtest.h>
 
 namespace mirutana {
 namespace {
 
-using testing::FakeScreen;
+using testing::FakeView;
 
 struct AnswerCase {
-    MainScreen::Reply reply;
+    DrillView::Reply reply;
     bool ends;
 };
 
 class QuitQuestionAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(QuitQuestionAnswer, AsksEveryoneOnceAndEndsOnlyOnYes) {
-    FakeScreen screen;
+    testing::TempFolder tmp;
+    QtFileSystem files(tmp.prefix() + "data/", tmp.prefix() + "exe/");
+    testing::FakeClock clock;
+    testing::ScriptedRandom random;
+    testing::FakeTimers timers(clock);
+    FakeView screen;
+    Drill drill(screen, clock, random, files, timers);
     screen.nextYesNo = GetParam().reply;
     const auto before = screen.bands;
 
-    EXPECT_EQ(QuitQuestion(screen).ask(), GetParam().ends);
+    drill.quit();
+    EXPECT_EQ(screen.ended, GetParam().ends);
 
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0], "「ミルタナ」を終わります。\r"
@@ -30,14 +43,14 @@ TEST_P(QuitQuestionAnswer, AsksEveryoneOnceAndEndsOnlyOnYes) {
     for (int band = 1; band <= 3; ++band) {
         EXPECT_EQ(screen.at(band).panels, before[band - 1].panels);
         EXPECT_EQ(screen.at(band).answer, before[band - 1].answer);
+        EXPECT_TRUE(screen.at(band).cards.empty());
     }
-    EXPECT_TRUE(screen.canvasFake.texts.empty());
     EXPECT_EQ(screen.beeps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, QuitQuestionAnswer,
-                         ::testing::Values(AnswerCase{MainScreen::Reply::Yes, true},
-                                           AnswerCase{MainScreen::Reply::No, false}));
+                         ::testing::Values(AnswerCase{DrillView::Reply::Yes, true},
+                                           AnswerCase{DrillView::Reply::No, false}));
 
 } // namespace
 } // namespace mirutana

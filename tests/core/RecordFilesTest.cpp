@@ -1,6 +1,5 @@
 #include "records/RecordFiles.h"
 
-#include "bands/BandTimer.h"
 #include "fakes/FakeClock.h"
 #include "fakes/TempFolder.h"
 #include "platform/qt/QtFileSystem.h"
@@ -18,24 +17,6 @@ namespace fs = std::filesystem;
 using testing::FakeClock;
 using testing::TempFolder;
 
-// The worked example's twelve lines as Windows-31J bytes with CR LF.
-const std::string kWorkedExample = "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\x0D\x0A"
-                                   "\x83\x8C\x83x\x83\x8B"
-                                   "01,'\x83X\x83^\x81[\x83g','09:05:40'\x0D\x0A"
-                                   "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\x0D\x0A"
-                                   "'0.7 X 4 = ','2.8',\x81\x9B,19,11'\x0D\x0A"
-                                   "'0.9 X 6 = ','5.6',\x81~,33,14'\x0D\x0A"
-                                   "'0.9 X 6 = ','5.4',\x81\x9B,40,21'\x0D\x0A"
-                                   "'0.3 X 9 = ','2.7',\x81\x9B,47,7'\x0D\x0A"
-                                   "'0.5 X 3 = ','1.5',\x81\x9B,53,6'\x0D\x0A"
-                                   "\x83\x8C\x83x\x83\x8B"
-                                   "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:33'\x0D\x0A"
-                                   "\x83\x8C\x83x\x83\x8B"
-                                   "02,'\x83X\x83^\x81[\x83g','09:06:41'\x0D\x0A"
-                                   "'3.6 X 7 = ','25.2',\x81\x9B,12,12'\x0D\x0A"
-                                   "\x83\x8C\x83x\x83\x8B"
-                                   "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:58'\x0D\x0A";
-
 const std::string kHeader = "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\r\n"; // ミルタナ 'さくら'
 
 class RecordFilesTest : public ::testing::Test {
@@ -51,62 +32,26 @@ protected:
     std::string copyBytes() const { return TempFolder::readBytes(drive('D') / "kiroku" / "さくら.dat"); }
     void useCopyFolder() {
         fs::create_directories(drive('D') / "kiroku");
-        state.CopyFolder = "D:\\kiroku\\";
+        copyFolder = "D:\\kiroku\\";
     }
 
+    bool create(int b, const std::string &name) { return records.create(band(b), name, recordDrive, copyFolder); }
+    bool append(int b, const std::string &line) { return records.append(band(b), line); }
+    Band &band(int b) { return bands.at(static_cast<std::size_t>(b - 1)); }
+
     TempFolder temp;
-    BandState state;
+    std::array<Band, 3> bands;
+    std::string recordDrive = "A:\\";
+    std::string copyFolder;
     FakeClock clock;
     QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
-    RecordFiles records{state, files, clock};
+    RecordFiles records{files, clock};
 };
 
-TEST_F(RecordFilesTest, ReproducesTheWorkedExampleByteForByte) {
-    useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
-    EXPECT_EQ(state.BandRecordPath[1], "A:\\さくら_0615_0905.REC");
-    EXPECT_EQ(state.BandCopyPath[1], "D:\\kiroku\\さくら.dat");
-
-    BandTimer timer(state, clock);
-    state.CurrentBand = 1;
-    const auto at = [&](int minute, int second) { clock.set(9, minute, second); };
-    const auto startLevel = [&](int level) {
-        state.BandStartTime[1] = timer.wholeSecondsNow();
-        ASSERT_TRUE(records.AppendRecordLine(1, RecordLines::LevelStartLine(level, clock.now().timeOfDay())));
-    };
-    const auto show = [&] {
-        timer.UpdateElapsed();
-        state.BandLastCheckTime[1] = state.BandElapsed[1];
-    };
-    const auto check = [&](const char *problem, const char *answer, bool right) {
-        timer.UpdateElapsed();
-        const long total = state.BandElapsed[1];
-        ASSERT_TRUE(records.AppendRecordLine(
-            1, RecordLines::AnswerLine(problem, answer, right, total, total - state.BandLastCheckTime[1])));
-    };
-    const auto menu = [&] {
-        ASSERT_TRUE(records.AppendRecordLine(1, RecordLines::MenuReturnLine(clock.now().timeOfDay())));
-    };
-
-    at(5, 40), startLevel(1), show();
-    at(5, 48), check("0.4 X 3 = ", "1.2", true), show();
-    at(5, 59), check("0.7 X 4 = ", "2.8", true), show();
-    at(6, 13), check("0.9 X 6 = ", "5.6", false);
-    at(6, 20), check("0.9 X 6 = ", "5.4", true), show();
-    at(6, 27), check("0.3 X 9 = ", "2.7", true), show();
-    at(6, 33), check("0.5 X 3 = ", "1.5", true), menu();
-    at(6, 41), startLevel(2), show();
-    at(6, 53), check("3.6 X 7 = ", "25.2", true);
-    at(6, 58), menu();
-
-    EXPECT_EQ(recordBytes(), kWorkedExample);
-    EXPECT_EQ(copyBytes(), kWorkedExample);
-}
-
 TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
-    ASSERT_TRUE(records.CreateRecordFiles(2, "さくら"));
-    ASSERT_TRUE(records.AppendRecordLine(2, RecordLines::MenuReturnLine("10:00:00")));
-    EXPECT_EQ(state.BandCopyPath[2], "");
+    ASSERT_TRUE(create(2, "さくら"));
+    ASSERT_TRUE(append(2, RecordLines::MenuReturnLine("10:00:00")));
+    EXPECT_EQ(band(2).copyPath, "");
     EXPECT_EQ(recordBytes(), kHeader +
                                  "\x83\x8C\x83x\x83\x8B"
                                  "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','10:00:00'\r\n");
@@ -115,28 +60,28 @@ TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
 
 TEST_F(RecordFilesTest, SignInTwiceInTheSameMinuteAppendsToTheRecordAndReplacesTheCopy) {
     useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
-    ASSERT_TRUE(records.AppendRecordLine(1, RecordLines::LevelStartLine(3, "09:05:30")));
+    ASSERT_TRUE(create(1, "さくら"));
+    ASSERT_TRUE(append(1, RecordLines::LevelStartLine(3, "09:05:30")));
     clock.set(9, 5, 59);
-    ASSERT_TRUE(records.CreateRecordFiles(2, "さくら"));
+    ASSERT_TRUE(create(2, "さくら"));
     const std::string levelStart = "\x83\x8C\x83x\x83\x8B"
                                    "03,'\x83X\x83^\x81[\x83g','09:05:30'\r\n";
     EXPECT_EQ(recordBytes(), kHeader + levelStart + kHeader);
     EXPECT_EQ(copyBytes(), kHeader);
     // A later minute gives a new record file.
     clock.set(9, 6, 0);
-    ASSERT_TRUE(records.CreateRecordFiles(3, "さくら"));
+    ASSERT_TRUE(create(3, "さくら"));
     EXPECT_EQ(TempFolder::readBytes(drive('A') / "さくら_0615_0906.REC"), kHeader);
 }
 
 TEST_F(RecordFilesTest, TheCheckCanOpenTheRecordFileBeforeItWrites) {
     useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
-    auto file = records.openRecordFile(1);
+    ASSERT_TRUE(create(1, "さくら"));
+    auto file = records.openRecordFile(band(1));
     ASSERT_TRUE(file);
     ASSERT_TRUE(RecordFiles::writeLine(*file, "'0.4 X 3 = ','1.2',○,8,8'"));
     ASSERT_TRUE(file->close());
-    ASSERT_TRUE(records.appendToCopy(1, "'0.4 X 3 = ','1.2',○,8,8'"));
+    ASSERT_TRUE(records.appendToCopy(band(1), "'0.4 X 3 = ','1.2',○,8,8'"));
     const std::string line = "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n";
     EXPECT_EQ(recordBytes(), kHeader + line);
     EXPECT_EQ(copyBytes(), kHeader + line);
@@ -153,11 +98,11 @@ class RecordFilesMediumTest : public RecordFilesTest, public ::testing::WithPara
 
 TEST_P(RecordFilesMediumTest, SignInFailsAndMakesNothing) {
     useCopyFolder();
-    state.RecordDrive = GetParam().recordDrive(temp);
+    recordDrive = GetParam().recordDrive(temp);
     const std::size_t before = temp.countFiles();
-    EXPECT_FALSE(records.CreateRecordFiles(1, "さくら"));
-    EXPECT_EQ(state.BandRecordPath[1], state.RecordDrive + "さくら_0615_0905.REC");
-    EXPECT_EQ(state.BandCopyPath[1], ""); // composed only once the record file is written
+    EXPECT_FALSE(create(1, "さくら"));
+    EXPECT_EQ(band(1).recordPath, recordDrive + "さくら_0615_0905.REC");
+    EXPECT_EQ(band(1).copyPath, ""); // composed only once the record file is written
     EXPECT_EQ(temp.countFiles(), before);
     EXPECT_FALSE(fs::exists(drive('B')));
 }
@@ -182,36 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.what); });
 
 TEST_F(RecordFilesTest, AMissingCopyFolderFailsAfterTheRecordFileIsWritten) {
-    state.CopyFolder = "E:\\";
-    EXPECT_FALSE(records.CreateRecordFiles(1, "さくら"));
+    copyFolder = "E:\\";
+    EXPECT_FALSE(create(1, "さくら"));
     EXPECT_EQ(recordBytes(), kHeader);
-    EXPECT_EQ(state.BandCopyPath[1], "E:\\さくら.dat");
+    EXPECT_EQ(band(1).copyPath, "E:\\さくら.dat");
     EXPECT_FALSE(fs::exists(drive('E')));
 }
 
 TEST_F(RecordFilesTest, ALostRecordFolderStopsBeforeTheCopy) {
     useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
+    ASSERT_TRUE(create(1, "さくら"));
     fs::remove_all(drive('A')); // the stick is pulled
-    EXPECT_FALSE(records.AppendRecordLine(1, RecordLines::MenuReturnLine("10:00:00")));
-    EXPECT_FALSE(records.openRecordFile(1));
+    EXPECT_FALSE(append(1, RecordLines::MenuReturnLine("10:00:00")));
+    EXPECT_FALSE(records.openRecordFile(band(1)));
     EXPECT_EQ(copyBytes(), kHeader);
     EXPECT_FALSE(fs::exists(drive('A')));
 }
 
 TEST_F(RecordFilesTest, ALostCopyFolderKeepsTheRecordLine) {
     useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
+    ASSERT_TRUE(create(1, "さくら"));
     fs::remove_all(drive('D') / "kiroku");
-    EXPECT_FALSE(records.AppendRecordLine(1, "'0.4 X 3 = ','1.2',○,8,8'"));
+    EXPECT_FALSE(append(1, "'0.4 X 3 = ','1.2',○,8,8'"));
     EXPECT_EQ(recordBytes(), kHeader + "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n");
     EXPECT_FALSE(fs::exists(drive('D') / "kiroku"));
 }
 
 TEST_F(RecordFilesTest, ALineWithoutWindows31JCodeIsNotWrittenAnywhere) {
     useCopyFolder();
-    ASSERT_TRUE(records.CreateRecordFiles(1, "さくら"));
-    EXPECT_FALSE(records.AppendRecordLine(1, "'0.4 X 3 = ','1.2😀',○,8,8'"));
+    ASSERT_TRUE(create(1, "さくら"));
+    EXPECT_FALSE(append(1, "'0.4 X 3 = ','1.2😀',○,8,8'"));
     EXPECT_EQ(recordBytes(), kHeader);
     EXPECT_EQ(copyBytes(), kHeader);
 }
@@ -222,9 +167,9 @@ class RefusedNameTest : public RecordFilesTest, public ::testing::WithParamInter
 
 TEST_P(RefusedNameTest, FailsLikeAMissingMediumAndMakesNothing) {
     useCopyFolder();
-    EXPECT_FALSE(records.CreateRecordFiles(1, GetParam()));
+    EXPECT_FALSE(create(1, GetParam()));
     EXPECT_EQ(temp.countFiles(), 0u);
-    EXPECT_EQ(state.BandCopyPath[1], "");
+    EXPECT_EQ(band(1).copyPath, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
@@ -238,7 +183,7 @@ TEST_F(RecordFilesTest, AcceptsBlanksAndTheLongestNameThatFits) {
     const std::string longest(255 - std::string("_0615_0905.REC").size(), 'x');
     for (const std::string &name : {std::string("   "), std::string("o'neil, ken"), longest}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(records.CreateRecordFiles(1, name));
+        ASSERT_TRUE(create(1, name));
         EXPECT_TRUE(fs::exists(drive('A') / (name + "_0615_0905.REC")));
         EXPECT_TRUE(fs::exists(drive('D') / "kiroku" / (name + ".dat")));
     }

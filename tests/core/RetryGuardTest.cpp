@@ -40,17 +40,17 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     const std::string wrong = wrongText(1);
     answer(1, wrong);
 
-    EXPECT_EQ(opensOf(state().BandRecordPath[1]), AnswerCheck::kMaxPasses);
-    EXPECT_EQ(opensOf(state().BandCopyPath[1]), AnswerCheck::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPath), AnswerCheck::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).copyPath), AnswerCheck::kMaxPasses);
     EXPECT_EQ(newRecordLines(), 1u);
-    EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(screen.beeps, 0);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.beeps, 0);
     // The attempt counts once, and the problem is not settled.
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 1);
-    EXPECT_EQ(entry(1, 1, BandState::FirstAttempt), BandState::kAttemptWrong);
-    EXPECT_EQ(entry(1, 1, BandState::ResultCode), 0);
-    EXPECT_EQ(state().BandWrongCount[1], 1);
-    EXPECT_EQ(state().BandPrevAnswer[1], wrong);
+    EXPECT_EQ(attempts(1, 1), 1);
+    EXPECT_EQ(verdict(1, 1, 0), Verdict::Wrong);
+    EXPECT_EQ(result(1, 1), ProblemResult::Open);
+    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).previousAnswer, wrong);
     EXPECT_EQ(question(1), 1);
     EXPECT_EQ(band(1).answer, wrong);
 
@@ -62,9 +62,9 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     const auto copy = recordLines(copyPath(1));
     ASSERT_EQ(newCopyLines(), 1u);
     EXPECT_NE(copy.back().find("','" + right + "',○,"), std::string::npos);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 2);
-    EXPECT_EQ(entry(1, 1, BandState::ResultCode), BandState::kRightLater);
-    EXPECT_EQ(state().BandWrongCount[1], 1);
+    EXPECT_EQ(attempts(1, 1), 2);
+    EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
+    EXPECT_EQ(state(1).wrongCount, 1);
     EXPECT_EQ(question(1), 2);
 }
 
@@ -73,89 +73,91 @@ TEST_F(RetryGuard, AttemptsStayWithinTheirThreeEntries) {
     answer(1, wrongText(1));
     breakCopyFolder();
     answer(1, wrongText(1)); // the third attempt, given up
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 3);
+    EXPECT_EQ(attempts(1, 1), 3);
     EXPECT_EQ(question(1), 1);
     answer(1, wrongText(1)); // given up again: still the third
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 3);
+    EXPECT_EQ(attempts(1, 1), 3);
 
     mendCopyFolder();
     answer(1, rightText(1));
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 3);
-    EXPECT_EQ(entry(1, 1, BandState::FirstAttempt + 2), BandState::kAttemptRight);
-    EXPECT_EQ(entry(1, 1, BandState::ResultCode), BandState::kRightLater);
+    EXPECT_EQ(attempts(1, 1), 3);
+    EXPECT_EQ(verdict(1, 1, 2), Verdict::Right);
+    EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(entry(1, 2, BandState::AttemptCount), 0);
-    EXPECT_EQ(state().BandWrongCount[1], 1);
+    EXPECT_EQ(attempts(1, 2), 0);
+    EXPECT_EQ(state(1).wrongCount, 1);
     EXPECT_EQ(newRecordLines(), 5u);
 }
 
 TEST_F(RetryGuard, MissingRecordFileLeavesNoTrace) {
     fs::rename(tmp.path() / "rec", tmp.path() / "away");
-    state().BandPrevAnswer[1] = "before";
+    state(1).previousAnswer = "before";
     answer(1, rightText(1));
-    EXPECT_EQ(opensOf(state().BandRecordPath[1]), AnswerCheck::kMaxPasses);
-    EXPECT_EQ(opensOf(state().BandCopyPath[1]), 0);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 0);
-    EXPECT_EQ(state().BandPrevAnswer[1], "before");
+    EXPECT_EQ(opensOf(state(1).recordPath), AnswerCheck::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).copyPath), 0);
+    EXPECT_EQ(attempts(1, 1), 0);
+    EXPECT_EQ(state(1).previousAnswer, "before");
     EXPECT_EQ(question(1), 1);
-    EXPECT_TRUE(screen.messages.empty()); // no floppy message from the check
-    EXPECT_EQ(screen.beeps, 0);
+    EXPECT_TRUE(view.messages.empty()); // no floppy message from the check
+    EXPECT_EQ(view.beeps, 0);
 
     // An empty box with the disk out: the record file comes first, so not
     // even the request for an answer shows.
     band(1).answer = "";
-    drill.Command5_Click(0);
-    EXPECT_TRUE(screen.messages.empty());
+    drill.check(n(1));
+    EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(RetryGuard, LineTheRecordCannotHoldIsTakenBack) {
-    // Typed at the keyboard, a character without a Windows-31J code.
-    band(1).answer = "1.2😀";
-    drill.Command5_Click(0);
-    EXPECT_EQ(opensOf(state().BandRecordPath[1]), AnswerCheck::kMaxPasses);
-    EXPECT_EQ(newRecordLines(), 0u);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 0);
-    EXPECT_EQ(state().BandPrevAnswer[1], "");
-    EXPECT_EQ(state().BandWrongCount[1], 0);
+TEST_F(RetryGuard, AnswerTheRecordCannotHoldIsJudgedAndWrittenInAFormItCan) {
+    // Pasted at the keyboard: characters without a Windows-31J code.
+    band(1).answer = "1.2😀é";
+    drill.check(n(1));
+    EXPECT_EQ(opensOf(state(1).recordPath), 1);
+    ASSERT_EQ(newRecordLines(), 1u);
+    EXPECT_NE(recordLines(recordPath(1)).back().find("','1.2〓〓',×,"), std::string::npos);
+    EXPECT_EQ(recordLines(copyPath(1)).back(), recordLines(recordPath(1)).back());
+    EXPECT_EQ(attempts(1, 1), 1);
+    EXPECT_EQ(state(1).previousAnswer, "1.2😀é"); // as typed
+    EXPECT_EQ(view.beeps, 1);
 }
 
 TEST_F(RetryGuard, ExceptionsAreFailuresOfThePass) {
     counted.throwingOpens = 3;
     answer(1, wrongText(1));
-    EXPECT_EQ(opensOf(state().BandRecordPath[1]), 4);
+    EXPECT_EQ(opensOf(state(1).recordPath), 4);
     EXPECT_EQ(newRecordLines(), 1u);
     EXPECT_EQ(newCopyLines(), 1u);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 1);
-    EXPECT_EQ(screen.beeps, 1);
+    EXPECT_EQ(attempts(1, 1), 1);
+    EXPECT_EQ(view.beeps, 1);
 
     counted.throwingOpens = AnswerCheck::kMaxPasses;
     answer(1, wrongText(1));
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 1); // nothing reached the record
+    EXPECT_EQ(attempts(1, 1), 1); // nothing reached the record
 }
 
 TEST_F(RetryGuard, RetryAfterTheNextProblemDoesNotDrawAnother) {
     // The record file's closing, the check's very last step, fails once.
     answer(1, wrongText(1));
-    counted.failingCloses[state().BandRecordPath[1]] = 1;
+    counted.failingCloses[state(1).recordPath] = 1;
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(opensOf(state().BandRecordPath[1]), 1 + 2);
+    EXPECT_EQ(opensOf(state(1).recordPath), 1 + 2);
     EXPECT_EQ(newRecordLines(), 2u);
     EXPECT_EQ(newCopyLines(), 2u);
-    EXPECT_EQ(screen.beeps, 2);
-    EXPECT_EQ(entry(1, 2, BandState::AttemptCount), 0);
-    EXPECT_EQ(state().BandWrongCounted[1], 0); // the new problem is still clean
-    EXPECT_EQ(state().BandWrongCount[1], 1);
+    EXPECT_EQ(view.beeps, 2);
+    EXPECT_EQ(attempts(1, 2), 0);
+    EXPECT_FALSE(state(1).currentProblem().countedWrong); // the new problem is still clean
+    EXPECT_EQ(state(1).wrongCount, 1);
 }
 
 TEST_F(RetryGuard, RetryAfterAThirdWrongAnswerCountsTheNewProblemNot) {
     answer(1, wrongText(1));
     answer(1, wrongText(1));
-    counted.failingCloses[state().BandRecordPath[1]] = 1;
+    counted.failingCloses[state(1).recordPath] = 1;
     answer(1, wrongText(1));
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(state().BandWrongCount[1], 1);
-    EXPECT_EQ(state().BandWrongCounted[1], 0);
+    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_FALSE(state(1).currentProblem().countedWrong);
     EXPECT_EQ(newRecordLines(), 3u);
 }
 

@@ -10,39 +10,37 @@ namespace fs = std::filesystem;
 
 TEST_F(SignInTest, EmptyNameDoesNothing) {
     EXPECT_FALSE(signIn(1, ""));
-    EXPECT_TRUE(screen.messages.empty());
-    EXPECT_EQ(state().BandRecordPath[1], "");
-    EXPECT_EQ(state().BandQuestionCount[1], 0);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(state(1).recordPath, "");
+    EXPECT_EQ(state(1).setSize, 0);
     EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
 
 TEST_F(SignInTest, StartsBothFilesAndUncoversTheMenu) {
     clock.set(9, 5, 27);
-    state().CurrentBand = 3;
     ASSERT_TRUE(signIn(2, "さくら", 5));
 
-    EXPECT_EQ(state().BandRecordPath[2], folderIn(tmp, "rec") + "さくら_0615_0905.REC");
-    EXPECT_EQ(state().BandCopyPath[2], folderIn(tmp, "copy") + "さくら.dat");
+    EXPECT_EQ(state(2).recordPath, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(state(2).copyPath, folderIn(tmp, "copy") + "さくら.dat");
     const std::vector<std::string> header{"ミルタナ 'さくら'"};
     EXPECT_EQ(recordLines(recordPath(2)), header);
     EXPECT_EQ(recordLines(copyPath(2)), header);
-    EXPECT_TRUE(screen.panelShown(2, MainScreen::Panel::LevelMenu));
-    EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::SignIn));
-    EXPECT_EQ(state().BandQuestionCount[2], 5);
-    EXPECT_EQ(state().CurrentBand, 3);
-    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(state(2).setSize, 5);
+    EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(SignInTest, SetSizeComesFromTheOptions) {
     EXPECT_TRUE(signIn(1, "a", 10));
-    EXPECT_EQ(state().BandQuestionCount[1], 10);
+    EXPECT_EQ(state(1).setSize, 10);
     EXPECT_TRUE(signIn(2, "b", 8));
-    EXPECT_EQ(state().BandQuestionCount[2], 8);
+    EXPECT_EQ(state(2).setSize, 8);
     // No option selected keeps the count the band had.
-    state().BandQuestionCount[3] = 5;
+    state(3).setSize = 5;
     EXPECT_TRUE(signIn(3, "c", 0));
-    EXPECT_EQ(state().BandQuestionCount[3], 5);
+    EXPECT_EQ(state(3).setSize, 5);
 }
 
 TEST_F(SignInTest, NameOfBlanksIsAName) {
@@ -52,46 +50,46 @@ TEST_F(SignInTest, NameOfBlanksIsAName) {
 }
 
 TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
-    state().CopyFolder = "";
+    drill.configuration().copyFolder = "";
     ASSERT_TRUE(signIn(1, "たろう"));
-    EXPECT_EQ(state().BandCopyPath[1], "");
+    EXPECT_EQ(state(1).copyPath, "");
     EXPECT_TRUE(fs::exists(recordPath(1)));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
 
 TEST_F(SignInTest, MissingRecordFolderShowsTheFloppyMessageUntilItIsBack) {
-    state().RecordDrive = folderIn(tmp, "floppy");
+    drill.configuration().recordDrive = folderIn(tmp, "floppy");
     EXPECT_FALSE(signIn(1, "たろう", 5));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::SignIn));
-    EXPECT_EQ(state().BandQuestionCount[1], 0);
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(state(1).setSize, 0);
     EXPECT_FALSE(fs::exists(tmp.path() / "copy" / "たろう.dat")); // the copy comes after the record
 
     // The disk goes in a minute later: a new name with the new time.
     fs::create_directories(tmp.path() / "floppy");
     clock.advance(60);
     EXPECT_TRUE(signIn(1, "たろう", 5));
-    EXPECT_EQ(screen.messages.size(), 1u);
-    EXPECT_EQ(state().BandRecordPath[1], folderIn(tmp, "floppy") + "たろう_0615_0906.REC");
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(state(1).recordPath, folderIn(tmp, "floppy") + "たろう_0615_0906.REC");
     EXPECT_EQ(recordLines(recordPath(1)).size(), 1u);
-    EXPECT_EQ(state().BandQuestionCount[1], 5);
+    EXPECT_EQ(state(1).setSize, 5);
 }
 
 TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
     // A copy folder path that runs through a plain file.
     std::ofstream(tmp.path() / "plain") << "x";
-    state().CopyFolder = (tmp.path() / "plain").string() + "/";
+    drill.configuration().copyFolder = (tmp.path() / "plain").string() + "/";
     EXPECT_FALSE(signIn(3, "はな"));
-    EXPECT_EQ(screen.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(screen.panelShown(3, MainScreen::Panel::SignIn));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(3, DrillView::Panel::SignIn));
     EXPECT_EQ(recordLines(recordPath(3)), std::vector<std::string>{"ミルタナ 'はな'"});
-    EXPECT_EQ(state().BandCopyPath[3], state().CopyFolder + "はな.dat");
+    EXPECT_EQ(state(3).copyPath, drill.configuration().copyFolder + "はな.dat");
 }
 
 TEST_F(SignInTest, NameThatCannotBeAFileNameFails) {
     EXPECT_FALSE(signIn(1, "a/b"));
     EXPECT_FALSE(signIn(2, "なに?"));
-    EXPECT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(view.messages.size(), 2u);
     EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
 }
 
@@ -99,8 +97,8 @@ TEST_F(SignInTest, SameNameInTwoBandsSharesTheLaterCopy) {
     ASSERT_TRUE(signIn(1, "ゆう"));
     clock.advance(60);
     ASSERT_TRUE(signIn(2, "ゆう"));
-    EXPECT_NE(state().BandRecordPath[1], state().BandRecordPath[2]);
-    EXPECT_EQ(state().BandCopyPath[1], state().BandCopyPath[2]);
+    EXPECT_NE(state(1).recordPath, state(2).recordPath);
+    EXPECT_EQ(state(1).copyPath, state(2).copyPath);
     EXPECT_EQ(recordLines(copyPath(2)).size(), 1u); // replaced, not added to
 }
 

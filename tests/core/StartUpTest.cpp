@@ -46,8 +46,7 @@ TEST_P(StartUpSeedTest, SeedsWithMinutesOfTheFirstAndSecondsOfTheSecondReading) 
     QtFileSystem files((temp.path() / "data").string(), (temp.path() / "program").string());
     ReadingsClock clock({GetParam().first, GetParam().second});
     ScriptedRandom random;
-    BandState state;
-    StartUp(state, clock, random, files).run();
+    StartUp::run(clock, random, files);
     EXPECT_EQ(random.lastSeed, GetParam().seed);
 }
 
@@ -68,38 +67,37 @@ protected:
     void run() {
         ReadingsClock clock({timeOfDay(12, 34, 56)});
         ScriptedRandom random;
-        StartUp(state, clock, random, files).run();
+        configuration = StartUp::run(clock, random, files);
     }
 
     TempFolder temp;
     QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
-    BandState state;
+    Configuration configuration;
 };
 
 TEST_F(LoadConfigurationTest, ReadsRecdrvDatBesideTheProgram) {
     writeConfiguration("/media/usb/\r\nD:\\kiroku\\\r\n");
     run();
-    EXPECT_EQ(state.RecordDrive, "/media/usb/");
-    EXPECT_EQ(state.CopyFolder, "D:\\kiroku\\");
-    EXPECT_EQ(state.CurrentBand, 0);
+    EXPECT_EQ(configuration.recordDrive, "/media/usb/");
+    EXPECT_EQ(configuration.copyFolder, "D:\\kiroku\\");
 }
 
 TEST_F(LoadConfigurationTest, KeepsTheDefaultsWithoutAFile) {
     temp.makeFolder("program");
     run();
-    EXPECT_EQ(state.RecordDrive, "A:\\");
-    EXPECT_EQ(state.CopyFolder, "");
+    EXPECT_EQ(configuration.recordDrive, "A:\\");
+    EXPECT_EQ(configuration.copyFolder, "");
     // A folder of that name is no file either.
     temp.makeFolder("program/RECDRV.DAT");
     run();
-    EXPECT_EQ(state.RecordDrive, "A:\\");
+    EXPECT_EQ(configuration.recordDrive, "A:\\");
 }
 
 TEST_F(LoadConfigurationTest, ReadsOnlyTheStartOfAHugeFile) {
     writeConfiguration(std::string(200 * 1024, 'x') + "\r\nE:\\\r\n");
     run();
-    EXPECT_EQ(state.RecordDrive, std::string(Configuration::kMaxBytes, 'x'));
-    EXPECT_EQ(state.CopyFolder, "");
+    EXPECT_EQ(configuration.recordDrive, std::string(Configuration::kMaxBytes, 'x'));
+    EXPECT_EQ(configuration.copyFolder, "");
 }
 
 } // namespace

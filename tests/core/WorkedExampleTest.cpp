@@ -1,21 +1,40 @@
 #include "fakes/WorkedExample.h"
 #include "DrillHarness.h"
-#include "fakes/PauseFreeScreen.h"
 
 namespace mirutana::testing {
 namespace {
 
+// The worked example's twelve lines as Windows-31J bytes with CR LF.
+const std::string kWorkedExampleBytes =
+    "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\x0D\x0A"
+    "\x83\x8C\x83x\x83\x8B"
+    "01,'\x83X\x83^\x81[\x83g','09:05:40'\x0D\x0A"
+    "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\x0D\x0A"
+    "'0.7 X 4 = ','2.8',\x81\x9B,19,11'\x0D\x0A"
+    "'0.9 X 6 = ','5.6',\x81~,33,14'\x0D\x0A"
+    "'0.9 X 6 = ','5.4',\x81\x9B,40,21'\x0D\x0A"
+    "'0.3 X 9 = ','2.7',\x81\x9B,47,7'\x0D\x0A"
+    "'0.5 X 3 = ','1.5',\x81\x9B,53,6'\x0D\x0A"
+    "\x83\x8C\x83x\x83\x8B"
+    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:33'\x0D\x0A"
+    "\x83\x8C\x83x\x83\x8B"
+    "02,'\x83X\x83^\x81[\x83g','09:06:41'\x0D\x0A"
+    "'3.6 X 7 = ','25.2',\x81\x9B,12,12'\x0D\x0A"
+    "\x83\x8C\x83x\x83\x8B"
+    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:58'\x0D\x0A";
+
 // さくら signs in on 15 June at 09:05:27 with a set of five and a copy
 // folder, does level 1 with the third problem wrong once, and after one
-// problem of level 2 leaves by the menu button.
+// problem of level 2 leaves by the menu button. The marks' waits take no
+// time.
 TEST(WorkedExample, RecordAndCopyFileByteForByte) {
     TempFolder tmp;
     std::filesystem::create_directories(tmp.path() / "rec");
     std::filesystem::create_directories(tmp.path() / "kiroku");
     QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
     FakeClock clock({2026, 6, 15, 9, 0, 0, 0});
-    FakeScreen fake;
-    PauseFreeScreen screen(fake, clock);
+    FakeView view;
+    FakeTimers timers(clock);
     using R = ScriptedRandom;
     ScriptedRandom random({R::drawing(4, 1, 9), R::drawing(3, 2, 8),      // 0.4 X 3
                            R::drawing(7, 1, 9), R::drawing(4, 2, 8),      // 0.7 X 4
@@ -23,50 +42,51 @@ TEST(WorkedExample, RecordAndCopyFileByteForByte) {
                            R::drawing(3, 1, 9), R::drawing(9, 2, 8),      // 0.3 X 9
                            R::drawing(5, 1, 9), R::drawing(3, 2, 8),      // 0.5 X 3
                            R::drawing(36, 11, 89), R::drawing(7, 2, 8)}); // 3.6 X 7
-    Drill drill(screen, clock, random, files);
-    drill.StartUp();
-    drill.state().RecordDrive = folderIn(tmp, "rec");
-    drill.state().CopyFolder = folderIn(tmp, "kiroku");
+    Drill drill(view, clock, random, files, timers);
+    drill.startUp();
+    drill.configuration().recordDrive = folderIn(tmp, "rec");
+    drill.configuration().copyFolder = folderIn(tmp, "kiroku");
+    const BandNumber one(1);
 
     auto type = [&](const std::string &text) {
-        drill.Command7_Click(0);
-        for (const char c : text) c == '.' ? drill.Command11_Click(0) : drill.Command6_Click(c - '0');
+        drill.clearAnswer(one);
+        for (const char c : text) c == '.' ? drill.pressPoint(one) : drill.pressDigit(one, c - '0');
     };
     auto check = [&](int h, int m, int s, const std::string &text) {
         clock.set(h, m, s);
         type(text);
-        drill.Command5_Click(0);
+        drill.check(one);
     };
 
     clock.set(9, 5, 27);
-    fake.at(1).name = "さくら";
-    fake.at(1).setSize = 5;
-    drill.Command19_Click(0);
+    view.at(1).name = "さくら";
+    view.at(1).setSize = 5;
+    drill.signIn(one);
 
     clock.set(9, 5, 40);
-    drill.LevelButton_Click(1, 0);
+    drill.startLevel(one, 1);
     check(9, 5, 48, "1.2");
     check(9, 5, 59, "2.8");
     check(9, 6, 13, "5.6");
     check(9, 6, 20, "5.4");
     check(9, 6, 27, "2.7");
     check(9, 6, 33, "1.5");
-    EXPECT_TRUE(fake.panelShown(1, MainScreen::Panel::EndBanner));
-    EXPECT_EQ(fake.at(1).caption, "出題数(5) ○○○○×");
-    drill.Command2_Click(0);
+    EXPECT_TRUE(view.panelShown(one, DrillView::Panel::EndBanner));
+    EXPECT_EQ(view.at(1).caption, "出題数(5) ○○○○×");
+    drill.closeEndBanner(one);
 
     clock.set(9, 6, 41);
-    drill.LevelButton_Click(2, 0);
+    drill.startLevel(one, 2);
     check(9, 6, 53, "25.2");
     clock.set(9, 6, 58);
-    drill.Command18_Click(0);
+    drill.backToMenu(one);
 
-    const std::string bytes = testing::workedExampleBytes();
-    EXPECT_EQ(drill.state().BandRecordPath[1], folderIn(tmp, "rec") + "さくら_0615_0905.REC");
-    EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), bytes);
-    EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), bytes);
-    EXPECT_EQ(fake.beeps, 7);
-    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(workedExampleBytes(), kWorkedExampleBytes);
+    EXPECT_EQ(drill.band(one).recordPath, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), kWorkedExampleBytes);
+    EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), kWorkedExampleBytes);
+    EXPECT_EQ(view.beeps, 7);
+    EXPECT_TRUE(view.messages.empty());
 }
 
 } // namespace

@@ -44,24 +44,24 @@ TEST_P(NameBox, EitherSignsInWithBothFilesOrSaysSoAndWritesNothing) {
     {
         WindowHarness w(tmp.path());
         const std::size_t before = filesBelow(tmp.path());
-        w.find<QLineEdit>("Text2_1")->setText(GetParam().name);
-        w.click("Command19_1");
+        w.find<QLineEdit>("nameBox_1")->setText(GetParam().name);
+        w.click("startButton_1");
         if (GetParam().accepted) {
             EXPECT_TRUE(w.messages.empty());
-            EXPECT_FALSE(w.shown("Picture8_1"));
+            EXPECT_FALSE(w.shown("signInPanel_1"));
             EXPECT_EQ(filesBelow(tmp.path()), before + 2);
             EXPECT_EQ(RecordShape::of(w.recordFile(2)).lines,
                       std::vector<std::string>{"ミルタナ '" + GetParam().name.toStdString() + "'"});
             EXPECT_TRUE(fs::exists(w.copyFile(2)));
         } else {
             EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
-            EXPECT_TRUE(w.shown("Picture8_1"));
+            EXPECT_TRUE(w.shown("signInPanel_1"));
             EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
             // The pupil types a name that works.
-            w.find<QLineEdit>("Text2_1")->setText("はな");
-            w.click("Command19_1");
+            w.find<QLineEdit>("nameBox_1")->setText("はな");
+            w.click("startButton_1");
             EXPECT_EQ(w.messages.size(), 1u);
-            EXPECT_FALSE(w.shown("Picture8_1"));
+            EXPECT_FALSE(w.shown("signInPanel_1"));
         }
     }
     fs::current_path(cwd);
@@ -97,14 +97,14 @@ TEST_P(AnswerBoxInput, IsJudgedAndWrittenAsOneWholeLine) {
     w.signIn(1, "さくら");
     w.startLevel(1, 2);
     // A problem whose answer is 1.2.
-    w.drill.state().problemEntry(1, 1, BandState::Answer) = 1.2f;
-    auto *box = w.find<QLineEdit>("Text1_0");
+    w.drill.band(BandNumber(1)).currentProblem().answer = 1.2f;
+    auto *box = w.find<QLineEdit>("answerBox_0");
     QGuiApplication::clipboard()->setText(GetParam().text);
     box->clear();
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     const std::string typed = box->text().toStdString();
-    w.click("Command5_0");
+    w.click("checkButton_0");
 
     const RecordShape record = RecordShape::of(w.recordFile(1));
     EXPECT_TRUE(record.broken.empty()) << ::testing::PrintToString(record.broken);
@@ -126,21 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"PastedLines", "1.2\r\n3.4\n", true}),
     [](const auto &info) { return std::string(info.param.what); });
 
-// However an answer with a line break reaches the check, it is not written:
-// the check takes it as it takes a line the records cannot hold.
+// However an answer with a line break reaches the check, its line stays one
+// line: the break is written as a character the records can hold.
 using LineBreakInAnswer = DrillHarness;
 
-TEST_F(LineBreakInAnswer, LeavesTheRecordsAsTheyWere) {
+TEST_F(LineBreakInAnswer, StaysOneLineInTheRecords) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
-    const RecordShape before = RecordShape::of(recordPath(1));
-    for (const char *text : {"1.2\r\n", "1\n2", "\r"}) {
+    const std::size_t before = RecordShape::of(recordPath(1)).lines.size();
+    for (const char *text : {"7\r\n", "7\n2"}) {
         band(1).answer = text;
-        drill.Command5_Click(0);
+        drill.check(n(1));
     }
-    EXPECT_TRUE(RecordShape::of(recordPath(1)).lines == before.lines);
-    EXPECT_TRUE(RecordShape::of(copyPath(1)).lines == before.lines);
-    EXPECT_EQ(entry(1, 1, BandState::AttemptCount), 0);
+    const RecordShape after = RecordShape::of(recordPath(1));
+    EXPECT_TRUE(after.broken.empty()) << ::testing::PrintToString(after.broken);
+    ASSERT_EQ(after.lines.size(), before + 2);
+    EXPECT_NE(after.lines.back().find("'7〓2',×,"), std::string::npos) << after.lines.back();
+    EXPECT_TRUE(RecordShape::of(copyPath(1)).lines == after.lines);
+    EXPECT_EQ(attempts(1, 1), 2);
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 2);
 }
@@ -166,12 +169,12 @@ TEST_P(DamagedConfiguration, StartsAndEitherRecordsOrSaysSoWithoutStrayFiles) {
         w.signIn(1, "さくら");
         if (GetParam().works) {
             EXPECT_TRUE(w.messages.empty());
-            EXPECT_FALSE(w.shown("Picture8_0"));
+            EXPECT_FALSE(w.shown("signInPanel_0"));
             EXPECT_EQ(RecordShape::of(w.recordFile(1)).lines, std::vector<std::string>{"ミルタナ 'さくら'"});
             EXPECT_TRUE(fs::is_empty(tmp.path() / "cwd"));
         } else {
             EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
-            EXPECT_TRUE(w.shown("Picture8_0"));
+            EXPECT_TRUE(w.shown("signInPanel_0"));
             EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
         }
     }
@@ -216,12 +219,13 @@ TEST(ConfigurationPipe, KeepsTheDefaultsAndDoesNotWait) {
     ASSERT_EQ(::mkfifo((tmp.path() / "exe" / "RECDRV.DAT").c_str(), 0600), 0);
     QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
     FakeClock clock;
-    FakeScreen screen(&clock);
+    FakeView view;
     ScriptedRandom random;
-    Drill drill(screen, clock, random, files);
-    drill.StartUp();
-    EXPECT_EQ(drill.state().RecordDrive, "A:\\");
-    EXPECT_EQ(drill.state().CopyFolder, "");
+    FakeTimers timers(clock);
+    Drill drill(view, clock, random, files, timers);
+    drill.startUp();
+    EXPECT_EQ(drill.configuration().recordDrive, "A:\\");
+    EXPECT_EQ(drill.configuration().copyFolder, "");
 }
 
 } // namespace

@@ -35,18 +35,18 @@ TEST_F(FullMedium, NoLineIsLeftHalfWrittenAndTheSetGoesOnOnceThereIsRoom) {
     int judged = 0;
     bool full = false;
     for (int i = 0; i < 40 && !full; ++i) {
-        const int before = static_cast<int>(entry(1, question(1), BandState::AttemptCount));
+        const int before = attempts(1, question(1));
         const int questionBefore = question(1);
         band(1).answer = longWrong;
-        drill.Command5_Click(0);
-        const bool took = question(1) != questionBefore || entry(1, questionBefore, BandState::AttemptCount) != before;
+        drill.check(n(1));
+        const bool took = question(1) != questionBefore || attempts(1, questionBefore) != before;
         if (took)
             ++judged;
         else
             full = true;
     }
     ASSERT_TRUE(full) << "the medium never filled up";
-    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_TRUE(view.messages.empty());
 
     const RecordShape whenFull = RecordShape::of(recordPath(1));
     EXPECT_TRUE(whenFull.broken.empty()) << ::testing::PrintToString(whenFull.broken);
@@ -57,7 +57,7 @@ TEST_F(FullMedium, NoLineIsLeftHalfWrittenAndTheSetGoesOnOnceThereIsRoom) {
 
     fs::remove(tmp.path() / "rec" / "filler.bin");
     answer(1, rightText(1));
-    drill.Command18_Click(0);
+    drill.backToMenu(n(1));
     const RecordShape record = RecordShape::of(recordPath(1));
     const RecordShape copy = RecordShape::of(copyPath(1));
     EXPECT_TRUE(record.broken.empty()) << ::testing::PrintToString(record.broken);

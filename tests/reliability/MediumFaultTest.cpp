@@ -99,7 +99,7 @@ protected:
             answer(1, rightText(1));
             break;
         case Step::MenuReturn:
-            drill.Command18_Click(0);
+            drill.backToMenu(n(1));
             break;
         }
     }
@@ -109,25 +109,25 @@ protected:
     void expectFailedPress(int questionBefore) {
         const Step step = GetParam().step;
         if (step == Step::SignIn || step == Step::LevelStart) {
-            EXPECT_EQ(screen.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
         } else {
-            EXPECT_TRUE(screen.messages.empty()) << "this handler fails silently";
+            EXPECT_TRUE(view.messages.empty()) << "this handler fails silently";
         }
-        EXPECT_TRUE(screen.panelShown(1, MainScreen::Panel::SignIn) == (step == Step::SignIn));
-        EXPECT_EQ(screen.panelShown(1, MainScreen::Panel::LevelMenu), step == Step::SignIn || step == Step::LevelStart);
+        EXPECT_TRUE(shown(1, DrillView::Panel::SignIn) == (step == Step::SignIn));
+        EXPECT_EQ(shown(1, DrillView::Panel::LevelMenu), step == Step::SignIn || step == Step::LevelStart);
         EXPECT_EQ(question(1), questionBefore);
         if (step == Step::Check) {
-            EXPECT_EQ(screen.beeps, beepsBefore) << "no mark was flashed";
+            EXPECT_EQ(view.beeps, beepsBefore) << "no mark was flashed";
         }
     }
     void expectWorkingPress(int questionBefore) {
         const Step step = GetParam().step;
-        EXPECT_FALSE(screen.panelShown(1, MainScreen::Panel::SignIn));
-        EXPECT_EQ(screen.panelShown(1, MainScreen::Panel::LevelMenu), step != Step::LevelStart && step != Step::Check);
+        EXPECT_FALSE(shown(1, DrillView::Panel::SignIn));
+        EXPECT_EQ(shown(1, DrillView::Panel::LevelMenu), step != Step::LevelStart && step != Step::Check);
         EXPECT_EQ(question(1), step == Step::LevelStart ? 1
                                : step == Step::Check    ? questionBefore + 1
                                                         : questionBefore);
-        EXPECT_EQ(screen.messages.size(), step == Step::SignIn || step == Step::LevelStart ? 1u : 0u);
+        EXPECT_EQ(view.messages.size(), step == Step::SignIn || step == Step::LevelStart ? 1u : 0u);
     }
 
     std::unique_ptr<ReadOnlyFolder> readOnly;
@@ -138,7 +138,7 @@ TEST_P(MediumFault, GivesItsHandlersBehaviourLosesNothingAndWorksAgainOnceTheFol
     const RecordShape recordBefore = RecordShape::of(recordFile());
     const RecordShape copyBefore = RecordShape::of(copyFile());
     const int questionBefore = question(1);
-    beepsBefore = screen.beeps;
+    beepsBefore = view.beeps;
 
     ASSERT_TRUE(breakFolder()) << "the folder could not be made read-only";
     press();
@@ -160,7 +160,7 @@ TEST_P(MediumFault, GivesItsHandlersBehaviourLosesNothingAndWorksAgainOnceTheFol
 
     press();
     expectWorkingPress(questionBefore);
-    if (GetParam().step != Step::SignIn) drill.Command18_Click(0); // the pupil leaves the set
+    if (GetParam().step != Step::SignIn) drill.backToMenu(n(1)); // the pupil leaves the set
 
     const RecordShape record = RecordShape::of(recordFile());
     const RecordShape copy = RecordShape::of(copyFile());

@@ -1,7 +1,7 @@
 #include "fakes/TempFolder.h"
 #include "platform/qt/QtFileSystem.h"
 #include "records/RecordText.h"
-#include "ui/Form2.h"
+#include "ui/RecordViewer.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 TEST(ViewerInput, BinaryEndlessAndEmptyFilesShowWithoutHarm) {
     TempFolder tmp;
     QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
-    const fs::path drive = files.nativePath(Form2::kFolder);
+    const fs::path drive = files.nativePath(RecordViewer::kFolder);
     // A real program is as binary as a file gets, and several megabytes.
     fs::copy_file(MIRUTANA_DRILL_WORKER, drive / "program.rec");
     TempFolder::writeBytes(drive / "empty.rec", "");
@@ -46,18 +46,18 @@ TEST(ViewerInput, BinaryEndlessAndEmptyFilesShowWithoutHarm) {
     };
     const auto contentsBefore = before();
 
-    Form2 viewer(files);
+    RecordViewer viewer(files);
     std::map<std::string, std::string> shown;
     QStringList listed;
     QTimer::singleShot(0, &viewer, [&] {
-        for (int i = 0; i < viewer.file1()->count(); ++i) listed << viewer.file1()->item(i)->text();
+        for (int i = 0; i < viewer.fileList()->count(); ++i) listed << viewer.fileList()->item(i)->text();
         for (const QString &name : listed) {
-            viewer.File1_Click(name);
-            shown[name.toStdString()] = viewer.text1()->toPlainText().toStdString();
+            viewer.showFile(name);
+            shown[name.toStdString()] = viewer.recordText()->toPlainText().toStdString();
         }
-        viewer.command1()->click();
+        viewer.backButton()->click();
     });
-    ASSERT_TRUE(viewer.OpenViewer());
+    ASSERT_TRUE(viewer.showRecords());
 
     EXPECT_TRUE(listed.contains("program.rec"));
     EXPECT_TRUE(listed.contains("bytes.rec"));

@@ -19,7 +19,7 @@ TEST(WindowFault, ReadOnlyRecordFolderInTheMiddleOfTheWork) {
     WindowHarness w(tmp.path());
     w.clock.set(9, 5, 27);
     w.signIn(1, "さくら");
-    ASSERT_FALSE(w.shown("Picture8_0"));
+    ASSERT_FALSE(w.shown("signInPanel_0"));
     w.startLevel(1, 3);
     w.answer(1, w.rightText(1));
     ASSERT_EQ(w.question(1), 2);
@@ -35,23 +35,23 @@ TEST(WindowFault, ReadOnlyRecordFolderInTheMiddleOfTheWork) {
     EXPECT_EQ(w.answerBox(1), right) << "the answer waits in its box";
     w.menu(1);
     EXPECT_TRUE(w.messages.empty());
-    EXPECT_FALSE(w.shown("Picture5_0"));
-    EXPECT_TRUE(w.shown("Command5_0"));
+    EXPECT_FALSE(w.shown("levelMenu_0"));
+    EXPECT_TRUE(w.shown("checkButton_0"));
 
     readOnly.reset();
-    w.click("Command5_0"); // the same answer, pressed again
+    w.click("checkButton_0"); // the same answer, pressed again
     EXPECT_EQ(w.question(1), 3);
     w.menu(1);
-    EXPECT_TRUE(w.shown("Picture5_0"));
+    EXPECT_TRUE(w.shown("levelMenu_0"));
 
     readOnly = std::make_unique<ReadOnlyFolder>(tmp.path() / "rec");
     w.startLevel(1, 5);
     EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
     EXPECT_EQ(w.titles, std::vector<std::string>{"ミルタナ"});
-    EXPECT_TRUE(w.shown("Picture5_0"));
+    EXPECT_TRUE(w.shown("levelMenu_0"));
     readOnly.reset();
     w.startLevel(1, 5);
-    EXPECT_FALSE(w.shown("Picture5_0"));
+    EXPECT_FALSE(w.shown("levelMenu_0"));
     EXPECT_EQ(w.messages.size(), 1u);
 
     const RecordShape record = RecordShape::of(w.recordFile(1));

@@ -2,13 +2,15 @@
 
 #include "app/Drill.h"
 #include "fakes/FakeClock.h"
-#include "fakes/PauseFreeScreen.h"
+#include "fakes/FakeTimers.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
 #include "platform/qt/QtFileSystem.h"
 #include "records/Windows31J.h"
+#include "ui/BandPanel.h"
 #include "ui/DrillBinding.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,79 +34,85 @@ namespace mirutana::testing {
 // answered with its first button and its text is kept.
 class WindowHarness {
 public:
-    static constexpr int kLevelButtons[] = {1, 3, 4, 9, 12, 13, 14, 15, 16, 17};
-
     // configuration: the bytes of RECDRV.DAT; by default it names the two
     // folders.
+    // timersAtOnce: false to let the marks' waits run on the fake clock
+    // (advance it, then timers.fireDue()).
     explicit WindowHarness(const std::filesystem::path &folder, std::optional<std::string> configuration = {},
-                           ClockReading start = {2026, 6, 15, 9, 0, 0, 0})
+                           ClockReading start = {2026, 6, 15, 9, 0, 0, 0}, bool timersAtOnce = true)
         : folder_(folder), files((folder / "data").string(), (folder / "exe").string()), clock(start),
-          screen(form.screen(), clock), drill(screen, clock, random, files) {
+          timers(clock, timersAtOnce), view(window, files), drill(view, clock, random, files, timers) {
         std::filesystem::create_directories(folder / "exe");
         std::filesystem::create_directories(folder / "rec");
         std::filesystem::create_directories(folder / "copy");
         TempFolder::writeBytes(folder / "exe" / "RECDRV.DAT",
                                configuration ? *configuration
                                              : *Windows31J::encode(recordFolder() + "\r\n" + copyFolder() + "\r\n"));
-        DrillBinding::bind(form, drill);
-        form.Form_Load();
-        form.show();
+        DrillBinding::bind(window, drill);
+        window.place();
+        drill.startUp();
+        window.show();
     }
 
     std::string recordFolder() const { return folder_.string() + "/rec/"; }
     std::string copyFolder() const { return folder_.string() + "/copy/"; }
-    std::filesystem::path recordFile(int band) const { return files.nativePath(drill.state().BandRecordPath.at(band)); }
-    std::filesystem::path copyFile(int band) const { return files.nativePath(drill.state().BandCopyPath.at(band)); }
+    std::filesystem::path recordFile(int band) const { return files.nativePath(state(band).recordPath); }
+    std::filesystem::path copyFile(int band) const { return files.nativePath(state(band).copyPath); }
+    const Band &state(int band) const { return drill.band(BandNumber(band)); }
 
+    // A control of a band by its name and the band's index: "checkButton_0"
+    // is band 1's check button.
     template <typename W = QWidget> W *find(const std::string &name) const {
-        W *w = form.findChild<W *>(QString::fromStdString(name));
+        const std::size_t cut = name.rfind('_');
+        if (cut == std::string::npos) throw std::runtime_error("no band in " + name);
+        const BandNumber band(std::stoi(name.substr(cut + 1)) + 1);
+        W *w = window.bandPanel(band).findChild<W *>(QString::fromStdString(name.substr(0, cut)));
         if (!w) throw std::runtime_error("no widget " + name);
         return w;
     }
     static std::string member(const char *control, int index) { return control + ("_" + std::to_string(index)); }
     bool shown(const std::string &name) const { return find(name)->isVisible(); }
+    BandPanel &panel(int band) const { return window.bandPanel(BandNumber(band)); }
 
     // Clicks a shown button; a message box it opens is answered. False when
     // the button is not shown.
     bool click(const std::string &name) {
         auto *button = find<QAbstractButton>(name);
         if (!button->isVisible()) return false;
-        QTimer::singleShot(0, &form, [this] { answerMessage(); });
+        QTimer::singleShot(0, &window, [this] { answerMessage(); });
         button->click();
         QApplication::processEvents(); // the guard fires here when no box came
         return true;
     }
 
     void signIn(int band, const std::string &name, int setSize = 5) {
-        find<QLineEdit>(member("Text2", band - 1))->setText(QString::fromStdString(name));
-        static const char *options[] = {"Option1", "Option2", "Option3"};
-        click(member(options[setSize == 5 ? 0 : setSize == 8 ? 1 : 2], band - 1));
-        click(member("Command19", band - 1));
+        find<QLineEdit>(member("nameBox", band - 1))->setText(QString::fromStdString(name));
+        click(member(("setSize" + std::to_string(setSize)).c_str(), band - 1));
+        click(member("startButton", band - 1));
     }
-    void startLevel(int band, int level) {
-        click(member(("Command" + std::to_string(kLevelButtons[level - 1])).c_str(), band - 1));
-    }
+    void startLevel(int band, int level) { click(member(("levelButton" + std::to_string(level)).c_str(), band - 1)); }
     void type(int band, const std::string &text) {
         for (const char c : text) {
             if (c == '.')
-                click(member("Command11", band - 1));
+                click(member("pointKey", band - 1));
             else
-                click("Command6_" + std::to_string(Form1::digitMember(band, c - '0')));
+                click(member(("digitKey" + std::string(1, c)).c_str(), band - 1));
         }
     }
     // Clears the box, types with the keys and checks.
     void answer(int band, const std::string &text) {
-        click(member("Command7", band - 1));
+        click(member("clearKey", band - 1));
         type(band, text);
-        click(member("Command5", band - 1));
+        click(member("checkButton", band - 1));
     }
-    void menu(int band) { click(member("Command18", band - 1)); }
-    std::string answerBox(int band) const { return find<QLineEdit>(member("Text1", band - 1))->text().toStdString(); }
+    void menu(int band) { click(member("menuButton", band - 1)); }
+    std::string answerBox(int band) const {
+        return find<QLineEdit>(member("answerBox", band - 1))->text().toStdString();
+    }
 
-    int question(int band) const { return drill.state().problemCounter(band); }
+    int question(int band) const { return state(band).problemNumber(); }
     std::string rightText(int band) const {
-        const BandState &s = drill.state();
-        const float value = s.problemEntry(band, s.problemCounter(band), BandState::Answer);
+        const float value = state(band).currentProblem().answer;
         char text[64];
         const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
         return std::string(text, end);
@@ -128,8 +136,9 @@ private:
 public:
     QtFileSystem files;
     FakeClock clock;
-    Form1 form;
-    PauseFreeScreen screen;
+    FakeTimers timers;
+    MainWindow window;
+    WindowView view;
     ScriptedRandom random;
     Drill drill;
 };

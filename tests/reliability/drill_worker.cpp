@@ -44,19 +44,19 @@ int main(int argc, char **argv) {
         const int band = static_cast<int>(check % 3) + 1;
         const std::string b = std::to_string(band - 1);
         // A banner ends a set: back to the menu and on with the next level.
-        if (w.shown("Picture7_" + b)) w.click("Command2_" + b);
-        if (w.shown("Picture9_" + b)) w.click("Command10_" + b);
-        if (w.shown("Picture5_" + b)) w.startLevel(band, static_cast<int>(check / 3 % 10) + 1);
+        if (w.shown("endBanner_" + b)) w.click("endBannerMenuButton_" + b);
+        if (w.shown("perfectBanner_" + b)) w.click("perfectBannerMenuButton_" + b);
+        if (w.shown("levelMenu_" + b)) w.startLevel(band, static_cast<int>(check / 3 % 10) + 1);
 
         pattern = pattern * 1103515245u + 12345u;
         const bool right = (pattern >> 16) % 4 != 0;
         const std::string text = right ? w.rightText(band) : w.wrongText(band);
         w.clock.advance(1 + (pattern >> 8) % 5);
-        w.click(WindowHarness::member("Command7", band - 1));
+        w.click(WindowHarness::member("clearKey", band - 1));
         w.type(band, text);
         std::printf("checking %d\n", band);
         std::fflush(stdout);
-        w.click(WindowHarness::member("Command5", band - 1));
+        w.click(WindowHarness::member("checkButton", band - 1));
         std::printf("checked %d %s %s\n", band, right ? "○" : "×", text.c_str());
         std::fflush(stdout);
     }

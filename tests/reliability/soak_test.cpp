@@ -50,14 +50,13 @@ protected:
     void step(int band) {
         Tally &t = tally[band];
         const std::string i = std::to_string(band - 1);
-        if (w.shown("Picture7_" + i)) w.click("Command2_" + i);
-        if (w.shown("Picture9_" + i)) w.click("Command10_" + i);
-        if (w.shown("Picture5_" + i)) {
+        if (w.shown("endBanner_" + i)) w.click("endBannerMenuButton_" + i);
+        if (w.shown("perfectBanner_" + i)) w.click("perfectBannerMenuButton_" + i);
+        if (w.shown("levelMenu_" + i)) {
             w.startLevel(band, t.starts % 10 + 1);
             ++t.starts;
         }
-        const int question = w.question(band);
-        const int attempts = static_cast<int>(w.drill.state().problemEntry(band, question, BandState::AttemptCount));
+        const int attempts = static_cast<int>(w.state(band).currentProblem().attempts.size());
         ++pattern;
         const bool right = pattern % 7 != 3 && pattern % 11 != 5;
         w.clock.advance(2 + pattern % 9);
@@ -65,8 +64,8 @@ protected:
         ++t.checks;
         const bool settled = right || attempts == 2;
         if (settled) ++t.problems;
-        if (settled && w.shown("Picture5_" + i)) ++t.returns; // the set ended
-        if (settled && t.problems % 37 == 0 && !w.shown("Picture5_" + i)) {
+        if (settled && w.shown("levelMenu_" + i)) ++t.returns; // the set ended
+        if (settled && t.problems % 37 == 0 && !w.shown("levelMenu_" + i)) {
             w.menu(band);
             ++t.returns;
         }
@@ -88,7 +87,7 @@ TEST_F(Soak, ThreeBandsFiveHundredProblemsEach) {
     for (int band = 1; band <= 3; ++band) {
         w.clock.advance(60);
         w.signIn(band, names[band - 1], band == 1 ? 5 : band == 2 ? 8 : 10);
-        ASSERT_FALSE(w.shown("Picture8_" + std::to_string(band - 1)));
+        ASSERT_FALSE(w.shown("signInPanel_" + std::to_string(band - 1)));
     }
 
     runUntil(100);

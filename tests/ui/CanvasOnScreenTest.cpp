@@ -1,15 +1,17 @@
 #include "app/Drill.h"
 #include "fakes/FakeClock.h"
-#include "fakes/PauseFreeScreen.h"
+#include "fakes/FakeTimers.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
 #include "platform/qt/QtFileSystem.h"
 #include "ui/AnswerBox.h"
+#include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillBinding.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowView.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,11 +29,11 @@ class CanvasOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         DrillBinding::bind(form, drill);
-        form.Form_Load();
+        form.place();
         form.show();
         QCoreApplication::processEvents();
-        form.band(1).nameBox->setText("ひかり");
-        form.band(1).startButton->click();
+        band1().nameBox()->setText("ひかり");
+        band1().startButton()->click();
         QCoreApplication::processEvents();
     }
 
@@ -52,7 +54,7 @@ protected:
         const CanvasWidget &canvas = form.canvas();
         const QPoint offset = canvas.mapTo(&form, QPoint(0, 0));
         int stale = 0;
-        for (int y = 60; y < 260; ++y)
+        for (int y = 60; y < 260; ++y) // band 1's card
             for (int x = 20; x < 770; ++x)
                 if (showsCanvas(canvas.childAt(x, y)) && shown.pixelColor(QPoint(x, y) + offset) != canvas.pixel(x, y))
                     ++stale;
@@ -61,28 +63,31 @@ protected:
 
     testing::TempFolder tmp;
     QtFileSystem files{tmp.prefix() + "data", tmp.makeFolder("exe").string()};
+    BandPanel &band1() { return form.bandPanel(BandNumber(1)); }
+
     testing::FakeClock clock;
+    testing::FakeTimers timers{clock};
     testing::ScriptedRandom random;
-    Form1 form;
-    testing::PauseFreeScreen screen{form.screen(), clock};
-    Drill drill{screen, clock, random, files};
+    MainWindow form;
+    WindowView view{form, files};
+    Drill drill{view, clock, random, files, timers};
 };
 
 TEST_F(CanvasOnScreen, ShowsTheCardAsDrawnThroughALevelStartAndChecks) {
     // The first card is drawn while the level menu still covers it.
-    click(form.band(1).levelButtons[0]);
+    click(band1().levelButton(1));
     EXPECT_EQ(staleInCard(), 0) << "after the level start";
 
     // A wrong answer: the red mark flashes and is painted over.
-    form.band(1).answerBox->setText("99");
-    click(form.band(1).checkButton);
+    band1().answerBox()->setText("99");
+    click(band1().checkButton());
     EXPECT_EQ(staleInCard(), 0) << "after a wrong answer";
 
     // A right one: a new card over the keypad's part of the band.
-    const float answer = drill.state().problemEntry(1, drill.state().problemCounter(1), 1);
-    form.band(1).answerBox->setText(QString::number(answer));
-    click(form.band(1).checkButton);
-    ASSERT_EQ(drill.state().problemCounter(1), 2);
+    const float answer = drill.band(BandNumber(1)).currentProblem().answer;
+    band1().answerBox()->setText(QString::number(answer));
+    click(band1().checkButton());
+    ASSERT_EQ(drill.band(BandNumber(1)).problemNumber(), 2);
     EXPECT_EQ(staleInCard(), 0) << "after a right answer";
 }
 

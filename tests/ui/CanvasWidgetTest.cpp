@@ -22,7 +22,7 @@ TEST_F(CanvasDrawing, StartsInTheCanvasColour) {
 }
 
 TEST_F(CanvasDrawing, FilledRectangleIncludesBothCorners) {
-    canvas.fillRect(10, 20, 30, 25, {255, 0, 0});
+    canvas.fillRect(10, 20, 30, 25, QColor(255, 0, 0));
     EXPECT_EQ(canvas.pixel(10, 20), QColor(255, 0, 0));
     EXPECT_EQ(canvas.pixel(30, 25), QColor(255, 0, 0));
     EXPECT_EQ(canvas.pixel(9, 20), kYellow);
@@ -32,9 +32,9 @@ TEST_F(CanvasDrawing, FilledRectangleIncludesBothCorners) {
 }
 
 TEST_F(CanvasDrawing, RoundRectCoversLeftTopButNotRightBottom) {
-    canvas.setPenColor({0, 0, 255});
-    canvas.setFillColor({255, 255, 255});
-    canvas.setFillStyle(Canvas::FillStyle::Solid);
+    canvas.setPenColor(QColor(0, 0, 255));
+    canvas.setFillColor(QColor(255, 255, 255));
+    canvas.setFillStyle(CanvasWidget::FillStyle::Solid);
     canvas.roundRect(20, 60, 770, 260, 30, 30);
     const QColor blue(0, 0, 255), white(255, 255, 255);
     // Outline on the first and last covered rows and columns.
@@ -54,17 +54,17 @@ TEST_F(CanvasDrawing, RoundRectCoversLeftTopButNotRightBottom) {
 }
 
 TEST_F(CanvasDrawing, TransparentRoundRectDrawsOnlyItsOutline) {
-    canvas.setPenColor({0, 0, 0});
-    canvas.setFillColor({255, 255, 255});
-    canvas.setFillStyle(Canvas::FillStyle::Transparent);
+    canvas.setPenColor(QColor(0, 0, 0));
+    canvas.setFillColor(QColor(255, 255, 255));
+    canvas.setFillStyle(CanvasWidget::FillStyle::Transparent);
     canvas.roundRect(100, 100, 200, 200, 30, 30);
     EXPECT_EQ(canvas.pixel(150, 100), QColor(0, 0, 0));
     EXPECT_EQ(canvas.pixel(150, 150), kYellow);
 }
 
 TEST_F(CanvasDrawing, TextHangsFromItsPositionInThePenColour) {
-    canvas.setPenColor({255, 0, 0});
-    canvas.setTextPosition(100, 300);
+    canvas.setPenColor(QColor(255, 0, 0));
+    canvas.setTextPosition(QPoint(100, 300));
     canvas.drawText("レベル 1");
     const QFontMetrics metrics(canvas.drawingFont());
     const int width = canvas.textWidth("レベル 1");

@@ -39,11 +39,11 @@ QtFileSystem::QtFileSystem(std::string dataFolder, std::string executableFolder)
 
 bool QtFileSystem::ensureDefaultDrive() { return QDir().mkpath(qPath(drives_.driveFolder('A'))); }
 
-std::string QtFileSystem::nativePath(const std::string &path) const { return drives_.toNative(path); }
+std::string QtFileSystem::nativePath(const std::string &path) const { return drives_.toNative(path).value_or(""); }
 
 std::unique_ptr<WritableFile> QtFileSystem::open(const std::string &path, OpenMode mode) {
-    if (path.empty()) return nullptr;
     const QString native = qPath(nativePath(path));
+    if (native.isEmpty()) return nullptr;
     const QFileInfo info(native);
     if (info.isDir()) return nullptr;
     const bool created = !info.exists();
@@ -57,8 +57,8 @@ std::unique_ptr<WritableFile> QtFileSystem::open(const std::string &path, OpenMo
 }
 
 std::optional<std::string> QtFileSystem::readFile(const std::string &path, std::size_t maxBytes) {
-    if (path.empty()) return std::nullopt;
     const QString native = qPath(nativePath(path));
+    if (native.isEmpty()) return std::nullopt;
     // Plain files only (also behind a link): opening a named pipe waits for
     // a writer that never comes, and a device may never end.
     if (!QFileInfo(native).isFile()) return std::nullopt;
@@ -70,7 +70,9 @@ std::optional<std::string> QtFileSystem::readFile(const std::string &path, std::
 }
 
 std::optional<std::vector<std::string>> QtFileSystem::listFiles(const std::string &folder) {
-    const QString native = qPath(nativePath(folder));
+    const auto mapped = drives_.toNative(folder);
+    if (!mapped) return std::nullopt;
+    const QString native = qPath(*mapped);
     const QFileInfo info(native.isEmpty() ? QStringLiteral(".") : native);
     if (!info.isDir() || !info.isReadable()) return std::nullopt;
     const QDir dir(info.filePath());

@@ -29,7 +29,8 @@ public:
     // cannot be made.
     bool ensureDefaultDrive();
 
-    // The path on this computer for one of the drill's paths.
+    // The path on this computer for one of the drill's paths; empty for one
+    // it cannot use (DrivePath).
     std::string nativePath(const std::string &path) const;
     const std::string &dataFolder() const { return dataFolder_; }
 

@@ -1,4 +1,0 @@
-// The drill program: one main window for three pupils.
-#include "ui/DrillProgram.h"
-
-int main(int argc, char *argv[]) { return mirutana::DrillProgram::run(argc, argv); }

@@ -1,0 +1,40 @@
+#include "program/DrillProgram.h"
+
+#include "app/Drill.h"
+#include "platform/SeededRandom.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtFileSystem.h"
+#include "platform/qt/QtSecondTimer.h"
+#include "ui/DrillBinding.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowView.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace mirutana {
+
+int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget &)> &beforeShow) {
+    QApplication app(argc, argv);
+    // The names give the data folder that stands in for the record drives.
+    QCoreApplication::setOrganizationName("mirutana");
+    QCoreApplication::setApplicationName("mirutana");
+    QGuiApplication::setDesktopFileName("mirutana");
+
+    QtClock clock;
+    SeededRandom random;
+    QtFileSystem files;
+    QtTimerFactory timers(clock);
+
+    MainWindow window;
+    WindowView view(window, files);
+    Drill drill(view, clock, random, files, timers);
+    DrillBinding::bind(window, drill);
+    window.place();
+    drill.startUp();
+    if (beforeShow) beforeShow(window);
+    window.show();
+    return app.exec();
+}
+
+} // namespace mirutana

@@ -1,0 +1,256 @@
+#include "ui/BandPanel.h"
+
+#include "ui/AnswerBox.h"
+#include "ui/ColorButton.h"
+#include "ui/DrillLayout.h"
+#include "ui/PictureBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace mirutana {
+
+namespace {
+
+using namespace layout;
+
+void fillBackground(QWidget *widget, const QColor &color) {
+    QPalette palette = widget->palette();
+    // Buttons fill from the Button role, labels and frames from Window.
+    palette.setColor(widget->backgroundRole(), color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
+    auto *box = new PictureBox(name, parent);
+    box->setGeometry(QRect(kPanelAt, size));
+    box->setBackground(Qt::white);
+    box->setBorder(true);
+    return box;
+}
+
+} // namespace
+
+BandPanel::BandPanel(BandNumber band, QWidget *canvas) : QWidget(canvas), band_(band) {
+    setObjectName(QString("bandPanel%1").arg(band.number()));
+    setGeometry(QRect(bandOrigin(band.number()), kBandSize));
+    // Built from the bottom of the band's stack to its top: a later sibling
+    // lies over an earlier one, and showing a control never changes that.
+    buildWorkControls();
+    buildLevelMenu();
+    buildSignIn();
+    buildPerfectBanner();
+    buildEndBanner();
+}
+
+void BandPanel::buildWorkControls() {
+    keypad_ = new PictureBox("keypad", this);
+    keypad_->setGeometry(kKeypadPlace);
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto *key = new ColorButton(QString("digitKey%1").arg(digit), QString::number(digit), kPaleGreen, windowFont(),
+                                    keypad_);
+        key->setGeometry(QRect(QPoint(kDigitKeyPitch * digit, 0), kKeySize));
+        connect(key, &QPushButton::clicked, this, [this, digit] { emit digitPressed(digit); });
+        digitKeys_.at(static_cast<std::size_t>(digit)) = key;
+    }
+    pointKey_ = new ColorButton("pointKey", "．", kPaleGreen, windowFont(), keypad_);
+    pointKey_->setGeometry(kPointKeyPlace);
+    connect(pointKey_, &QPushButton::clicked, this, &BandPanel::pointPressed);
+    clearKey_ = new ColorButton("clearKey", "けす", kPaleGreen, mincho(14.25), keypad_);
+    clearKey_->setGeometry(kClearKeyPlace);
+    connect(clearKey_, &QPushButton::clicked, this, &BandPanel::clearPressed);
+    keypad_->hide();
+
+    checkButton_ = new ColorButton("checkButton", "ﾁｪｯｸ", kPaleGreen, mincho(18), this);
+    checkButton_->setGeometry(kCheckButtonPlace);
+    connect(checkButton_, &QPushButton::clicked, this, &BandPanel::checkPressed);
+    checkButton_->hide();
+
+    previousAnswer_ = new ColorButton("previousAnswerButton", "前解答", kPaleGreen, mincho(12), this);
+    previousAnswer_->setGeometry(kPreviousAnswerPlace);
+    connect(previousAnswer_, &QPushButton::clicked, this, &BandPanel::previousAnswerPressed);
+    previousAnswer_->hide();
+
+    menuButton_ = new ColorButton("menuButton", "メニュー", kPaleBlue,
+                                  FontCatalog::font(FontCatalog::Face::Gothic, 15.75, true), this);
+    menuButton_->setGeometry(kMenuButtonPlace);
+    connect(menuButton_, &QPushButton::clicked, this, &BandPanel::menuPressed);
+
+    answerBox_ = new AnswerBox("answerBox", this);
+    answerBox_->setGeometry(kAnswerBoxPlace);
+    connect(answerBox_, &AnswerBox::clicked, this, &BandPanel::answerBoxClicked);
+    connect(answerBox_, &QLineEdit::returnPressed, this, &BandPanel::checkPressed);
+    answerBox_->hide();
+}
+
+void BandPanel::buildLevelMenu() {
+    levelMenu_ = panelBox("levelMenu", kPanelSize, this);
+    for (int level = 1; level <= 10; ++level) {
+        const LevelButton &b = kLevelButtons.at(static_cast<std::size_t>(level - 1));
+        const int left = (level == 8 && band_.number() == 1) ? kBand1Level8Left : b.left;
+        auto *button =
+            new ColorButton(QString("levelButton%1").arg(level), b.caption,
+                            kLevelColours.at(static_cast<std::size_t>(band_.index())), mincho(21.75), levelMenu_);
+        button->setGeometry(left, b.top, kLevelButtonWidth, b.height);
+        connect(button, &QPushButton::clicked, this, [this, level] { emit levelChosen(level); });
+        levelButtons_.at(static_cast<std::size_t>(level - 1)) = button;
+    }
+}
+
+void BandPanel::buildSignIn() {
+    const auto i = static_cast<std::size_t>(band_.index());
+    signIn_ = panelBox("signInPanel", kPanelSize, this);
+    signIn_->setBackground(kApricot);
+    connect(signIn_, &PictureBox::clicked, this, &BandPanel::signInPanelClicked);
+
+    signInPrompt_ = new QLabel("ここを使う人は、名前をタイプしてください。", signIn_);
+    signInPrompt_->setObjectName("signInPrompt");
+    signInPrompt_->setGeometry(kSignInPromptPlace);
+
+    // Names are typed in Japanese: the name box keeps the input method.
+    nameBox_ = new QLineEdit(signIn_);
+    nameBox_->setObjectName("nameBox");
+    nameBox_->setGeometry(kNameBoxPlace);
+    nameBox_->setFocusPolicy(Qt::ClickFocus);
+    connect(nameBox_, &QLineEdit::returnPressed, this, &BandPanel::signInPressed);
+
+    setSizeFrame_ = new QGroupBox("出題数", signIn_);
+    setSizeFrame_->setObjectName("setSizeFrame");
+    setSizeFrame_->setGeometry(QRect(kSetSizeFrameAt.at(i), kSetSizeFrameSize));
+    setSizeFrame_->setFont(mincho(18));
+    fillBackground(setSizeFrame_, kApricot);
+    // A plain etched frame with its caption on the top edge.
+    setSizeFrame_->setStyleSheet(
+        QString("QGroupBox { background-color: %1; border: 2px groove %2; margin-top: 12px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+                " padding: 0px 2px; background-color: %1; }")
+            .arg(kApricot.name(), kApricot.darker(140).name()));
+    for (std::size_t k = 0; k < kSetSizeOptions.size(); ++k) {
+        const SetSizeOption &o = kSetSizeOptions.at(k);
+        auto *option = new QRadioButton(o.caption, setSizeFrame_);
+        option->setObjectName(QString("setSize%1").arg(o.size));
+        option->setGeometry(o.place);
+        option->setFont(mincho(18));
+        option->setFocusPolicy(Qt::NoFocus);
+        fillBackground(option, kApricot);
+        setSizeOptions_.at(k) = option;
+    }
+    setSizeOptions_[1]->setChecked(true);
+
+    startButton_ = new ColorButton("startButton", "スタート", kPaleGreen, windowFont(), signIn_);
+    startButton_->setGeometry(QRect(QPoint(kStartButtonLeft, kStartButtonTop.at(i)), kStartButtonSize));
+    connect(startButton_, &QPushButton::clicked, this, &BandPanel::signInPressed);
+}
+
+void BandPanel::buildPerfectBanner() {
+    const auto i = static_cast<std::size_t>(band_.index());
+    perfectBanner_ = panelBox("perfectBanner", kBannerSize, this);
+    perfectBanner_->setPicture("banner_perfect", kPerfectPictureSize, kPerfectPictureAt);
+    perfectMenuButton_ =
+        new ColorButton("perfectBannerMenuButton", "メニュー", kPaleGreen, windowFont(), perfectBanner_);
+    perfectMenuButton_->setGeometry(QRect(kPerfectMenuButtonAt.at(i), kPerfectMenuButtonSize));
+    connect(perfectMenuButton_, &QPushButton::clicked, this, &BandPanel::perfectBannerClosed);
+    perfectBanner_->hide();
+}
+
+void BandPanel::buildEndBanner() {
+    const auto i = static_cast<std::size_t>(band_.index());
+    endBanner_ = panelBox("endBanner", kBannerSize, this);
+    endBanner_->setPicture("banner_end", kEndPictureSize, kEndPictureAt);
+
+    // Transparent, over the picture; it grows with its caption.
+    caption_ = new QLabel("Label2", endBanner_);
+    caption_->setObjectName("endBannerCaption");
+    caption_->setGeometry(QRect(kCaptionAt.at(i), kCaptionSize));
+
+    endMenuButton_ = new ColorButton("endBannerMenuButton", "メニュー", kPaleGreen, mincho(21.75), endBanner_);
+    endMenuButton_->setGeometry(QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
+    connect(endMenuButton_, &QPushButton::clicked, this, &BandPanel::endBannerClosed);
+    endBanner_->hide();
+}
+
+PictureBox *BandPanel::panel(DrillView::Panel panel) const {
+    switch (panel) {
+    case DrillView::Panel::LevelMenu:
+        return levelMenu_;
+    case DrillView::Panel::SignIn:
+        return signIn_;
+    case DrillView::Panel::PerfectBanner:
+        return perfectBanner_;
+    case DrillView::Panel::EndBanner:
+        return endBanner_;
+    }
+    return nullptr;
+}
+
+void BandPanel::showPanel(DrillView::Panel which, bool shown) {
+    // Showing never raises a panel: it keeps its place in the band's stack.
+    panel(which)->setVisible(shown);
+    settleFocus();
+}
+
+bool BandPanel::panelShown(DrillView::Panel which) const { return !panel(which)->isHidden(); }
+
+void BandPanel::showWorkControls(bool shown) {
+    keypad_->setVisible(shown);
+    answerBox_->setVisible(shown);
+    checkButton_->setVisible(shown);
+    previousAnswer_->setVisible(shown);
+    settleFocus();
+}
+
+bool BandPanel::answerBoxUncovered() const {
+    if (answerBox_->isHidden()) return false;
+    for (const PictureBox *box : {levelMenu_, signIn_, perfectBanner_, endBanner_})
+        if (!box->isHidden()) return false;
+    return true;
+}
+
+QString BandPanel::pupilName() const { return nameBox_->text(); }
+
+int BandPanel::chosenSetSize() const {
+    for (std::size_t k = 0; k < setSizeOptions_.size(); ++k)
+        if (setSizeOptions_[k]->isChecked()) return kSetSizeOptions.at(k).size;
+    return 0;
+}
+
+void BandPanel::focusNameBox() {
+    if (!signIn_->isHidden()) nameBox_->setFocus(Qt::OtherFocusReason);
+}
+
+void BandPanel::placeAnswerBoxBeside(int problemWidth) {
+    answerBox_->move(kProblemAt.x() + problemWidth + kAnswerBoxGap, kAnswerBoxTopBesideProblem);
+    highlightAnswerBox();
+    answerBox_->setText(QString());
+}
+
+void BandPanel::highlightAnswerBox() {
+    QPalette palette = answerBox_->palette();
+    palette.setColor(QPalette::Base, kNewProblemPink);
+    answerBox_->setPalette(palette);
+}
+
+void BandPanel::setEndBannerCaption(const QString &text) {
+    caption_->setText(text);
+    caption_->adjustSize();
+}
+
+void BandPanel::settleFocus() {
+    QWidget *focus = window()->focusWidget();
+    const bool here = focus != nullptr && isAncestorOf(focus);
+    if (here) {
+        const bool nameBoxUsable =
+            focus == nameBox_ && !signIn_->isHidden() && perfectBanner_->isHidden() && endBanner_->isHidden();
+        const bool answerBoxUsable = focus == answerBox_ && answerBoxUncovered();
+        if (!nameBoxUsable && !answerBoxUsable) {
+            focus->clearFocus();
+            focus = nullptr;
+        }
+    }
+    if ((focus == nullptr || here) && answerBoxUncovered() && isVisible()) answerBox_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace mirutana

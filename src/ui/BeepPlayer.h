@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtPlugin>
+
+namespace mirutana {
+
+// What the beep's player module gives the program: the beep's short tone.
+class BeepPlayer {
+public:
+    virtual ~BeepPlayer() = default;
+    // Plays the beep; false when it cannot (no sound device): the system
+    // bell is then due.
+    virtual bool play() = 0;
+};
+
+} // namespace mirutana
+
+#define MIRUTANA_BEEP_PLAYER_IID "org.mirutana.BeepPlayer/1"
+Q_DECLARE_INTERFACE(mirutana::BeepPlayer, MIRUTANA_BEEP_PLAYER_IID)

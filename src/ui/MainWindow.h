@@ -1,0 +1,60 @@
+#pragma once
+
+#include "bands/BandNumber.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace mirutana {
+
+class BandPanel;
+class CanvasWidget;
+class ColorButton;
+class PictureBox;
+
+// The main window: the heading and the two buttons for everyone, the
+// children's pictures, and the canvas with the three band panels on it.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Size and place as the window loads.
+    void place();
+
+    CanvasWidget &canvas() { return *canvas_; }
+    BandPanel &bandPanel(BandNumber band) const { return *bands_.at(static_cast<std::size_t>(band.index())); }
+    QLabel *heading() const { return heading_; }
+    ColorButton *recordViewerButton() const { return recordViewerButton_; }
+    ColorButton *quitButton() const { return quitButton_; }
+
+signals:
+    void recordViewerPressed();
+    void quitPressed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Closed by its frame: the program ends with it, without a question.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Keeps the outer size, frame included, once the window manager has
+    // told the frame's size.
+    void fitOuterSize();
+
+    CanvasWidget *canvas_ = nullptr;
+    QLabel *heading_ = nullptr;
+    ColorButton *recordViewerButton_ = nullptr;
+    ColorButton *quitButton_ = nullptr;
+    std::array<PictureBox *, 3> pictures_{};
+    std::array<BandPanel *, BandNumber::kCount> bands_{};
+    bool placed_ = false;
+};
+
+} // namespace mirutana

@@ -1,0 +1,102 @@
+#include "ui/RecordViewer.h"
+
+#include "records/RecordFileList.h"
+#include "records/RecordText.h"
+#include "ui/FontCatalog.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+
+namespace mirutana {
+
+namespace {
+
+// Outer size of the window at every load, at the top-left corner.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 740;
+
+} // namespace
+
+RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
+    : QDialog(parent), files_(files), recordText_(new QPlainTextEdit(this)), fileList_(new QListWidget(this)),
+      backButton_(new QPushButton(QStringLiteral("もどる"), this)) {
+    // An ordinary window with the usual frame buttons, not a dialog frame.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("記録を見る"));
+    setFont(FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
+
+    recordText_->setObjectName(QStringLiteral("recordText"));
+    recordText_->setGeometry(4, 4, 709, 725);
+    recordText_->setFont(FontCatalog::font(FontCatalog::Face::Gothic, 14.25, false));
+    recordText_->setReadOnly(true);
+    recordText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    recordText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    fileList_->setObjectName(QStringLiteral("fileList"));
+    fileList_->setGeometry(752, 76, 245, 374);
+    fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFile(item->text()); });
+    // Enter on a name shows it too.
+    connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { showFile(item->text()); });
+
+    backButton_->setObjectName(QStringLiteral("backButton"));
+    backButton_->setGeometry(752, 4, 245, 65);
+    backButton_->setFont(FontCatalog::font(FontCatalog::Face::Gothic, 24, false));
+    // Enter in the list must not hide the window as a default button would.
+    backButton_->setAutoDefault(false);
+    backButton_->setDefault(false);
+    connect(backButton_, &QPushButton::clicked, this, &RecordViewer::goBack);
+}
+
+bool RecordViewer::showRecords() {
+    const auto names = files_.listFiles(kFolder);
+    if (!names) return false; // no medium, no such drive: silently nothing
+    if (!loaded_) placeWindow();
+
+    fileList_->clear();
+    for (const auto &name : RecordFileList::from(*names)) fileList_->addItem(QString::fromStdString(name));
+    recordText_->clear();
+    exec();
+    return true;
+}
+
+void RecordViewer::showFile(const QString &name) {
+    const auto text = RecordText::load(files_, std::string(kFolder) + name.toStdString());
+    recordText_->setPlainText(QString::fromStdString(text));
+    recordText_->moveCursor(QTextCursor::Start);
+    recordText_->verticalScrollBar()->setValue(0);
+}
+
+void RecordViewer::placeWindow() {
+    loaded_ = true;
+    resize(kWidth, kHeight);
+    move(0, 0);
+    fitFrame_ = true;
+}
+
+void RecordViewer::goBack() { hide(); }
+
+void RecordViewer::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!fitFrame_) return;
+    fitFrame_ = false;
+    // The size is that of the window with its frame; the frame is known only
+    // once the window is on the screen.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) resize(kWidth - frame.width(), kHeight - frame.height());
+}
+
+void RecordViewer::closeEvent(QCloseEvent *event) {
+    // Closed by its frame: the next use loads the window again, with its
+    // size and place afresh. It is only hidden, as by "もどる".
+    loaded_ = false;
+    QDialog::closeEvent(event);
+}
+
+} // namespace mirutana

@@ -1,0 +1,136 @@
+#include "ui/WindowView.h"
+
+#include "ui/AnswerBox.h"
+#include "ui/BandPanel.h"
+#include "ui/CanvasWidget.h"
+#include "ui/DrillLayout.h"
+#include "ui/FontCatalog.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordViewer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace mirutana {
+
+namespace {
+
+using namespace layout;
+
+QPoint onCanvas(BandNumber band, QPoint inBand) { return bandOrigin(band.number()) + inBand; }
+
+} // namespace
+
+void WindowView::showPanel(BandNumber band, Panel panel, bool shown) {
+    window_.bandPanel(band).showPanel(panel, shown);
+}
+
+void WindowView::showWorkControls(BandNumber band, bool shown) { window_.bandPanel(band).showWorkControls(shown); }
+
+std::string WindowView::pupilName(BandNumber band) const { return window_.bandPanel(band).pupilName().toStdString(); }
+
+int WindowView::chosenSetSize(BandNumber band) const { return window_.bandPanel(band).chosenSetSize(); }
+
+void WindowView::focusNameBox(BandNumber band) { window_.bandPanel(band).focusNameBox(); }
+
+void WindowView::showProblemCard(BandNumber band, const ProblemCard &card) {
+    CanvasWidget &canvas = window_.canvas();
+    // A fresh white card over the band's previous problem, its score line and
+    // the marks flashed beside it.
+    const QPoint card0 = onCanvas(band, kCardPlace.topLeft());
+    canvas.setPenColor(Qt::white);
+    canvas.setFillColor(Qt::white);
+    canvas.setFillStyle(CanvasWidget::FillStyle::Solid);
+    canvas.roundRect(card0.x(), card0.y(), card0.x() + kCardPlace.width(), card0.y() + kCardPlace.height(),
+                     kCardCornerDiameter, kCardCornerDiameter);
+    canvas.refresh();
+
+    canvas.setTextPosition(onCanvas(band, kScoreLineAt));
+    canvas.setPenColor(Qt::black);
+    canvas.drawText(QString::fromStdString(card.scoreLine));
+
+    canvas.setFillStyle(CanvasWidget::FillStyle::Transparent);
+    canvas.setTextPosition(onCanvas(band, kPromptAt));
+    canvas.drawText(QString::fromStdString(card.prompt));
+    const QString problem = QString::fromStdString(card.problem);
+    canvas.setTextPosition(onCanvas(band, kProblemAt));
+    canvas.drawText(problem);
+
+    window_.bandPanel(band).placeAnswerBoxBeside(canvas.textWidth(problem));
+}
+
+void WindowView::showMark(BandNumber band, Verdict verdict) {
+    CanvasWidget &canvas = window_.canvas();
+    canvas.setTextPosition(onCanvas(band, kMarkAt));
+    canvas.setPenColor(kMarkRed);
+    canvas.drawText(verdict == Verdict::Right ? "○" : "×");
+    canvas.refresh();
+}
+
+void WindowView::hideMark(BandNumber band) {
+    const QPoint at = onCanvas(band, kMarkAt);
+    window_.canvas().fillRect(at.x(), at.y(), at.x() + kMarkSquare, at.y() + kMarkSquare, Qt::white);
+}
+
+std::string WindowView::answerText(BandNumber band) const {
+    return window_.bandPanel(band).answerBox()->text().toStdString();
+}
+
+void WindowView::setAnswerText(BandNumber band, const std::string &utf8) {
+    window_.bandPanel(band).answerBox()->setText(QString::fromStdString(utf8));
+}
+
+void WindowView::highlightAnswerBox(BandNumber band) { window_.bandPanel(band).highlightAnswerBox(); }
+
+void WindowView::setEndBannerCaption(BandNumber band, const std::string &utf8) {
+    window_.bandPanel(band).setEndBannerCaption(QString::fromStdString(utf8));
+}
+
+QString WindowView::messageText(const std::string &utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons buttons) {
+    QMessageBox box(&window_);
+    box.setWindowTitle("ミルタナ");
+    box.setWindowModality(Qt::ApplicationModal);
+    // The window's own large font would not suit a message box.
+    box.setFont(FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(messageText(utf8));
+    if (buttons == Buttons::Ok) {
+        box.setIcon(QMessageBox::Information);
+        box.addButton("OK", QMessageBox::AcceptRole);
+        box.exec();
+        return Reply::Ok;
+    }
+    box.setIcon(QMessageBox::Question);
+    QPushButton *yes = box.addButton("はい(&Y)", QMessageBox::YesRole);
+    QPushButton *no = box.addButton("いいえ(&N)", QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Reply::Yes : Reply::No;
+}
+
+void WindowView::beep() { beep_.play(); }
+
+void WindowView::openRecordViewer() {
+    // Made at its first opening and then owned by the main window: many
+    // lessons never open it, and made at start-up it would cost the start a
+    // text box, a list and two more fonts.
+    auto *viewer = window_.findChild<RecordViewer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (viewer == nullptr) viewer = new RecordViewer(files_, &window_);
+    viewer->showRecords();
+}
+
+void WindowView::endProgram() {
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+} // namespace mirutana
