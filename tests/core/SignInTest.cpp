@@ -86,6 +86,17 @@ TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
     EXPECT_EQ(state(3).copyPath, drill.configuration().copyFolder + "はな.dat");
 }
 
+// A Windows network path names nothing on this computer: a missing medium,
+// never files with backslashes in their names in the current folder.
+TEST_F(SignInTest, WindowsNetworkPathIsAMissingMedium) {
+    drill.configuration().recordDrive = "\\\\fileserver\\kiroku\\";
+    const auto before = std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator());
+    EXPECT_FALSE(signIn(1, "たろう"));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), before);
+}
+
 TEST_F(SignInTest, NameThatCannotBeAFileNameFails) {
     EXPECT_FALSE(signIn(1, "a/b"));
     EXPECT_FALSE(signIn(2, "なに?"));

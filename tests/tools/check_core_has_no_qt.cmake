@@ -4,7 +4,7 @@ file(GLOB_RECURSE sources
   ${SOURCE_DIR}/checking/* ${SOURCE_DIR}/records/* ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
 set(bad "")
 foreach(f ${sources})
-  if(f MATCHES "/app/main\\.cpp$" OR f MATCHES "/platform/qt/")
+  if(f MATCHES "/platform/qt/")
     continue()
   endif()
   file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
