@@ -20,10 +20,10 @@
 #include "platform/qt/QtFileSystem.h"
 #include "records/Windows31J.h"
 #include "ui/AnswerBox.h"
+#include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillBinding.h"
-#include "ui/BandPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowView.h"
 
