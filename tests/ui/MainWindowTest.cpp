@@ -1,0 +1,71 @@
+#include "ui/MainWindow.h"
+#include "ui/BandPanel.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ColorButton.h"
+#include "ui/DrillLayout.h"
+#include "ui/FontCatalog.h"
+#include "ui/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+namespace mirutana {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.place(); }
+    BandPanel &band(int b) { return window.bandPanel(BandNumber(b)); }
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
+    EXPECT_EQ(window.windowTitle(), "ミルタナ(新指導要領５年生) Ver1.1.1");
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_EQ(window.minimumSize(), layout::kWindowOuterSize); // fixed: no frame offscreen
+    EXPECT_EQ(window.maximumSize(), layout::kWindowOuterSize);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(window.canvas().pos(), QPoint(8, 2));
+
+    EXPECT_EQ(window.font().family(), FontCatalog::family(FontCatalog::Face::PMincho));
+    EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 26.25);
+    EXPECT_TRUE(window.font().bold());
+    EXPECT_EQ(window.canvas().drawingFont().family(), FontCatalog::family(FontCatalog::Face::Gothic));
+    EXPECT_DOUBLE_EQ(window.canvas().drawingFont().pointSizeF(), 24);
+    EXPECT_FALSE(window.canvas().drawingFont().bold());
+    // Controls without a font of their own keep the window's font, not the
+    // canvas's.
+    EXPECT_EQ(band(2).startButton()->font(), window.font());
+    EXPECT_EQ(band(3).digitKey(4)->font(), window.font());
+    EXPECT_EQ(band(1).menuButton()->font().family(), FontCatalog::family(FontCatalog::Face::Gothic));
+    EXPECT_DOUBLE_EQ(band(1).menuButton()->font().pointSizeF(), 15.75);
+    EXPECT_DOUBLE_EQ(band(1).clearKey()->font().pointSizeF(), 14.25);
+}
+
+// Each band keeps to its own panel, and the panels keep clear of each
+// other and of what belongs to everyone: a band's click never lands in
+// another band, and the window can later be laid out band by band.
+TEST_F(MainWindowTest, BandsKeepToTheirOwnPanels) {
+    QList<QRect> taken;
+    for (const BandNumber b : BandNumber::all()) {
+        BandPanel &panel = window.bandPanel(b);
+        EXPECT_EQ(panel.pos(), layout::bandOrigin(b.number()));
+        for (const QWidget *child : panel.findChildren<QWidget *>()) {
+            if (child->parentWidget() != &panel) continue;
+            EXPECT_TRUE(panel.rect().contains(child->geometry())) << child->objectName().toStdString();
+        }
+        for (const QRect &other : taken) EXPECT_FALSE(panel.geometry().intersects(other)) << b.number();
+        taken << panel.geometry();
+    }
+    for (const QWidget *shared : window.canvas().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<const BandPanel *>(shared) != nullptr) continue;
+        for (const QRect &band : taken)
+            EXPECT_FALSE(shared->geometry().intersects(band)) << shared->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace mirutana
