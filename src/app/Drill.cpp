@@ -13,7 +13,7 @@ Drill::Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSyst
     : view_(view), clock_(clock), random_(random), files_(files), records_(files_, clock_), generator_(random_),
       nextProblem_(view_, clock_, generator_), signIn_(view_, records_),
       levelStart_(view_, clock_, records_, nextProblem_), menuReturn_(view_, clock_, records_),
-      setResult_(view_, menuReturn_), answerCheck_(view_, clock_, records_) {
+      setResult_(view_, menuReturn_), answerRecording_(view_, clock_, records_) {
     for (BandSlot &s : slots_) {
         s.timer = timers.makeTimer();
         s.markWait = std::make_unique<MarkWait>(*s.timer);
@@ -91,8 +91,8 @@ void Drill::whenFree(BandNumber b, std::function<void()> action) {
 void Drill::appendToAnswer(BandNumber b, const char *text) { view_.setAnswerText(b, view_.answerText(b) + text); }
 
 void Drill::checkNow(BandNumber b) {
-    const AnswerCheck::Outcome outcome = answerCheck_.run(band(b), b);
-    if (outcome.written != AnswerCheck::Written::RecordAndCopy) return;
+    const AnswerRecording::Outcome outcome = answerRecording_.run(band(b), b);
+    if (outcome.written != AnswerRecording::Written::RecordAndCopy) return;
 
     BandSlot &s = slot(b);
     view_.showMark(b, outcome.judgement.verdict);
@@ -106,13 +106,13 @@ void Drill::afterMark(BandNumber b, const AnswerJudgement &judgement) {
     try {
         view_.hideMark(b);
         if (judgement.verdict == Verdict::Wrong) view_.setAnswerText(b, "");
-        switch (AnswerCheck::settle(bandState, judgement)) {
-        case AnswerCheck::Next::TryAgain:
+        switch (ProblemSettlement::settle(bandState, judgement)) {
+        case ProblemSettlement::Next::TryAgain:
             break;
-        case AnswerCheck::Next::NextProblem:
+        case ProblemSettlement::Next::NextProblem:
             nextProblem_.show(bandState, b);
             break;
-        case AnswerCheck::Next::EndOfSet:
+        case ProblemSettlement::Next::EndOfSet:
             setResult_.show(bandState, b);
             break;
         }

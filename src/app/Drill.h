@@ -6,8 +6,9 @@
 #include "bands/LevelStart.h"
 #include "bands/MenuReturn.h"
 #include "bands/SignIn.h"
-#include "checking/AnswerCheck.h"
+#include "checking/AnswerRecording.h"
 #include "checking/MarkWait.h"
+#include "checking/ProblemSettlement.h"
 #include "checking/SetResult.h"
 #include "platform/Clock.h"
 #include "platform/DrillView.h"
@@ -100,7 +101,7 @@ private:
     LevelStart levelStart_;
     MenuReturn menuReturn_;
     SetResult setResult_;
-    AnswerCheck answerCheck_;
+    AnswerRecording answerRecording_;
 };
 
 } // namespace mirutana

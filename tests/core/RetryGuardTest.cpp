@@ -1,6 +1,6 @@
 #include "DrillHarness.h"
 
-#include "checking/AnswerCheck.h"
+#include "checking/AnswerRecording.h"
 
 namespace mirutana::testing {
 namespace {
@@ -40,8 +40,8 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     const std::string wrong = wrongText(1);
     answer(1, wrong);
 
-    EXPECT_EQ(opensOf(state(1).recordPath), AnswerCheck::kMaxPasses);
-    EXPECT_EQ(opensOf(state(1).copyPath), AnswerCheck::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPath), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).copyPath), AnswerRecording::kMaxPasses);
     EXPECT_EQ(newRecordLines(), 1u);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.beeps, 0);
@@ -93,7 +93,7 @@ TEST_F(RetryGuard, MissingRecordFileLeavesNoTrace) {
     fs::rename(tmp.path() / "rec", tmp.path() / "away");
     state(1).previousAnswer = "before";
     answer(1, rightText(1));
-    EXPECT_EQ(opensOf(state(1).recordPath), AnswerCheck::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPath), AnswerRecording::kMaxPasses);
     EXPECT_EQ(opensOf(state(1).copyPath), 0);
     EXPECT_EQ(attempts(1, 1), 0);
     EXPECT_EQ(state(1).previousAnswer, "before");
@@ -130,7 +130,7 @@ TEST_F(RetryGuard, ExceptionsAreFailuresOfThePass) {
     EXPECT_EQ(attempts(1, 1), 1);
     EXPECT_EQ(view.beeps, 1);
 
-    counted.throwingOpens = AnswerCheck::kMaxPasses;
+    counted.throwingOpens = AnswerRecording::kMaxPasses;
     answer(1, wrongText(1));
     EXPECT_EQ(attempts(1, 1), 1); // nothing reached the record
 }

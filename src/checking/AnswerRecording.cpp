@@ -1,13 +1,12 @@
-#include "checking/AnswerCheck.h"
+#include "checking/AnswerRecording.h"
 
 #include "bands/SetClock.h"
-#include "problems/ProblemGenerator.h"
 
 #include <exception>
 
 namespace mirutana {
 
-AnswerCheck::Outcome AnswerCheck::run(Band &band, BandNumber number) {
+AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
     long total = 0;
     long taken = 0;
     try {
@@ -55,7 +54,7 @@ AnswerCheck::Outcome AnswerCheck::run(Band &band, BandNumber number) {
     return outcome;
 }
 
-void AnswerCheck::count(Band &band, const AnswerJudgement &judgement) {
+void AnswerRecording::count(Band &band, const AnswerJudgement &judgement) {
     Problem &problem = band.currentProblem();
     const Attempt attempt{judgement.typed, judgement.verdict};
     const auto slot = static_cast<std::size_t>(judgement.attemptNumber - 1);
@@ -69,18 +68,6 @@ void AnswerCheck::count(Band &band, const AnswerJudgement &judgement) {
         ++band.wrongCount;
         problem.countedWrong = true;
     }
-}
-
-AnswerCheck::Next AnswerCheck::settle(Band &band, const AnswerJudgement &judgement) {
-    Problem &problem = band.currentProblem();
-    const int q = band.problemNumber();
-    if (judgement.verdict == Verdict::Right) {
-        problem.result = judgement.attemptNumber == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
-        return q < band.setSize ? Next::NextProblem : Next::EndOfSet;
-    }
-    if (judgement.attemptNumber < Problem::kMaxAttempts) return Next::TryAgain;
-    problem.result = ProblemResult::WrongThrice;
-    return q >= ProblemGenerator::kLastProblem ? Next::EndOfSet : Next::NextProblem;
 }
 
 } // namespace mirutana

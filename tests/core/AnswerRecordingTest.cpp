@@ -1,11 +1,11 @@
 #include "DrillHarness.h"
 
-#include "checking/AnswerCheck.h"
+#include "checking/AnswerRecording.h"
 
 namespace mirutana::testing {
 namespace {
 
-using AnswerCheckTest = DrillHarness;
+using AnswerRecordingTest = DrillHarness;
 namespace fs = std::filesystem;
 
 constexpr const char *kMenuLine = "レベル01,'メニューへもどる','";
@@ -31,7 +31,7 @@ protected:
 TEST_F(CheckInBand, EmptyBoxOnlyAsksForAnAnswer) {
     const auto before = lines();
     drill.check(n(1));
-    EXPECT_EQ(view.messages, std::vector<std::string>{AnswerCheck::kEmptyAnswerMessage});
+    EXPECT_EQ(view.messages, std::vector<std::string>{AnswerRecording::kEmptyAnswerMessage});
     EXPECT_EQ(attempts(1, 1), 0);
     EXPECT_EQ(lines(), before);
     EXPECT_TRUE(band(1).marks.empty());
@@ -132,7 +132,7 @@ TEST_F(CheckInBand, TextAsTypedGoesIntoTheLine) {
 
 // A set of five: ○, △, ×, ○, and a fifth problem answered wrong three times
 // that brings a sixth; the right answer to it ends the set.
-TEST_F(AnswerCheckTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
+TEST_F(AnswerRecordingTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
     answer(1, rightText(1));
@@ -170,7 +170,7 @@ TEST_F(AnswerCheckTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
     EXPECT_EQ(recordLines(recordPath(1)).size(), all.size());
 }
 
-TEST_F(AnswerCheckTest, PerfectSetShowsTheAllCorrectBanner) {
+TEST_F(AnswerRecordingTest, PerfectSetShowsTheAllCorrectBanner) {
     ASSERT_TRUE(signIn(2, "a", 5));
     startLevel(2, 4);
     for (int i = 0; i < 5; ++i) answer(2, rightText(2));
@@ -183,7 +183,7 @@ TEST_F(AnswerCheckTest, PerfectSetShowsTheAllCorrectBanner) {
     EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
 }
 
-TEST_F(AnswerCheckTest, MenuButtonClearsTheWrongCountForTheNextSet) {
+TEST_F(AnswerRecordingTest, MenuButtonClearsTheWrongCountForTheNextSet) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 9);
     answer(1, wrongText(1));
@@ -199,7 +199,7 @@ TEST_F(AnswerCheckTest, MenuButtonClearsTheWrongCountForTheNextSet) {
     EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
 }
 
-TEST_F(AnswerCheckTest, ReturnThatCannotWriteKeepsTheView) {
+TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
     answer(1, wrongText(1));
@@ -220,7 +220,7 @@ TEST_F(AnswerCheckTest, ReturnThatCannotWriteKeepsTheView) {
 
 // A set ends at problem 99 at the latest: a third wrong answer to it ends
 // the set instead of calling up a problem 100.
-TEST_F(AnswerCheckTest, ThirdWrongAnswerToProblem99EndsTheSet) {
+TEST_F(AnswerRecordingTest, ThirdWrongAnswerToProblem99EndsTheSet) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
     state(1).problems.resize(99);
