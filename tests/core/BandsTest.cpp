@@ -35,7 +35,7 @@ TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
     EXPECT_EQ(state(3).wrongCount, 1);
     EXPECT_EQ(state(1).wrongCount, 0);
 
-    // A key of band 1 and band 1's previous-answer button leave CurrentBand.
+    // Band 1's keys, previous-answer and check buttons act on band 1 alone.
     drill.clearAnswer(n(1));
     type(1, rightText(1));
     drill.recallPreviousAnswer(n(1));

@@ -29,9 +29,9 @@ namespace mirutana::testing {
 
 // The main window bound to the drill as the program binds them, on real
 // files: RECDRV.DAT beside a stand-in executable names <folder>/rec/ and
-// <folder>/copy/. The clock is a fake one on which the mark's pause takes
-// no time. Clicks go to the real buttons; a message box that opens is
-// answered with its first button and its text is kept.
+// <folder>/copy/. The clock is a fake one, and unless asked otherwise the
+// mark's wait takes no time. Clicks go to the real buttons; a message box
+// that opens is answered with its first button and its text is kept.
 class WindowHarness {
 public:
     // configuration: the bytes of RECDRV.DAT; by default it names the two
