@@ -1,8 +1,8 @@
 #pragma once
 
+#include "records/RecordFileName.h"
 #include "summary/core/NumberedLine.h"
 #include "summary/core/PracticeSet.h"
-#include "summary/core/RecordFileName.h"
 #include "summary/core/SetDating.h"
 #include "summary/core/UnreadableLine.h"
 
@@ -26,6 +26,7 @@ struct ParsedRecordFile {
     std::vector<UnreadableLine> unreadable; // the first few
     int unreadableCount = 0;
     int linesOutsideSets = 0;
+    bool readFailed = false; // reading stopped on an error: what was read is not the whole file
 };
 
 } // namespace mirutana::summary

@@ -8,15 +8,17 @@
 namespace mirutana::summary {
 namespace {
 
+// The same work: the same class, pupil, day, level and start.
 std::string keyOf(const PracticeSet &set) {
-    return set.pupil + '\0' + std::to_string(set.level) + '\0' + std::to_string(set.startSeconds);
+    return set.className + '\0' + set.pupil + '\0' + std::to_string(set.date.time_since_epoch().count()) + '\0' +
+           std::to_string(set.level) + '\0' + std::to_string(set.startSeconds);
 }
 
 // Longest first, finished before cut short, record files before copies, then
 // by place, so that the set kept does not depend on the order of reading.
 bool keptFirst(const PracticeSet *a, const PracticeSet *b) {
     if (a->answers.size() != b->answers.size()) return a->answers.size() > b->answers.size();
-    if (a->finished != b->finished) return a->finished;
+    if (a->ended != b->ended) return a->ended;
     if (a->fromCopy != b->fromCopy) return !a->fromCopy;
     if (a->sourcePath != b->sourcePath) return a->sourcePath < b->sourcePath;
     return a->lineNumber < b->lineNumber;
@@ -26,7 +28,7 @@ bool keptFirst(const PracticeSet *a, const PracticeSet *b) {
 bool begins(const PracticeSet &shorter, const PracticeSet &longer) {
     if (shorter.answers.size() > longer.answers.size()) return false;
     // A set that was ended cannot go on in another file.
-    if (shorter.finished && shorter.answers.size() < longer.answers.size()) return false;
+    if (shorter.ended && shorter.answers.size() < longer.answers.size()) return false;
     return std::equal(shorter.answers.begin(), shorter.answers.end(), longer.answers.begin(),
                       [](const AnswerAttempt &a, const AnswerAttempt &b) { return a.text == b.text; });
 }
@@ -49,8 +51,8 @@ std::vector<const PracticeSet *> SetMerger::merge(std::vector<const PracticeSet 
         result.push_back(set);
     }
     std::sort(result.begin(), result.end(), [](const PracticeSet *a, const PracticeSet *b) {
-        return std::tie(a->pupil, a->date, a->startSeconds, a->sourcePath, a->lineNumber) <
-               std::tie(b->pupil, b->date, b->startSeconds, b->sourcePath, b->lineNumber);
+        return std::tie(a->className, a->pupil, a->date, a->startSeconds, a->sourcePath, a->lineNumber) <
+               std::tie(b->className, b->pupil, b->date, b->startSeconds, b->sourcePath, b->lineNumber);
     });
     return result;
 }

@@ -12,6 +12,24 @@
 
 namespace mirutana::summary {
 
+std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records) {
+    const std::vector<std::string> classes = records.classesOf(copy.pupil);
+    if (classes.empty()) return copy.className;
+    if (classes.size() == 1) return classes.front();
+    // Pupils of one name in several classes: the class whose record files
+    // hold the copy's sets, else the copy's own place.
+    std::string best = copy.className;
+    int bestMatches = 0;
+    for (const std::string &className : classes) {
+        const int matches = CopyFileFilter::matchingStarts(className, copy.pupil, copy.dating, copy.lines, records);
+        if (matches > bestMatches) {
+            best = className;
+            bestMatches = matches;
+        }
+    }
+    return best;
+}
+
 Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files) {
     Summary summary;
     RecordSetIndex records;
@@ -30,8 +48,10 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
     for (const ParsedRecordFile *file : files) {
         if (!file->isCopy) continue;
         ++summary.copyFiles;
-        SetAssembler assembler(file->pupil, file->className, file->path, true, file->dating);
-        for (const NumberedLine &line : CopyFileFilter::remaining(file->pupil, file->lines, records))
+        const std::string className = classOfCopy(*file, records);
+        SetAssembler assembler(file->pupil, className, file->path, true, file->dating);
+        for (const NumberedLine &line :
+             CopyFileFilter::remaining(className, file->pupil, file->dating, file->lines, records))
             assembler.add(line);
         copySets.push_back(assembler.finish());
         summary.linesOutsideSets += assembler.linesOutsideSets();
@@ -43,6 +63,7 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
     SummaryCalculator::calculate(kept, summary);
 
     for (const ParsedRecordFile *file : files) {
+        if (file->readFailed) summary.unreadFiles.push_back({file->path, "読んでいる途中で読めなくなりました"});
         summary.unreadableLines += file->unreadableCount;
         summary.unreadable.insert(summary.unreadable.end(), file->unreadable.begin(), file->unreadable.end());
     }

@@ -1,0 +1,31 @@
+#include "summary/core/NumberedLine.h"
+
+#include "problems/LevelRules.h"
+#include "summary/core/MistakeClassifier.h"
+
+#include <functional>
+#include <string>
+
+namespace mirutana::summary {
+
+NumberedLine NumberedLine::of(int number, std::string_view text, const RecordLine &line) {
+    NumberedLine n;
+    n.number = number;
+    n.kind = line.kind;
+    n.level = line.level;
+    n.seconds = line.seconds;
+    if (line.kind != RecordLineKind::Answer) return n;
+    AnswerAttempt &a = n.answer;
+    a.text = std::hash<std::string_view>{}(text);
+    a.problem = std::hash<std::string>{}(line.factor + " X " + line.multiplier);
+    a.total = line.total;
+    a.taken = line.taken;
+    a.lineNumber = number;
+    for (int level = 1; level <= LevelRules::kLevels; ++level)
+        if (LevelRules::fits(level, line.factor, line.multiplier)) a.levels |= static_cast<std::uint16_t>(1u << level);
+    a.right = line.right;
+    if (!line.right) a.mistake = MistakeClassifier::classify(line.factor, line.multiplier, line.answer);
+    return n;
+}
+
+} // namespace mirutana::summary
