@@ -75,12 +75,16 @@ TEST(SummaryWindowFaults, NamesWhatCouldNotBeRead) {
 // Runs `act` and returns the text of the message box it opens, closing it.
 QString messageOf(const std::function<void()> &act) {
     QString text;
-    QTimer::singleShot(0, [&] {
+    // Its own timer, gone with this call when no box came up.
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             text = box->text();
             box->accept();
         }
     });
+    close.start(0);
     act();
     return text;
 }
