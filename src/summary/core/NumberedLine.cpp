@@ -3,10 +3,20 @@
 #include "problems/LevelRules.h"
 #include "summary/core/MistakeClassifier.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 namespace mirutana::summary {
+namespace {
+
+// The reader takes at most 12 digits; more than a year is no time of a set.
+std::int32_t clampSeconds(long long seconds) {
+    constexpr long long kYear = 366LL * 24 * 3600;
+    return static_cast<std::int32_t>(std::min(seconds, kYear));
+}
+
+} // namespace
 
 NumberedLine NumberedLine::of(int number, std::string_view text, const RecordLine &line) {
     NumberedLine n;
@@ -17,10 +27,9 @@ NumberedLine NumberedLine::of(int number, std::string_view text, const RecordLin
     if (line.kind != RecordLineKind::Answer) return n;
     AnswerAttempt &a = n.answer;
     a.text = std::hash<std::string_view>{}(text);
-    a.problem = std::hash<std::string>{}(line.factor + " X " + line.multiplier);
-    a.total = line.total;
-    a.taken = line.taken;
-    a.lineNumber = number;
+    a.problem = static_cast<std::uint32_t>(std::hash<std::string>{}(line.factor + " X " + line.multiplier));
+    a.total = clampSeconds(line.total);
+    a.taken = clampSeconds(line.taken);
     for (int level = 1; level <= LevelRules::kLevels; ++level)
         if (LevelRules::fits(level, line.factor, line.multiplier)) a.levels |= static_cast<std::uint16_t>(1u << level);
     a.right = line.right;

@@ -6,6 +6,7 @@
 #include "summary/core/SetDating.h"
 #include "summary/core/UnreadableLine.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct ParsedRecordFile {
     std::string pupil;
     SetDating dating;
     std::vector<NumberedLine> lines;        // copy files only
-    std::vector<PracticeSet> sets;          // record files only
+    std::deque<PracticeSet> sets;           // record files only
     std::vector<UnreadableLine> unreadable; // the first few
     int unreadableCount = 0;
     int linesOutsideSets = 0;

@@ -133,11 +133,12 @@ void SetAssembler::menuReturn(const NumberedLine &numbered) {
 
 void SetAssembler::close(std::size_t index, bool finished) {
     open_[index].finished = finished;
+    open_[index].answers.shrink_to_fit(); // a year of sets stays in memory
     done_.push_back(std::move(open_[index]));
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<PracticeSet> SetAssembler::finish() {
+std::deque<PracticeSet> SetAssembler::finish() {
     while (!open_.empty()) close(0, false);
     std::sort(done_.begin(), done_.end(),
               [](const PracticeSet &a, const PracticeSet &b) { return a.lineNumber < b.lineNumber; });

@@ -9,9 +9,19 @@ namespace mirutana::summary {
 namespace {
 
 // The same work: the same class, pupil, day, level and start.
-std::string keyOf(const PracticeSet &set) {
-    return set.className + '\0' + set.pupil + '\0' + std::to_string(set.date.time_since_epoch().count()) + '\0' +
-           std::to_string(set.level) + '\0' + std::to_string(set.startSeconds);
+bool sameStart(const PracticeSet &a, const PracticeSet &b) {
+    return a.level == b.level && a.startSeconds == b.startSeconds && a.date == b.date && a.pupil == b.pupil &&
+           a.className == b.className;
+}
+
+std::size_t hashOf(const PracticeSet &set) {
+    std::size_t h = std::hash<std::string>{}(set.className);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(set.pupil));
+    mix(static_cast<std::size_t>(set.date.time_since_epoch().count()));
+    mix(static_cast<std::size_t>(set.level));
+    mix(static_cast<std::size_t>(set.startSeconds));
+    return h;
 }
 
 // Longest first, finished before cut short, record files before copies, then
@@ -38,12 +48,14 @@ bool begins(const PracticeSet &shorter, const PracticeSet &longer) {
 std::vector<const PracticeSet *> SetMerger::merge(std::vector<const PracticeSet *> sets, int &duplicates) {
     duplicates = 0;
     std::sort(sets.begin(), sets.end(), keptFirst);
-    std::unordered_map<std::string, std::vector<const PracticeSet *>> kept;
+    // By a hash of the start: no key text per set, which a year of sets would fill memory with.
+    std::unordered_map<std::size_t, std::vector<const PracticeSet *>> kept;
     std::vector<const PracticeSet *> result;
     result.reserve(sets.size());
     for (const PracticeSet *set : sets) {
-        auto &same = kept[keyOf(*set)];
-        if (std::any_of(same.begin(), same.end(), [&](const PracticeSet *k) { return begins(*set, *k); })) {
+        auto &same = kept[hashOf(*set)];
+        if (std::any_of(same.begin(), same.end(),
+                        [&](const PracticeSet *k) { return sameStart(*set, *k) && begins(*set, *k); })) {
             ++duplicates;
             continue;
         }

@@ -33,18 +33,20 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
 Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files) {
     Summary summary;
     RecordSetIndex records;
+    // The index is for matching copy files; without any it is left empty.
+    const bool copies = std::any_of(files.begin(), files.end(), [](const auto *file) { return file->isCopy; });
     std::vector<const PracticeSet *> sets;
     for (const ParsedRecordFile *file : files) {
         if (file->isCopy) continue;
         ++summary.recordFiles;
         summary.linesOutsideSets += file->linesOutsideSets;
         for (const PracticeSet &set : file->sets) {
-            records.add(set);
+            if (copies) records.add(set);
             sets.push_back(&set);
         }
     }
 
-    std::deque<std::vector<PracticeSet>> copySets; // keeps the copies' sets in place
+    std::deque<std::deque<PracticeSet>> copySets; // keeps the copies' sets in place
     for (const ParsedRecordFile *file : files) {
         if (!file->isCopy) continue;
         ++summary.copyFiles;
