@@ -98,6 +98,8 @@ Summary RecordFolderScanner::scan(const QString &folder) {
             FoundFile{info.absoluteFilePath(), info.size(), info.lastModified(), suffix == QLatin1String("dat")});
     }
 
+    if (betweenListingAndReading_) betweenListingAndReading_();
+
     // Read what is new or changed, on all cores.
     QList<FoundFile> toRead;
     QHash<QString, Cached> kept;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace mirutana::summary {
@@ -21,6 +22,10 @@ namespace mirutana::summary {
 class RecordFolderScanner {
 public:
     Summary scan(const QString &folder);
+
+    // Called between listing the folder and reading its files, for the tests
+    // of a folder that goes in the middle of a scan.
+    void setBetweenListingAndReading(std::function<void()> call) { betweenListingAndReading_ = std::move(call); }
 
     // The subfolders (and the folder) seen in the last scan.
     const QStringList &folders() const { return folders_; }
@@ -39,6 +44,7 @@ private:
     };
 
     QString folder_;
+    std::function<void()> betweenListingAndReading_;
     QHash<QString, Cached> cache_;
     QStringList folders_;
     QStringList filesByChange_;

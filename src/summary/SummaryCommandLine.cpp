@@ -78,8 +78,13 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
     RecordFolderScanner scanner;
     const Summary summary = scanner.scan(options.folder);
     int status = kDone;
-    if (summary.folderMissing)
-        err << QStringLiteral("読んでいる途中でフォルダがなくなりました: %1\n").arg(options.folder);
+    if (summary.folderMissing) {
+        // Nothing read from a folder that went is trusted: no export is
+        // written over an older one.
+        err << QStringLiteral("読んでいる途中でフォルダがなくなりました。何も書き出していません: %1\n")
+                   .arg(options.folder);
+        return kFailed;
+    }
     for (const UnreadFile &file : summary.unreadFiles)
         err << QStringLiteral("読めませんでした: %1（%2）\n")
                    .arg(QString::fromStdString(file.path), QString::fromStdString(file.reason));

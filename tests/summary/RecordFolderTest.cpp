@@ -155,3 +155,31 @@ TEST(RecordFolderWatcher, ReadsTheFolderAgainWhenARecordFileIsWritten) {
 
 } // namespace
 } // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+TEST(RecordFolderScanner, MarksAFolderThatGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    RecordFolderScanner scanner;
+    // The stick is pulled after the folder was listed.
+    scanner.setBetweenListingAndReading([&] { QDir(folder.root()).removeRecursively(); });
+    const Summary summary = scanner.scan(folder.root());
+    EXPECT_TRUE(summary.folderMissing);
+    EXPECT_FALSE(summary.complete());
+    EXPECT_EQ(summary.unreadFiles.size(), 8u); // every listed file, named
+}
+
+TEST(RecordFolderWatcher, KeepsTheLastSummaryWhenTheFolderGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    RecordFolderWatcher watcher;
+    watcher.setFolder(folder.root());
+    ASSERT_EQ(watcher.summary().sets, 8);
+    QDir(folder.root()).removeRecursively();
+    watcher.rescan();
+    EXPECT_TRUE(watcher.folderMissing());
+    EXPECT_EQ(watcher.summary().sets, 8);
+}
+
+} // namespace
+} // namespace mirutana::summary
