@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -94,6 +95,64 @@ TEST(SummaryProgram, TellsWrongArgumentsWithoutADisplay) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(contents(csv).startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(contents(out.filePath("a.pdf")).startsWith("%PDF"));
+}
+
+// The CSV's rows as lists of fields (no field here holds a comma).
+QList<QStringList> csvRows(const QByteArray &csv) {
+    QList<QStringList> rows;
+    for (QString line : QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        line = line.mid(1, line.size() - 2);
+        rows.append(line.split(QStringLiteral("\",\"")));
+    }
+    return rows;
+}
+
+// The figures a teacher reads, from a folder that holds what used to go
+// wrong: a set of the same time on another day and of a namesake in another
+// class, a shared copy folder beside the classes, a set left with the menu
+// button, a file saved again as UTF-8, a name typed as a formula.
+TEST(SummaryProgram, ExportsTheFiguresOfATrickyFolder) {
+    QTemporaryDir dir;
+    const auto set = [](const std::string &name, int problems, const std::string &start) {
+        std::vector<std::string> lines{"ミルタナ '" + name + "'", "レベル01,'スタート','" + start + "'"};
+        for (int i = 1; i <= problems; ++i)
+            lines.push_back("'0." + std::to_string(i + 1) + " X 6 = ','x',○," + std::to_string(4 * i) + ",4'");
+        lines.push_back("レベル01,'メニューへもどる','13:10:00'");
+        return lines;
+    };
+    const auto write = [&](const QString &path, const std::vector<std::string> &lines, bool utf8 = false) {
+        std::string bytes;
+        if (utf8) {
+            bytes = "\xEF\xBB\xBF";
+            for (const auto &line : lines) bytes += line + "\r\n";
+        } else {
+            bytes = fixture::recordBytes(lines);
+        }
+        fixture::writeFile(QDir(dir.path()).filePath(path), bytes, fixture::evening(2024, 6, 13));
+    };
+    write(QStringLiteral("5年1組/さくら_0409_1306.REC"), set("さくら", 5, "13:06:00"));
+    write(QStringLiteral("5年1組/さくら_0613_1306.REC"), set("さくら", 5, "13:06:00"));
+    write(QStringLiteral("5年2組/さくら_0613_1306.REC"), set("さくら", 8, "13:06:00"));
+    write(QStringLiteral("copy/さくら.dat"), set("さくら", 8, "13:06:00"));
+    write(QStringLiteral("5年1組/ゆい_0613_1000.REC"), set("ゆい", 2, "10:01:00"), true);
+    write(QStringLiteral("5年1組/=1+2_0613_1100.REC"), set("=1+2", 5, "11:01:00"));
+    const QString csv = QDir(dir.path()).filePath(QStringLiteral("まとめ.csv"));
+    const ProgramRun r = runProgram({QStringLiteral("--csv"), csv, dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    QStringList classes;
+    QMap<QString, QStringList> levelOne; // "class/name" → its level-1 row
+    for (const QStringList &row : csvRows(contents(csv)).mid(1)) {
+        if (!classes.contains(row[0])) classes << row[0];
+        if (row[2] == QStringLiteral("1")) levelOne[row[0] + QLatin1Char('/') + row[1]] = row;
+    }
+    EXPECT_EQ(classes, (QStringList{QStringLiteral("5年1組"), QStringLiteral("5年2組")})); // no class "copy"
+    // Columns 3 and 4: sets finished and cut short; 5: problems.
+    const auto figures = [&](const QString &key) { return levelOne.value(key).mid(3, 3); };
+    EXPECT_EQ(figures(QStringLiteral("5年1組/さくら")), (QStringList{"2", "0", "10"}));
+    EXPECT_EQ(figures(QStringLiteral("5年2組/さくら")), (QStringList{"1", "0", "8"}));
+    EXPECT_EQ(figures(QStringLiteral("5年1組/ゆい")), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(figures(QStringLiteral("5年1組/'=1+2")), (QStringList{"1", "0", "5"}));
 }
 
 #ifdef __linux__

@@ -21,16 +21,6 @@ bool follow(Candidates &candidates, std::uint64_t text) {
 
 } // namespace
 
-int CopyFileFilter::matchingStarts(const std::string &className, const std::string &pupil, const SetDating &dating,
-                                   const std::vector<NumberedLine> &lines, const RecordSetIndex &records) {
-    int matches = 0;
-    for (const auto &line : lines)
-        if (line.kind == RecordLineKind::LevelStart &&
-            !records.startedAt(className, pupil, dating.dateOf(line.seconds), line.level, line.seconds).empty())
-            ++matches;
-    return matches;
-}
-
 std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className, const std::string &pupil,
                                                     const SetDating &dating, const std::vector<NumberedLine> &lines,
                                                     const RecordSetIndex &records) {

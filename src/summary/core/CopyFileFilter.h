@@ -20,9 +20,6 @@ public:
     static std::vector<NumberedLine> remaining(const std::string &className, const std::string &pupil,
                                                const SetDating &dating, const std::vector<NumberedLine> &lines,
                                                const RecordSetIndex &records);
-    // How many of the copy's level starts a record file of the class holds.
-    static int matchingStarts(const std::string &className, const std::string &pupil, const SetDating &dating,
-                              const std::vector<NumberedLine> &lines, const RecordSetIndex &records);
 };
 
 } // namespace mirutana::summary

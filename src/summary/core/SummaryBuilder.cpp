@@ -17,14 +17,15 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
     if (classes.empty()) return copy.className;
     if (classes.size() == 1) return classes.front();
     // Pupils of one name in several classes: the class whose record files
-    // hold the copy's sets, else the copy's own place.
+    // hold most of the copy's lines, else the copy's own place.
     std::string best = copy.className;
-    int bestMatches = 0;
+    std::size_t fewestLeft = copy.lines.size();
     for (const std::string &className : classes) {
-        const int matches = CopyFileFilter::matchingStarts(className, copy.pupil, copy.dating, copy.lines, records);
-        if (matches > bestMatches) {
+        const std::size_t left =
+            CopyFileFilter::remaining(className, copy.pupil, copy.dating, copy.lines, records).size();
+        if (left < fewestLeft) {
             best = className;
-            bestMatches = matches;
+            fewestLeft = left;
         }
     }
     return best;

@@ -409,6 +409,21 @@ TEST(SummaryBuilder, PutsACopyFolderBesideTheClassesIntoThePupilsClass) {
     EXPECT_EQ(summary.sets, 4);
 }
 
+TEST(SummaryBuilder, PutsACopyIntoTheClassWhoseRecordFilesHoldItsLines) {
+    // Namesakes in two classes began a set at the same minute; the copy is
+    // the longer set of 5年2組's pupil.
+    const auto longer = setLines("ひまり", "oooooooo");
+    const auto summary = summarise({
+        source("5年1組/ひまり_0613_1306.REC", "5年1組", setLines("ひまり", "ooooo"), day(2024, 6, 13)),
+        source("5年2組/ひまり_0613_1306.REC", "5年2組", longer, day(2024, 6, 13)),
+        source("copy/ひまり.dat", "copy", longer, day(2024, 6, 13)),
+    });
+    EXPECT_EQ(summary.sets, 2);
+    EXPECT_EQ(summary.linesOutsideSets, 0);
+    EXPECT_EQ(figures(summary, "5年1組", "ひまり", 1).problems, 5);
+    EXPECT_EQ(figures(summary, "5年2組", "ひまり", 1).problems, 8);
+}
+
 TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
     std::string utf8;
     for (const auto &line : sakuraLines()) utf8 += line + "\r\n";
