@@ -75,6 +75,14 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
         err << QStringLiteral("フォルダがありません: %1\n").arg(options.folder);
         return kFailed;
     }
+    // An export into a device such as /dev/stdout keeps the messages out of
+    // its way: they go to stderr then.
+    const auto isDevice = [](const QString &path) {
+        const QFileInfo info(path);
+        return !path.isEmpty() && info.exists() && !info.isFile() && !info.isDir();
+    };
+    QTextStream &note = isDevice(options.csv) || isDevice(options.pdf) ? err : out;
+
     RecordFolderScanner scanner;
     const Summary summary = scanner.scan(options.folder);
     int status = kDone;
@@ -93,7 +101,7 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
 
     const auto report = [&](const QString &kind, const QString &path, const QString &error) {
         if (error.isEmpty()) {
-            out << QStringLiteral("%1 を書き出しました: %2%3\n").arg(kind, path, partly);
+            note << QStringLiteral("%1 を書き出しました: %2%3\n").arg(kind, path, partly);
         } else {
             err << QStringLiteral("%1 を書き出せませんでした: %2（%3）\n").arg(kind, path, error);
             status = kFailed;
@@ -105,7 +113,7 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
         report(QStringLiteral("PDF"), options.pdf,
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }
-    out << QStringLiteral("児童 %1人、セット %2、記録ファイル %3、写しファイル %4、読めなかった行 %5、"
+    note << QStringLiteral("児童 %1人、セット %2、記録ファイル %3、写しファイル %4、読めなかった行 %5、"
                           "読めなかったファイル・フォルダ %6\n")
                .arg(summary.pupils.size())
                .arg(summary.sets)

@@ -191,6 +191,8 @@ TEST(SummaryProgram, WritesIntoADeviceAndNeverReplacesIt) {
     const ProgramRun out = runProgram({QStringLiteral("--csv"), QStringLiteral("/dev/stdout"), folder.root()});
     EXPECT_EQ(out.status, 0) << out.err.toStdString();
     EXPECT_TRUE(out.out.startsWith("\xEF\xBB\xBF\"クラス\""));
+    EXPECT_TRUE(out.out.endsWith("\r\n")); // the CSV alone: the messages go to stderr
+    EXPECT_TRUE(out.err.contains(QStringLiteral("書き出しました")));
 
     QTemporaryDir dir;
     const ProgramRun toFolder = runProgram({QStringLiteral("--csv"), dir.path(), folder.root()});
