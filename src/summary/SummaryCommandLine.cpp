@@ -114,13 +114,13 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }
     note << QStringLiteral("児童 %1人、セット %2、記録ファイル %3、写しファイル %4、読めなかった行 %5、"
-                          "読めなかったファイル・フォルダ %6\n")
-               .arg(summary.pupils.size())
-               .arg(summary.sets)
-               .arg(summary.recordFiles)
-               .arg(summary.copyFiles)
-               .arg(summary.unreadableLines)
-               .arg(summary.unreadFiles.size());
+                           "読めなかったファイル・フォルダ %6\n")
+                .arg(summary.pupils.size())
+                .arg(summary.sets)
+                .arg(summary.recordFiles)
+                .arg(summary.copyFiles)
+                .arg(summary.unreadableLines)
+                .arg(summary.unreadFiles.size());
     if (status == kDone && !summary.complete()) status = kIncomplete;
     return status;
 }
