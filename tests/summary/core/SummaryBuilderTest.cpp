@@ -424,6 +424,18 @@ TEST(SummaryBuilder, PutsACopyIntoTheClassWhoseRecordFilesHoldItsLines) {
     EXPECT_EQ(figures(summary, "5年2組", "ひまり", 1).problems, 8);
 }
 
+TEST(SummaryBuilder, ListsAnOverlongLineAsUnreadableAndReadsOn) {
+    auto file = source("5年1組/さくら_0615_0905.REC", "5年1組", {}, day(2024, 6, 15));
+    const auto lines = sakuraLines();
+    file.bytes = fixture::recordBytes({lines.begin(), lines.begin() + 5}) + std::string(100000, '7') + "\r\n" +
+                 fixture::recordBytes({lines.begin() + 5, lines.end()});
+    const auto summary = summarise({file});
+    expectSakura(summary, "5年1組");
+    ASSERT_EQ(summary.unreadable.size(), 1u);
+    EXPECT_EQ(summary.unreadable[0].lineNumber, 6);
+    EXPECT_TRUE(summary.unreadable[0].text.starts_with("（長すぎる行）7777")) << summary.unreadable[0].text;
+}
+
 TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
     std::string utf8;
     for (const auto &line : sakuraLines()) utf8 += line + "\r\n";
