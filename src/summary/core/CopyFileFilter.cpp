@@ -38,7 +38,7 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
             // during the lesson may hold less of a set than the copy file, so
             // such a set is read from the copy too and the longer one kept.
             for (const PracticeSet *set :
-                 records.startedAt(className, pupil, dating.dateOf(line.seconds), line.level, line.seconds))
+                 records.startedAtAbout(className, pupil, dating.dateOf(line.seconds), line.level, line.seconds))
                 if (set->ended) candidates.emplace_back(set, 0);
             if (!candidates.empty()) {
                 active.push_back(std::move(candidates));

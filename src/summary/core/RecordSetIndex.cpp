@@ -1,6 +1,7 @@
 #include "summary/core/RecordSetIndex.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mirutana::summary {
 namespace {
@@ -19,6 +20,7 @@ std::string RecordSetIndex::pupilKey(const std::string &className, const std::st
 
 void RecordSetIndex::add(const PracticeSet &set) {
     byStart_[startKey(set.className, set.pupil, set.date, set.level, set.startSeconds)].push_back(&set);
+    byTimeOfDay_[startKey(set.className, set.pupil, {}, set.level, set.startSeconds)].push_back(&set);
     auto &ofPupil = byPupil_[pupilKey(set.className, set.pupil)];
     if (ofPupil.empty()) classesByName_[set.pupil].push_back(set.className);
     ofPupil.push_back(&set);
@@ -29,6 +31,22 @@ const std::vector<const PracticeSet *> &RecordSetIndex::startedAt(const std::str
                                                                   int level, int seconds) const {
     const auto it = byStart_.find(startKey(className, pupil, date, level, seconds));
     return it == byStart_.end() ? none_ : it->second;
+}
+
+std::vector<const PracticeSet *> RecordSetIndex::startedAtAbout(const std::string &className, const std::string &pupil,
+                                                                std::chrono::sys_days date, int level,
+                                                                int seconds) const {
+    const auto &exact = startedAt(className, pupil, date, level, seconds);
+    if (!exact.empty()) return exact;
+    const auto it = byTimeOfDay_.find(startKey(className, pupil, {}, level, seconds));
+    if (it == byTimeOfDay_.end()) return {};
+    std::optional<std::chrono::sys_days> latest;
+    for (const PracticeSet *set : it->second)
+        if (set->date < date && (!latest || *latest < set->date)) latest = set->date;
+    std::vector<const PracticeSet *> sets;
+    for (const PracticeSet *set : it->second)
+        if (latest && set->date == *latest) sets.push_back(set);
+    return sets;
 }
 
 const std::vector<const PracticeSet *> &RecordSetIndex::ofPupil(const std::string &className,

@@ -388,6 +388,18 @@ TEST(SummaryBuilder, KeepsSetsApartThatAreNotTheSameWork) {
     EXPECT_EQ(summary.sets, 4);
 }
 
+TEST(SummaryBuilder, CountsACopyOnceThatWasCopiedAgainDaysLater) {
+    // The copy folder copied to the school's server a week later, its
+    // files dated by that copy; さくら signed in at 13:06 on two days.
+    const auto summary = summarise({
+        source("5年1組/さくら_0409_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 4, 9)),
+        source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 13)),
+        source("5年1組/さくら.dat", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 20)),
+    });
+    EXPECT_EQ(summary.sets, 2);
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
+}
+
 TEST(SummaryBuilder, PutsACopyFolderBesideTheClassesIntoThePupilsClass) {
     // Record files per class, the copies in one shared folder beside them;
     // ひまり of both classes, her copy holding 5年2組's set.
