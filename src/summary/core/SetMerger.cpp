@@ -45,6 +45,8 @@ bool begins(const PracticeSet &shorter, const PracticeSet &longer) {
 
 } // namespace
 
+bool SetMerger::oneBeginsTheOther(const PracticeSet &a, const PracticeSet &b) { return begins(a, b) || begins(b, a); }
+
 std::vector<const PracticeSet *> SetMerger::merge(std::vector<const PracticeSet *> sets, int &duplicates) {
     duplicates = 0;
     std::sort(sets.begin(), sets.end(), keptFirst);

@@ -18,6 +18,8 @@ public:
     // The sets kept, in the order of pupil, date and start; `duplicates`
     // counts the others.
     static std::vector<const PracticeSet *> merge(std::vector<const PracticeSet *> sets, int &duplicates);
+    // Whether the answer lines of one set begin the other's.
+    static bool oneBeginsTheOther(const PracticeSet &a, const PracticeSet &b);
 };
 
 } // namespace mirutana::summary

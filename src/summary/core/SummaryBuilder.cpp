@@ -57,6 +57,12 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
              CopyFileFilter::remaining(className, file->pupil, file->dating, file->lines, records))
             assembler.add(line);
         copySets.push_back(assembler.finish());
+        // A copy's date is only its last change: a set that is the same work
+        // as a record file's takes that file's date, so the two count once.
+        for (PracticeSet &set : copySets.back())
+            for (const PracticeSet *record :
+                 records.startedAtAbout(set.className, set.pupil, set.date, set.level, set.startSeconds))
+                if (SetMerger::oneBeginsTheOther(set, *record)) set.date = record->date;
         summary.linesOutsideSets += assembler.linesOutsideSets();
         for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
     }

@@ -397,6 +397,14 @@ TEST(SummaryBuilder, CountsACopyOnceThatWasCopiedAgainDaysLater) {
         source("5年1組/さくら.dat", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 20)),
     });
     EXPECT_EQ(summary.sets, 2);
+    // The stick copied in the middle of the set, the copy after it.
+    const auto during = summarise({
+        source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooo", false), day(2024, 6, 13)),
+        source("5年1組/さくら.dat", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 20)),
+    });
+    EXPECT_EQ(during.sets, 1);
+    EXPECT_EQ(figures(during, "5年1組", "さくら", 1).setsFinished, 1);
+    EXPECT_EQ(figures(during, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
     EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
 }
 
