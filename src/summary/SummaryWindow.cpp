@@ -319,7 +319,12 @@ QString SummaryWindow::exportPath(const QString &caption, const QString &suffix,
 
 void SummaryWindow::reportExport(const QString &path, const QString &error) {
     if (error.isEmpty()) {
-        statusBar()->showMessage(QStringLiteral("%1 に書き出しました").arg(QDir::toNativeSeparators(path)), 10000);
+        const bool partly = !watcher_.summary().complete();
+        statusBar()->showMessage(
+            QStringLiteral("%1 に書き出しました%2")
+                .arg(QDir::toNativeSeparators(path),
+                     partly ? QStringLiteral("（読めなかったものを除いた、一部のまとめです）") : QString()),
+            10000);
         return;
     }
     QMessageBox::warning(this, windowTitle(),
