@@ -59,6 +59,11 @@ int SummaryCommandLine::run(const QStringList &arguments, QTextStream &out, QTex
 }
 
 int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStream &err) {
+    RecordFolderScanner scanner;
+    return run(options, scanner, out, err);
+}
+
+int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner, QTextStream &out, QTextStream &err) {
     if (!options.error.isEmpty()) {
         err << options.error << '\n' << usage();
         return kWrongArguments;
@@ -83,7 +88,6 @@ int SummaryCommandLine::run(const Options &options, QTextStream &out, QTextStrea
     };
     QTextStream &note = isDevice(options.csv) || isDevice(options.pdf) ? err : out;
 
-    RecordFolderScanner scanner;
     const Summary summary = scanner.scan(options.folder);
     int status = kDone;
     if (summary.folderMissing) {

@@ -6,6 +6,8 @@
 
 namespace mirutana::summary {
 
+class RecordFolderScanner;
+
 // The summary without a window, for a school's scripts:
 //   mirutana-summary --csv out.csv FOLDER
 //   mirutana-summary --pdf out.pdf FOLDER
@@ -37,6 +39,8 @@ public:
     static Options parse(const QStringList &arguments);
     // Exports as asked; the program's exit code.
     static int run(const Options &options, QTextStream &out, QTextStream &err);
+    // The same with a scanner of the caller's.
+    static int run(const Options &options, RecordFolderScanner &scanner, QTextStream &out, QTextStream &err);
     static int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
     static QString usage();
 };

@@ -78,6 +78,27 @@ TEST(SummaryCommandLine, ReportsWrongArguments) {
     EXPECT_EQ(run({QStringLiteral("--help")}).status, 0);
 }
 
+TEST(SummaryCommandLine, WritesNothingWhenTheFolderGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("a.csv"));
+    {
+        QFile older(csv);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("last week");
+    }
+    RecordFolderScanner scanner;
+    scanner.setBetweenListingAndReading([&] { QDir(folder.root()).removeRecursively(); });
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    const auto options =
+        SummaryCommandLine::parse({QStringLiteral("mirutana-summary"), QStringLiteral("--csv"), csv, folder.root()});
+    EXPECT_EQ(SummaryCommandLine::run(options, scanner, outStream, errStream), 1);
+    errStream.flush();
+    EXPECT_TRUE(errText.contains(QStringLiteral("フォルダがなくなりました"))) << errText.toStdString();
+    EXPECT_EQ(contents(csv), "last week");
+}
+
 TEST(SummaryCommandLine, TellsAnExportFromAWindow) {
     const auto parse = [](QStringList arguments) {
         return SummaryCommandLine::parse(QStringList{QStringLiteral("mirutana-summary")} + arguments);
