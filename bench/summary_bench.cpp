@@ -2,7 +2,10 @@
 // record files (six classes of thirty pupils, each file a sign-in with two to
 // four sets) and a copy file per pupil, read and summed up from scratch, and
 // read again after one file changed, as when following the folder in a
-// lesson. The goal is under 2 seconds from scratch.
+// lesson. The goal is under 2 seconds from scratch. Then one record file of
+// 100 MB (a damaged or endlessly appended file): read line by line, its peak
+// memory is reported (peak_rss_mb, above what the process held before); the
+// goal is far below the file's size.
 #include "records/Windows31J.h"
 #include "summary/RecordFolderScanner.h"
 
@@ -12,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,6 +188,70 @@ void RescanAfterOneFileChanged(benchmark::State &state) {
     }
 }
 BENCHMARK(RescanAfterOneFileChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The process's resident memory in kB: "VmRSS" now or "VmHWM" at its peak.
+long memoryKb(const char *field) {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long kb = -1;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') kb = std::atol(line + length + 1);
+    std::fclose(status);
+    return kb;
+}
+
+// Forgets the peak so far, so that the next one is that of what follows.
+void resetPeak() {
+    if (std::FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+constexpr qint64 kHugeFileBytes = 100LL * 1024 * 1024;
+
+struct HugeFile {
+    QTemporaryDir dir;
+    qint64 bytes = 0;
+
+    HugeFile() {
+        QDir().mkpath(dir.filePath(QStringLiteral("5年1組")));
+        QFile file(dir.filePath(QStringLiteral("5年1組/児童_0615_0905.REC")));
+        if (!file.open(QIODevice::WriteOnly)) std::abort();
+        std::mt19937 random(7);
+        std::string block;
+        for (int s = 0; bytes < kHugeFileBytes; ++s) {
+            block.clear();
+            for (const auto &line : signIn("児童", 9 * 3600 + s % 50000, random))
+                block += *Windows31J::encode(line) + "\r\n";
+            file.write(block.data(), static_cast<qint64>(block.size()));
+            bytes += static_cast<qint64>(block.size());
+        }
+    }
+};
+
+void ReadAHundredMegabyteFile(benchmark::State &state) {
+    static HugeFile huge;
+    Summary summary;
+    long peakKb = 0;
+    for (auto _ : state) {
+        const long before = memoryKb("VmRSS");
+        resetPeak();
+        {
+            RecordFolderScanner scanner;
+            summary = scanner.scan(huge.dir.path());
+            benchmark::DoNotOptimize(summary.sets);
+        }
+        peakKb = std::max(peakKb, memoryKb("VmHWM") - before);
+    }
+    state.counters["file_mb"] = static_cast<double>(huge.bytes) / (1024 * 1024);
+    state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024;
+    state.counters["sets"] = summary.sets + summary.duplicateSets;
+    state.counters["unreadable_lines"] = summary.unreadableLines;
+}
+BENCHMARK(ReadAHundredMegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 } // namespace mirutana::summary

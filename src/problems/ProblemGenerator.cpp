@@ -1,5 +1,6 @@
 #include "problems/ProblemGenerator.h"
 
+#include "problems/LevelRules.h"
 #include "problems/ProblemText.h"
 
 #include <algorithm>
@@ -9,64 +10,19 @@
 namespace mirutana {
 namespace {
 
-enum class Rejection {
-    None,
-    ProductBelow10OrWhole,  // level 1
-    ProductWhole,           // levels 2 and 5
-    ProductAbove9,          // level 3
-    ByQuestion,             // level 4
-    FirstFactorWhole,       // level 9
-    ProductBelow10OrAWhole, // level 10
-};
-
-struct LevelRule {
-    int aLow, aCount; // A = aLow + floor(aCount * r)
-    int bLow, bCount; // B = bLow + floor(bCount * r)
-    int decimals;     // k: the first factor is A / 10^k
-    Rejection rejection;
-};
-
-constexpr LevelRule kLevels[10] = {
-    {1, 9, 2, 8, 1, Rejection::ProductBelow10OrWhole},
-    {11, 89, 2, 8, 1, Rejection::ProductWhole},
-    {1, 9, 2, 8, 1, Rejection::ProductAbove9},
-    {1, 9, 2, 8, 1, Rejection::ByQuestion},
-    {100, 899, 2, 8, 1, Rejection::ProductWhole},
-    {11, 89, 11, 88, 1, Rejection::None},
-    {101, 899, 11, 88, 1, Rejection::None},
-    {101, 899, 101, 899, 1, Rejection::None},
-    {1, 999, 2, 8, 2, Rejection::FirstFactorWhole},
-    {1, 9999, 2, 8, 3, Rejection::ProductBelow10OrAWhole},
-};
-
 constexpr int kFactorLevel = 4;
 
 // Level 4 asks for a whole product on these questions and for one that is
 // not whole on 2, 4 and 6; later questions of a prolonged set only need a
-// product of at least 1.
+// product of at least 1, which the level's rules already ask for.
 bool level4WantsWhole(int q) { return q == 1 || q == 3 || q == 5 || (q >= 7 && q <= 10); }
 bool level4WantsFraction(int q) { return q == 2 || q == 4 || q == 6; }
 
-bool rejected(Rejection rule, int a, int b, int q) {
-    const int product = a * b;
-    const bool whole = product % 10 == 0;
-    switch (rule) {
-    case Rejection::None:
-        return false;
-    case Rejection::ProductBelow10OrWhole:
-        return product < 10 || whole;
-    case Rejection::ProductWhole:
-        return whole;
-    case Rejection::ProductAbove9:
-        return product > 9;
-    case Rejection::ByQuestion:
-        return product < 10 || (level4WantsFraction(q) && whole) || (level4WantsWhole(q) && !whole);
-    case Rejection::FirstFactorWhole:
-        return a % 10 == 0;
-    case Rejection::ProductBelow10OrAWhole:
-        return product < 10 || a % 10 == 0;
-    }
-    return false;
+bool rejected(int level, int a, int b, int q) {
+    if (!LevelRules::admits(level, a, b)) return true;
+    if (level != kFactorLevel) return false;
+    const bool whole = (a * b) % 10 == 0;
+    return (level4WantsFraction(q) && whole) || (level4WantsWhole(q) && !whole);
 }
 
 constexpr float kPowersOfTen[] = {1.0f, 10.0f, 100.0f, 1000.0f};
@@ -90,16 +46,16 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
     if (level < 1 || level > 10) throw std::out_of_range("level out of range");
     if (q > kLastProblem) throw std::out_of_range("problem number out of range");
 
-    const LevelRule &rule = kLevels[level - 1];
+    const LevelRules::Range &rule = LevelRules::range(level);
     int oldest = std::max(1, q - kNoRepeatWindow);
     int failures = 0;
     for (;;) {
         int a = 0;
         int b = 0;
         do {
-            a = draw(rule.aLow, rule.aCount);
-            b = draw(rule.bLow, rule.bCount);
-        } while (rejected(rule.rejection, a, b, q));
+            a = draw(rule.aLow, rule.aHigh - rule.aLow + 1);
+            b = draw(rule.bLow, rule.bHigh - rule.bLow + 1);
+        } while (rejected(level, a, b, q));
         const float answer = answerOf(a, rule.decimals, b);
 
         bool repeats = false;

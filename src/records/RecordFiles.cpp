@@ -1,20 +1,14 @@
 #include "records/RecordFiles.h"
 
 #include "records/FileNameRules.h"
+#include "records/RecordFileName.h"
 #include "records/RecordLines.h"
 #include "records/Windows31J.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace mirutana {
 namespace {
-
-std::string twoDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
 
 // A prefix read from bytes that were no Windows-31J holds U+FFFD, and one
 // read from a binary file control characters (NUL among them, which would
@@ -45,8 +39,7 @@ bool writeWholeLine(FileSystem &files, const std::string &path, FileSystem::Open
 bool RecordFiles::create(Band &band, const std::string &name, const std::string &recordDrive,
                          const std::string &copyFolder) {
     const ClockReading now = clock_.now();
-    const std::string recordName = name + "_" + twoDigits(now.month) + twoDigits(now.day) + "_" + twoDigits(now.hour) +
-                                   twoDigits(now.minute) + ".REC";
+    const std::string recordName = RecordFileName{name, now.month, now.day, now.hour, now.minute}.compose();
     band.recordPath = recordDrive + recordName;
     band.copyPath.clear();
     if (!FileNameRules::acceptsName(name) || !FileNameRules::fitsLength(recordName)) return false;
@@ -58,7 +51,7 @@ bool RecordFiles::create(Band &band, const std::string &name, const std::string 
     if (copyFolder.empty()) return true;
 
     // The copy file always holds the latest sign-in under the name.
-    const std::string copyName = name + ".dat";
+    const std::string copyName = RecordFileName::copyFileName(name);
     band.copyPath = copyFolder + copyName;
     if (!FileNameRules::fitsLength(copyName)) return false;
     return writeWholeLine(files_, band.copyPath, FileSystem::OpenMode::Replace, header);

@@ -6,10 +6,11 @@
 
 namespace mirutana::summary {
 
-// Saves the summary's CSV; the file is replaced only once it is complete.
+// Saves the summary's CSV (see ExportFile for how).
 class CsvFileWriter {
 public:
-    static bool write(const Summary &summary, const QString &path);
+    // Empty when saved; otherwise what went wrong.
+    static QString write(const Summary &summary, const QString &path);
 };
 
 } // namespace mirutana::summary

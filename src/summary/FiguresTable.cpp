@@ -2,6 +2,7 @@
 
 #include "summary/NumberItem.h"
 #include "summary/SummaryPalette.h"
+#include "summary/core/FigureColumns.h"
 #include "summary/core/FigureText.h"
 #include "summary/core/SummaryCalculator.h"
 
@@ -12,36 +13,23 @@ namespace {
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
-QTableWidgetItem *count(int n) { return new NumberItem(QString::number(n), n); }
-
-QTableWidgetItem *share(int n, int problems) {
-    if (problems == 0) return new NumberItem(QString(), -1);
-    return new NumberItem(qs(FigureText::percent(n, problems)) + QLatin1Char('%'), static_cast<double>(n) / problems);
-}
-
 QTableWidgetItem *text(const QString &s) {
     auto *item = new QTableWidgetItem(s);
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 
-const QStringList kFigureCaptions{
-    QStringLiteral("セット"),      QStringLiteral("問題数"),      QStringLiteral("○\n1回目"),
-    QStringLiteral("△\n2・3回目"), QStringLiteral("×\n3回とも"),  QStringLiteral("○の\n割合"),
-    QStringLiteral("×の\n割合"),   QStringLiteral("1問の\n秒数"), QStringLiteral("小数点の\n位置"),
-    QStringLiteral("書き方"),      QStringLiteral("最後の日")};
-const QStringList kFigureTips{
-    QStringLiteral("したセットの数。（途中）は、ミルタナを終えたなどでメニューにもどらずに終わったセット"),
-    QStringLiteral("○・△・× のついた問題の数"),
-    QStringLiteral("1回目の答えで正解した問題"),
-    QStringLiteral("2回目か3回目の答えで正解した問題"),
-    QStringLiteral("3回ともまちがえた問題"),
-    QStringLiteral("問題数のうち 1回目で正解した割合"),
-    QStringLiteral("問題数のうち 3回ともまちがえた割合"),
-    QStringLiteral("1問にかかった時間の中央値（問題が出てから最後の答えまで）"),
-    QStringLiteral("数字は合っていて小数点の位置がちがう答え（1.2 を 12 や 0.12 と答えた）の回数"),
-    QStringLiteral("値は合っていて書き方がちがう答え（1.20 や .5）の回数"),
-    QStringLiteral("最後にセットをした日")};
+QStringList figureCaptions() {
+    QStringList captions;
+    for (const FigureColumn &column : FigureColumns::all()) captions << qs(column.caption);
+    return captions;
+}
+
+QStringList figureTips() {
+    QStringList tips;
+    for (const FigureColumn &column : FigureColumns::all()) tips << qs(column.tip);
+    return tips;
+}
 
 } // namespace
 
@@ -59,29 +47,18 @@ void FiguresTable::setColumns(const QStringList &captions, const QStringList &ti
 }
 
 void FiguresTable::fillFigures(int row, int column, const LevelFigures &f) {
-    setItem(row, column++,
-            new NumberItem(f.setsCutShort == 0 ? QString::number(f.sets())
-                                               : QStringLiteral("%1（途中%2）").arg(f.sets()).arg(f.setsCutShort),
-                           f.sets()));
-    setItem(row, column++, count(f.problems));
-    setItem(row, column++, count(f.firstTry));
-    setItem(row, column++, count(f.later));
-    setItem(row, column++, count(f.wrongThrice));
-    QTableWidgetItem *firstTry = share(f.firstTry, f.problems);
-    // The first-try share tells at a glance who needs help.
-    if (SummaryCalculator::struggles(f)) firstTry->setBackground(SummaryPalette::struggling());
-    setItem(row, column++, firstTry);
-    setItem(row, column++, share(f.wrongThrice, f.problems));
-    setItem(row, column++, new NumberItem(qs(FigureText::seconds(f.medianSeconds)), f.medianSeconds));
-    setItem(row, column++, count(f.decimalPointErrors));
-    setItem(row, column++, count(f.formErrors));
-    setItem(row, column++, text(qs(FigureText::date(f.lastDate))));
+    for (const FigureColumn &figure : FigureColumns::all()) {
+        auto *item = new NumberItem(qs(figure.text(f)), figure.value(f));
+        // The first-try share tells at a glance who needs help.
+        if (figure.firstTryShare && SummaryCalculator::struggles(f)) item->setBackground(SummaryPalette::struggling());
+        setItem(row, column++, item);
+    }
 }
 
 void FiguresTable::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils) {
     setColumns(QStringList{QStringLiteral("名前"), QStringLiteral("クラス"), QStringLiteral("取り組んだ\nレベル")} +
-                   kFigureCaptions,
-               QStringList{QString(), QString(), QStringLiteral("セットをしたレベル")} + kFigureTips);
+                   figureCaptions(),
+               QStringList{QString(), QString(), QStringLiteral("セットをしたレベル")} + figureTips());
     setRowCount(static_cast<int>(pupils.size()));
     int row = 0;
     for (std::size_t index : pupils) {
@@ -106,7 +83,7 @@ void FiguresTable::showPupils(const Summary &summary, const std::vector<std::siz
 }
 
 void FiguresTable::showLevels(const PupilSummary &pupil) {
-    setColumns(QStringList{QStringLiteral("レベル")} + kFigureCaptions, QStringList{QString()} + kFigureTips);
+    setColumns(QStringList{QStringLiteral("レベル")} + figureCaptions(), QStringList{QString()} + figureTips());
     setColumnHidden(1, false);
     int row = 0;
     for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {

@@ -111,20 +111,22 @@ void PdfReport::table(const QList<Column> &columns, const QList<Row> &rows) {
     const int rowHeight = painter_.fontMetrics().height() * 3 / 2;
     const int padding = pixels(1.2);
 
+    // Headings of narrow figure columns break into up to three lines.
+    setFont(7, true);
+    const int headerHeight = painter_.fontMetrics().height() * 3 + padding;
+    setFont(8.5);
     const auto drawHeader = [&] {
-        setFont(8.5, true);
-        painter_.fillRect(QRect(left_, y_, width_, rowHeight), SummaryPalette::heading());
+        setFont(7, true);
+        painter_.fillRect(QRect(left_, y_, width_, headerHeight), SummaryPalette::heading());
         painter_.setPen(Qt::white);
         for (qsizetype i = 0; i < columns.size(); ++i)
-            painter_.drawText(
-                QRect(xs[i] + padding, y_, xs[i + 1] - xs[i] - 2 * padding, rowHeight),
-                Qt::AlignVCenter | columns[i].alignment,
-                painter_.fontMetrics().elidedText(columns[i].caption, Qt::ElideRight, xs[i + 1] - xs[i] - 2 * padding));
-        y_ += rowHeight;
+            painter_.drawText(QRect(xs[i] + padding, y_, xs[i + 1] - xs[i] - 2 * padding, headerHeight),
+                              Qt::AlignVCenter | Qt::TextWordWrap | columns[i].alignment, columns[i].caption);
+        y_ += headerHeight;
         setFont(8.5);
     };
 
-    ensureRoom(rowHeight * 2);
+    ensureRoom(headerHeight + rowHeight);
     drawHeader();
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (y_ + rowHeight > bottom_) {

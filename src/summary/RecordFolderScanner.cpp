@@ -1,5 +1,6 @@
 #include "summary/RecordFolderScanner.h"
 
+#include "summary/QFileByteSource.h"
 #include "summary/core/RecordFileParser.h"
 #include "summary/core/SummaryBuilder.h"
 
@@ -23,7 +24,12 @@ struct FoundFile {
     bool isCopy = false;
 };
 
-std::shared_ptr<const ParsedRecordFile> readFile(const QString &folder, const FoundFile &found) {
+struct ReadResult {
+    std::shared_ptr<const ParsedRecordFile> parsed; // null when the file could not be opened
+    QString error;
+};
+
+ReadResult readFile(const QString &folder, const FoundFile &found) {
     RecordFileSource source;
     source.path = QDir(folder).relativeFilePath(found.path).toStdString();
     source.className = RecordFolderScanner::classOf(folder, found.path).toStdString();
@@ -34,12 +40,9 @@ std::shared_ptr<const ParsedRecordFile> readFile(const QString &folder, const Fo
                               std::chrono::day{static_cast<unsigned>(date.day())}};
     source.modifiedSeconds = found.modified.time().msecsSinceStartOfDay() / 1000;
     QFile file(found.path);
-    // A file that cannot be opened (removed meanwhile, no rights) reads as empty.
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(RecordFolderScanner::kMaxFileBytes);
-        source.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    return std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(source));
+    if (!file.open(QIODevice::ReadOnly)) return {nullptr, file.errorString()};
+    QFileByteSource bytes(file);
+    return {std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(source, bytes)), QString()};
 }
 
 } // namespace
@@ -58,21 +61,44 @@ Summary RecordFolderScanner::scan(const QString &folder) {
         folder_ = root;
     }
     folders_ = QStringList{root};
+    filesByChange_.clear();
+    if (!QFileInfo(root).isDir()) {
+        Summary missing;
+        missing.folderMissing = true;
+        return missing;
+    }
+    std::vector<UnreadFile> unread;
+    const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
+    const auto listable = [](const QFileInfo &dir) { return dir.isReadable() && dir.isExecutable(); };
+    if (!listable(QFileInfo(root))) unread.push_back({".", "フォルダの中を見る権限がありません"});
+
     QList<FoundFile> found;
-    QDirIterator it(root, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+    // System: FIFOs, devices and dangling links are listed too, to be named
+    // instead of passed over.
+    QDirIterator it(root, QDir::AllDirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isDir()) {
             folders_.append(info.absoluteFilePath());
+            if (!listable(info))
+                unread.push_back({relative(info.absoluteFilePath()), "フォルダの中を見る権限がありません"});
             continue;
         }
         const QString suffix = info.suffix().toLower();
         if (suffix != QLatin1String("rec") && suffix != QLatin1String("dat")) continue;
+        if (!info.isFile()) {
+            // Reading a FIFO would wait for ever; a device is no record.
+            unread.push_back({relative(info.absoluteFilePath()),
+                              info.exists() ? "ふつうのファイルではありません" : "リンク先のファイルがありません"});
+            continue;
+        }
         found.append(
             FoundFile{info.absoluteFilePath(), info.size(), info.lastModified(), suffix == QLatin1String("dat")});
     }
+
+    if (betweenListingAndReading_) betweenListingAndReading_();
 
     // Read what is new or changed, on all cores.
     QList<FoundFile> toRead;
@@ -84,22 +110,37 @@ Summary RecordFolderScanner::scan(const QString &folder) {
         else
             toRead.append(f);
     }
-    const QList<std::shared_ptr<const ParsedRecordFile>> read =
+    const QList<ReadResult> read =
         QtConcurrent::blockingMapped(toRead, [root](const FoundFile &f) { return readFile(root, f); });
-    for (qsizetype i = 0; i < toRead.size(); ++i)
-        kept.insert(toRead[i].path, Cached{toRead[i].size, toRead[i].modified, read[i]});
+    for (qsizetype i = 0; i < toRead.size(); ++i) {
+        if (!read[i].parsed) {
+            unread.push_back({relative(toRead[i].path), read[i].error.toStdString()});
+            continue;
+        }
+        // A file read only in part is read again next time.
+        if (!read[i].parsed->readFailed)
+            kept.insert(toRead[i].path, Cached{toRead[i].size, toRead[i].modified, read[i].parsed});
+        else
+            kept.insert(toRead[i].path, Cached{-1, {}, read[i].parsed});
+    }
     cache_ = std::move(kept);
 
     std::sort(found.begin(), found.end(),
               [](const FoundFile &a, const FoundFile &b) { return a.modified > b.modified; });
-    filesByChange_.clear();
     std::vector<const ParsedRecordFile *> files;
     files.reserve(static_cast<std::size_t>(found.size()));
     for (const FoundFile &f : found) {
+        const auto cached = cache_.constFind(f.path);
+        if (cached == cache_.constEnd()) continue;
         filesByChange_.append(f.path);
-        files.push_back(cache_.value(f.path).parsed.get());
+        files.push_back(cached->parsed.get());
     }
-    return SummaryBuilder::build(files);
+    Summary summary = SummaryBuilder::build(files);
+    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread.begin(), unread.end());
+    // Gone while it was read (a stick pulled, a share dropped): what was read
+    // is no whole folder.
+    if (!QFileInfo(root).isDir()) summary.folderMissing = true;
+    return summary;
 }
 
 } // namespace mirutana::summary

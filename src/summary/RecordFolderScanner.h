@@ -8,20 +8,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace mirutana::summary {
 
 // Reads a folder and all its subfolders for record files (.REC) and copy
 // files (.dat), in any case, and sums them up. The files are read on all
-// cores; a file unchanged since the last scan is not read again, so
-// following a folder during a lesson costs little.
+// cores, each line by line; a file unchanged since the last scan is not read
+// again, so following a folder during a lesson costs little. What cannot be
+// read (no rights, not a regular file, removed meanwhile, a failing medium)
+// is named in the summary's unread files; a folder that is gone is marked.
 class RecordFolderScanner {
 public:
-    // Larger files are read this far: a record file of a whole year is far smaller.
-    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
     Summary scan(const QString &folder);
+
+    // Called between listing the folder and reading its files, for the tests
+    // of a folder that goes in the middle of a scan.
+    void setBetweenListingAndReading(std::function<void()> call) { betweenListingAndReading_ = std::move(call); }
 
     // The subfolders (and the folder) seen in the last scan.
     const QStringList &folders() const { return folders_; }
@@ -40,6 +44,7 @@ private:
     };
 
     QString folder_;
+    std::function<void()> betweenListingAndReading_;
     QHash<QString, Cached> cache_;
     QStringList folders_;
     QStringList filesByChange_;

@@ -6,25 +6,41 @@
 
 namespace mirutana::summary {
 
+class RecordFolderScanner;
+
 // The summary without a window, for a school's scripts:
 //   mirutana-summary --csv out.csv FOLDER
 //   mirutana-summary --pdf out.pdf FOLDER
-// (both at once work too).
+// (both at once work too). Exit codes: 0 done; 1 the folder is missing or
+// an export could not be written; 2 wrong arguments (with the usage text);
+// 3 written, but some files or folders could not be read (named on stderr),
+// so the figures lack them.
 class SummaryCommandLine {
 public:
+    static constexpr int kDone = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kWrongArguments = 2;
+    static constexpr int kIncomplete = 3;
+
     struct Options {
         QString folder;
         QString csv;
         QString pdf;
         bool help = false;
         QString error; // what is wrong with the arguments
+
+        // True when the program is to export (or only explain itself) and
+        // open no window.
+        bool exportsOnly() const { return help || !csv.isEmpty() || !pdf.isEmpty(); }
     };
 
+    // Needs no application object, so that wrong arguments are told
+    // without a display.
     static Options parse(const QStringList &arguments);
-    // True when the program is to export (or only explain itself) and open
-    // no window; looked at before the application object exists.
-    static bool exportsOnly(int argc, char **argv);
     // Exports as asked; the program's exit code.
+    static int run(const Options &options, QTextStream &out, QTextStream &err);
+    // The same with a scanner of the caller's.
+    static int run(const Options &options, RecordFolderScanner &scanner, QTextStream &out, QTextStream &err);
     static int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
     static QString usage();
 };

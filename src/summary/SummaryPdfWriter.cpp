@@ -2,9 +2,11 @@
 
 #include "summary/PdfReport.h"
 #include "summary/SummaryPalette.h"
+#include "summary/core/FigureColumns.h"
 #include "summary/core/FigureText.h"
 #include "summary/core/SummaryCalculator.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QPdfWriter>
 
@@ -19,6 +21,19 @@ using Row = PdfReport::Row;
 
 constexpr auto kLeft = Qt::AlignLeft;
 
+// The figure columns, as in the window and the CSV.
+QList<Column> figureColumns() {
+    QList<Column> columns;
+    for (const FigureColumn &column : FigureColumns::all()) columns.append(Column{qs(column.caption), column.width});
+    return columns;
+}
+
+QStringList figureCells(const LevelFigures &f) {
+    QStringList cells;
+    for (const FigureColumn &column : FigureColumns::all()) cells << qs(column.text(f));
+    return cells;
+}
+
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")); }
 
 void classPage(PdfReport &report, const Summary &summary, const ClassSummary &group, const QString &folderName) {
@@ -29,22 +44,14 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
     QList<Row> pupils;
     for (std::size_t index : group.pupils) {
         const PupilSummary &pupil = summary.pupils[index];
-        const LevelFigures &f = pupil.levels[0];
         std::vector<int> levels;
         for (int level = 1; level <= PupilSummary::kLevels; ++level)
             if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels.push_back(level);
-        pupils.append(
-            Row{{qs(pupil.name), qs(FigureText::levelRuns(levels)), number(f.sets()), number(f.problems),
-                 qs(FigureText::percent(f.firstTry, f.problems)), qs(FigureText::percent(f.later, f.problems)),
-                 qs(FigureText::percent(f.wrongThrice, f.problems)), qs(FigureText::seconds(f.medianSeconds)),
-                 number(f.decimalPointErrors), qs(FigureText::date(f.lastDate))},
-                SummaryCalculator::struggles(f) ? SummaryPalette::struggling() : QColor()});
+        pupils.append(Row{QStringList{qs(pupil.name), qs(FigureText::levelRuns(levels))} + figureCells(pupil.levels[0]),
+                          SummaryCalculator::struggles(pupil.levels[0]) ? SummaryPalette::struggling() : QColor()});
     }
-    report.table({Column{QStringLiteral("名前"), 26, kLeft}, Column{QStringLiteral("レベル"), 18, kLeft},
-                  Column{QStringLiteral("セット"), 8}, Column{QStringLiteral("問題"), 8},
-                  Column{QStringLiteral("○%"), 8}, Column{QStringLiteral("△%"), 8}, Column{QStringLiteral("×%"), 8},
-                  Column{QStringLiteral("1問の秒"), 10}, Column{QStringLiteral("小数点"), 9},
-                  Column{QStringLiteral("最後の日"), 15}},
+    report.table(QList<Column>{Column{QStringLiteral("名前"), 16, kLeft}, Column{QStringLiteral("レベル"), 10, kLeft}} +
+                     figureColumns(),
                  pupils);
 
     report.heading(QStringLiteral("つまずきの多いレベル"));
@@ -72,19 +79,11 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
     QList<Row> levels;
     for (int level = 1; level <= PupilSummary::kLevels; ++level) {
         const ClassLevel &l = group.levels[static_cast<std::size_t>(level)];
-        const LevelFigures &f = l.figures;
-        if (!f.practiced()) continue;
-        levels.append(
-            Row{{qs(FigureText::level(level)), number(l.pupils), number(f.sets()), number(f.problems),
-                 qs(FigureText::percent(f.firstTry, f.problems)), qs(FigureText::percent(f.later, f.problems)),
-                 qs(FigureText::percent(f.wrongThrice, f.problems)), qs(FigureText::seconds(f.medianSeconds)),
-                 number(f.decimalPointErrors), number(f.formErrors)}});
+        if (!l.figures.practiced()) continue;
+        levels.append(Row{QStringList{qs(FigureText::level(level)), number(l.pupils)} + figureCells(l.figures)});
     }
-    report.table({Column{QStringLiteral("レベル"), 14, kLeft}, Column{QStringLiteral("児童"), 8},
-                  Column{QStringLiteral("セット"), 8}, Column{QStringLiteral("問題"), 8},
-                  Column{QStringLiteral("○%"), 9}, Column{QStringLiteral("△%"), 9}, Column{QStringLiteral("×%"), 9},
-                  Column{QStringLiteral("1問の秒"), 11}, Column{QStringLiteral("小数点"), 11},
-                  Column{QStringLiteral("書き方"), 11}},
+    report.table(QList<Column>{Column{QStringLiteral("レベル"), 10, kLeft}, Column{QStringLiteral("児童"), 5}} +
+                     figureColumns(),
                  levels);
 }
 
@@ -97,21 +96,12 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
         const int shown = level > PupilSummary::kLevels ? 0 : level; // all levels last
         const LevelFigures &f = pupil.levels[static_cast<std::size_t>(shown)];
         if (!f.practiced()) continue;
-        rows.append(
-            Row{{qs(FigureText::level(shown)), QStringLiteral("%1 / %2").arg(f.setsFinished).arg(f.setsCutShort),
-                 number(f.problems), number(f.firstTry), number(f.later), number(f.wrongThrice),
-                 qs(FigureText::percent(f.firstTry, f.problems)), qs(FigureText::seconds(f.medianSeconds)),
-                 number(f.decimalPointErrors), number(f.formErrors), qs(FigureText::date(f.lastDate))},
-                shown == 0                        ? SummaryPalette::stripe()
-                : SummaryCalculator::struggles(f) ? SummaryPalette::struggling()
-                                                  : QColor(Qt::white)});
+        rows.append(Row{QStringList{qs(FigureText::level(shown))} + figureCells(f),
+                        shown == 0                        ? SummaryPalette::stripe()
+                        : SummaryCalculator::struggles(f) ? SummaryPalette::struggling()
+                                                          : QColor(Qt::white)});
     }
-    report.table({Column{QStringLiteral("レベル"), 14, kLeft}, Column{QStringLiteral("終了/途中"), 11},
-                  Column{QStringLiteral("問題"), 7}, Column{QStringLiteral("○"), 6}, Column{QStringLiteral("△"), 6},
-                  Column{QStringLiteral("×"), 6}, Column{QStringLiteral("○%"), 8},
-                  Column{QStringLiteral("1問の秒"), 10}, Column{QStringLiteral("小数点"), 9},
-                  Column{QStringLiteral("書き方"), 9}, Column{QStringLiteral("最後の日"), 14}},
-                 rows);
+    report.table(QList<Column>{Column{QStringLiteral("レベル"), 10, kLeft}} + figureColumns(), rows);
     const LevelFigures &all = pupil.levels[0];
     if (all.decimalPointErrors > 0)
         report.paragraph(QStringLiteral("小数点の位置のまちがいが %1 回ありました（1.2 を 12 や 0.12 と答えるなど）。")
@@ -129,21 +119,34 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
 
 } // namespace
 
-bool SummaryPdfWriter::write(const Summary &summary, const QString &path, const QString &folderName) {
-    QPdfWriter writer(path);
-    writer.setTitle(QStringLiteral("学習記録のまとめ ― %1").arg(folderName));
-    PdfReport report(writer);
-    if (!report.isActive()) return false;
-    if (summary.classes.empty()) {
-        report.startPage(QStringLiteral("学習記録のまとめ"), folderName);
-        report.paragraph(QStringLiteral("このフォルダには読める学習記録がありません。"));
+QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folderName) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("学習記録のまとめ ― %1").arg(folderName));
+        PdfReport report(writer);
+        if (!report.isActive()) return {};
+        if (summary.classes.empty()) {
+            report.startPage(QStringLiteral("学習記録のまとめ"), folderName);
+            report.paragraph(QStringLiteral("このフォルダには読める学習記録がありません。"));
+        }
+        if (!summary.complete()) {
+            if (!summary.classes.empty()) report.startPage(QStringLiteral("学習記録のまとめ"), folderName);
+            report.paragraph(QStringLiteral("注意: 読めなかったファイルやフォルダがあります。このまとめはフォルダの"
+                                            "一部だけのものです（%1 か所）。")
+                                 .arg(summary.unreadFiles.size() + (summary.folderMissing ? 1 : 0)));
+            for (const UnreadFile &file : summary.unreadFiles)
+                report.paragraph(QStringLiteral("・%1 — %2").arg(qs(file.path), qs(file.reason)));
+        }
+        // Each class followed by its pupils, so that a class prints in one piece.
+        for (const ClassSummary &group : summary.classes) {
+            classPage(report, summary, group, folderName);
+            for (std::size_t index : group.pupils) pupilPage(report, summary.pupils[index], folderName);
+        }
+        if (!report.finish()) return {};
     }
-    // Each class followed by its pupils, so that a class prints in one piece.
-    for (const ClassSummary &group : summary.classes) {
-        classPage(report, summary, group, folderName);
-        for (std::size_t index : group.pupils) pupilPage(report, summary.pupils[index], folderName);
-    }
-    return report.finish();
+    return buffer.data();
 }
 
 } // namespace mirutana::summary

@@ -2,6 +2,7 @@
 
 #include "summary/core/Summary.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace mirutana::summary {
@@ -11,8 +12,10 @@ namespace mirutana::summary {
 // marks as bars, the first-try share over the days).
 class SummaryPdfWriter {
 public:
-    // folderName is shown under every title. False when the file cannot be written.
-    static bool write(const Summary &summary, const QString &path, const QString &folderName);
+    // The whole PDF in memory, saved by the caller like any export; empty
+    // when it cannot be made. folderName is shown under every title. A
+    // summary that lacks files says so on its first page.
+    static QByteArray render(const Summary &summary, const QString &folderName);
 };
 
 } // namespace mirutana::summary

@@ -1,6 +1,7 @@
 #include "summary/SummaryWindow.h"
 
 #include "summary/CsvFileWriter.h"
+#include "summary/ExportFile.h"
 #include "summary/FiguresTable.h"
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
@@ -170,14 +171,29 @@ void SummaryWindow::summaryChanged() {
     fillTree();
     fillUnreadable();
     const Summary &summary = watcher_.summary();
-    status_->setText(QStringLiteral("%1 ・ 記録ファイル %2 ・ 写しファイル %3 ・ セット %4 ・ 読めなかった行 %5 ・ "
-                                    "フォルダの変化を見ています（%6 に読みました）")
-                         .arg(QDir::toNativeSeparators(watcher_.folder()))
-                         .arg(summary.recordFiles)
-                         .arg(summary.copyFiles)
-                         .arg(summary.sets)
-                         .arg(summary.unreadableLines)
-                         .arg(QTime::currentTime().toString(QStringLiteral("H:mm:ss"))));
+    const QString read = watcher_.readAt().time().toString(QStringLiteral("H:mm:ss"));
+    QString text = QStringLiteral("%1 ・ 記録ファイル %2 ・ 写しファイル %3 ・ セット %4 ・ 読めなかった行 %5")
+                       .arg(QDir::toNativeSeparators(watcher_.folder()))
+                       .arg(summary.recordFiles)
+                       .arg(summary.copyFiles)
+                       .arg(summary.sets)
+                       .arg(summary.unreadableLines);
+    bool warn = true;
+    if (watcher_.folderMissing()) {
+        text = QStringLiteral("フォルダが見つかりません: %1 ・ 下は %2 に読んだときのまとめです。フォルダがもどると"
+                              "読み直します")
+                   .arg(QDir::toNativeSeparators(watcher_.folder()), read.isEmpty() ? QStringLiteral("—") : read);
+    } else if (!summary.unreadFiles.empty()) {
+        text += QStringLiteral(
+                    " ・ 読めなかったファイル・フォルダ %1（その分が欠けた、一部のまとめです）・ %2 に読みました")
+                    .arg(summary.unreadFiles.size())
+                    .arg(read);
+    } else {
+        text += QStringLiteral(" ・ フォルダの変化を見ています（%1 に読みました）").arg(read);
+        warn = false;
+    }
+    status_->setText(text);
+    status_->setStyleSheet(warn ? QStringLiteral("color: #c0392b; font-weight: bold;") : QString());
 }
 
 void SummaryWindow::fillTree() {
@@ -268,17 +284,30 @@ void SummaryWindow::showSelection() {
 
 void SummaryWindow::fillUnreadable() {
     const Summary &summary = watcher_.summary();
-    unreadable_->setRowCount(static_cast<int>(summary.unreadable.size()));
-    for (int row = 0; row < static_cast<int>(summary.unreadable.size()); ++row) {
-        const UnreadableLine &line = summary.unreadable[static_cast<std::size_t>(row)];
-        unreadable_->setItem(row, 0, new QTableWidgetItem(QDir::toNativeSeparators(qs(line.path))));
-        unreadable_->setItem(row, 1, new QTableWidgetItem(QString::number(line.lineNumber)));
-        unreadable_->setItem(row, 2, new QTableWidgetItem(qs(line.text)));
+    // Files and folders not read at all first, then the lines that fit no kind.
+    const auto files = static_cast<int>(summary.unreadFiles.size());
+    unreadable_->setRowCount(files + static_cast<int>(summary.unreadable.size()));
+    for (int row = 0; row < files; ++row) {
+        const UnreadFile &file = summary.unreadFiles[static_cast<std::size_t>(row)];
+        unreadable_->setItem(row, 0, new QTableWidgetItem(QDir::toNativeSeparators(qs(file.path))));
+        unreadable_->setItem(row, 1, new QTableWidgetItem(QStringLiteral("全部")));
+        unreadable_->setItem(row, 2, new QTableWidgetItem(qs(file.reason)));
+        for (int c = 0; c < 3; ++c) unreadable_->item(row, c)->setForeground(QColor(0xc0, 0x39, 0x2b));
+    }
+    for (int i = 0; i < static_cast<int>(summary.unreadable.size()); ++i) {
+        const UnreadableLine &line = summary.unreadable[static_cast<std::size_t>(i)];
+        unreadable_->setItem(files + i, 0, new QTableWidgetItem(QDir::toNativeSeparators(qs(line.path))));
+        unreadable_->setItem(files + i, 1, new QTableWidgetItem(QString::number(line.lineNumber)));
+        unreadable_->setItem(files + i, 2, new QTableWidgetItem(qs(line.text)));
     }
     unreadable_->resizeColumnToContents(0);
     unreadable_->resizeColumnToContents(1);
-    tabs_->setTabText(kUnreadableTab, QStringLiteral("読めなかった行（%1）").arg(summary.unreadableLines));
-    tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0);
+    tabs_->setTabText(
+        kUnreadableTab,
+        files > 0
+            ? QStringLiteral("読めなかったもの（ファイル・フォルダ %1、行 %2）").arg(files).arg(summary.unreadableLines)
+            : QStringLiteral("読めなかった行（%1）").arg(summary.unreadableLines));
+    tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0 || files > 0);
 }
 
 QString SummaryWindow::exportPath(const QString &caption, const QString &suffix, const QString &filter) {
@@ -288,22 +317,41 @@ QString SummaryWindow::exportPath(const QString &caption, const QString &suffix,
     return QFileDialog::getSaveFileName(this, caption, suggestion, filter);
 }
 
+void SummaryWindow::reportExport(const QString &path, const QString &error) {
+    if (error.isEmpty()) {
+        const bool partly = !watcher_.summary().complete();
+        statusBar()->showMessage(
+            QStringLiteral("%1 に書き出しました%2")
+                .arg(QDir::toNativeSeparators(path),
+                     partly ? QStringLiteral("（読めなかったものを除いた、一部のまとめです）") : QString()),
+            10000);
+        return;
+    }
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("%1 に書き出せませんでした。\n%2\n\n前からあったファイルはそのままです。")
+                             .arg(QDir::toNativeSeparators(path), error));
+}
+
 void SummaryWindow::exportCsv() {
     const QString path =
         exportPath(QStringLiteral("CSVに書き出す"), QStringLiteral("csv"), QStringLiteral("CSV ファイル (*.csv)"));
-    if (path.isEmpty()) return;
-    if (!CsvFileWriter::write(watcher_.summary(), path))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 に書き出せませんでした。").arg(path));
+    if (!path.isEmpty()) saveCsv(path);
 }
+
+void SummaryWindow::saveCsv(const QString &path) { reportExport(path, CsvFileWriter::write(watcher_.summary(), path)); }
 
 void SummaryWindow::exportPdf() {
     const QString path =
         exportPath(QStringLiteral("PDFに書き出す"), QStringLiteral("pdf"), QStringLiteral("PDF ファイル (*.pdf)"));
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) savePdf(path);
+}
+
+void SummaryWindow::savePdf(const QString &path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = SummaryPdfWriter::write(watcher_.summary(), path, QDir(watcher_.folder()).dirName());
+    const QByteArray pdf = SummaryPdfWriter::render(watcher_.summary(), QDir(watcher_.folder()).dirName());
+    const QString error = pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(path, pdf);
     QApplication::restoreOverrideCursor();
-    if (!written) QMessageBox::warning(this, windowTitle(), QStringLiteral("%1 に書き出せませんでした。").arg(path));
+    reportExport(path, error);
 }
 
 } // namespace mirutana::summary

@@ -36,11 +36,16 @@ public:
     LevelBarChart *levelChart() const { return levelChart_; }
     ProgressLineChart *progressChart() const { return progressChart_; }
     QTabWidget *tabs() const { return tabs_; }
+    QLabel *status() const { return status_; }
+    QTableWidget *unreadableTable() const { return unreadable_; }
 
 public slots:
     void chooseFolder();
     void exportCsv();
     void exportPdf();
+    // The exports to a path chosen already; a failure is shown in a message.
+    void saveCsv(const QString &path);
+    void savePdf(const QString &path);
 
 private:
     void summaryChanged();
@@ -48,6 +53,7 @@ private:
     void fillTree();
     void fillUnreadable();
     QString exportPath(const QString &caption, const QString &suffix, const QString &filter);
+    void reportExport(const QString &path, const QString &error);
 
     RecordFolderWatcher watcher_;
     QStackedWidget *pages_ = nullptr;

@@ -44,7 +44,8 @@ TEST(SummaryCommandLine, ExportsCsvAndPdfOfAFolder) {
     // A row worked out by hand: the name with its apostrophe and comma, the
     // level cut short with its × and its decimal-point errors.
     EXPECT_TRUE(bytes.contains("\"5年1組\",\"o'neil, j\",\"4\",\"0\",\"1\",\"2\",\"1\",\"0\",\"1\",\"50.0\",\"0.0\","
-                               "\"50.0\",\"13\",\"2\",\"1\",\"2024/06/16\"\r\n"));
+                               "\"50.0\",\"13\",\"2\",\"1\",\"2024/06/16\"" +
+                               QByteArray(",\"\"").repeated(13) + "\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 1 + 8 + 6); // the headings, a row per pupil and level, one per pupil
 
     // A page per class (3) and per pupil (6).
@@ -77,11 +78,36 @@ TEST(SummaryCommandLine, ReportsWrongArguments) {
     EXPECT_EQ(run({QStringLiteral("--help")}).status, 0);
 }
 
+TEST(SummaryCommandLine, WritesNothingWhenTheFolderGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("a.csv"));
+    {
+        QFile older(csv);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("last week");
+    }
+    RecordFolderScanner scanner;
+    scanner.setBetweenListingAndReading([&] { QDir(folder.root()).removeRecursively(); });
+    QString outText, errText;
+    QTextStream outStream(&outText), errStream(&errText);
+    const auto options =
+        SummaryCommandLine::parse({QStringLiteral("mirutana-summary"), QStringLiteral("--csv"), csv, folder.root()});
+    EXPECT_EQ(SummaryCommandLine::run(options, scanner, outStream, errStream), 1);
+    errStream.flush();
+    EXPECT_TRUE(errText.contains(QStringLiteral("フォルダがなくなりました"))) << errText.toStdString();
+    EXPECT_EQ(contents(csv), "last week");
+}
+
 TEST(SummaryCommandLine, TellsAnExportFromAWindow) {
-    const char *exportArgs[] = {"mirutana-summary", "--csv=a.csv", "folder"};
-    const char *windowArgs[] = {"mirutana-summary", "folder"};
-    EXPECT_TRUE(SummaryCommandLine::exportsOnly(3, const_cast<char **>(exportArgs)));
-    EXPECT_FALSE(SummaryCommandLine::exportsOnly(2, const_cast<char **>(windowArgs)));
+    const auto parse = [](QStringList arguments) {
+        return SummaryCommandLine::parse(QStringList{QStringLiteral("mirutana-summary")} + arguments);
+    };
+    EXPECT_TRUE(parse({QStringLiteral("--csv=a.csv"), QStringLiteral("folder")}).exportsOnly());
+    EXPECT_TRUE(parse({QStringLiteral("--pdf"), QStringLiteral("a.pdf"), QStringLiteral("folder")}).exportsOnly());
+    EXPECT_FALSE(parse({QStringLiteral("folder")}).exportsOnly());
+    EXPECT_EQ(parse({QStringLiteral("--csv"), QStringLiteral("a.csv"), QStringLiteral("folder")}).folder,
+              QStringLiteral("folder"));
 }
 
 } // namespace

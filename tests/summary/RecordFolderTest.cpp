@@ -63,19 +63,20 @@ TEST_P(FolderFigures, MatchTheFiguresWorkedOutByHand) {
 INSTANTIATE_TEST_SUITE_P(Pupils, FolderFigures,
                          ::testing::Values(
                              // A file directly in the folder belongs to a class named after the folder.
-                             Expected{"2024年度", "先生", 5, 1, 0, 1, 1, 0, 0, 7, 0, 0, day(2024, 6, 18)},
+                             // One problem, then the menu: cut short.
+                             Expected{"2024年度", "先生", 5, 0, 1, 1, 1, 0, 0, 7, 0, 0, day(2024, 6, 18)},
                              // The record file and its copy count once.
                              Expected{"5年1組", "さくら", 1, 1, 0, 5, 4, 1, 0, 8, 0, 0, day(2024, 6, 15)},
-                             Expected{"5年1組", "さくら", 2, 1, 0, 1, 1, 0, 0, 12, 0, 0, day(2024, 6, 15)},
-                             Expected{"5年1組", "さくら", 0, 2, 0, 6, 5, 1, 0, 9.5, 0, 0, day(2024, 6, 15)},
-                             // 8 for 0.8, then right; 2.0, 20 and 0.2 for 2; the second set cut short.
-                             Expected{"5年1組", "o'neil, j", 3, 1, 0, 3, 2, 1, 0, 7, 1, 0, day(2024, 6, 16)},
+                             Expected{"5年1組", "さくら", 2, 0, 1, 1, 1, 0, 0, 12, 0, 0, day(2024, 6, 15)},
+                             Expected{"5年1組", "さくら", 0, 1, 1, 6, 5, 1, 0, 9.5, 0, 0, day(2024, 6, 15)},
+                             // 8 for 0.8, then right; 2.0, 20 and 0.2 for 2; both sets cut short.
+                             Expected{"5年1組", "o'neil, j", 3, 0, 1, 3, 2, 1, 0, 7, 1, 0, day(2024, 6, 16)},
                              Expected{"5年1組", "o'neil, j", 4, 0, 1, 2, 1, 0, 1, 13, 2, 1, day(2024, 6, 16)},
-                             Expected{"5年1組", "o'neil, j", 0, 1, 1, 5, 3, 1, 1, 7, 3, 1, day(2024, 6, 16)},
+                             Expected{"5年1組", "o'neil, j", 0, 0, 2, 5, 3, 1, 1, 7, 3, 1, day(2024, 6, 16)},
                              Expected{"5年2組", "たろう", 1, 1, 0, 5, 5, 0, 0, 4, 0, 0, day(2024, 6, 17)},
                              // Only the copy file: its date is its last change.
-                             Expected{"5年2組", "ゆい", 2, 1, 0, 2, 1, 1, 0, 10, 1, 0, day(2024, 6, 17)},
-                             Expected{"5年2組", "けん", 6, 1, 0, 1, 1, 0, 0, 30, 0, 0, day(2024, 6, 19)}));
+                             Expected{"5年2組", "ゆい", 2, 0, 1, 2, 1, 1, 0, 10, 1, 0, day(2024, 6, 17)},
+                             Expected{"5年2組", "けん", 6, 0, 1, 1, 1, 0, 0, 30, 0, 0, day(2024, 6, 19)}));
 
 TEST_F(FolderFigures, CountTheFilesSetsAndUnreadableLines) {
     EXPECT_EQ(summary_->recordFiles, 6);
@@ -135,12 +136,11 @@ TEST(RecordFolderWatcher, ReadsTheFolderAgainWhenARecordFileIsWritten) {
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(watcher.summary().sets, 8);
 
-    // A pupil's next set, appended as the drill does.
-    {
-        QFile file(folder.path(QStringLiteral("5年1組/さくら_0615_0905.REC")));
-        ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write(fixture::recordBytes({"レベル03,'スタート','09:10:00'", "'0.2 X 4 = ','0.8',○,5,5'"}).c_str());
-    }
+    // A pupil's next set, written the same evening (the year of a record
+    // file is that of its last change).
+    auto lines = fixture::sakuraLines();
+    lines.insert(lines.end(), {"レベル03,'スタート','09:10:00'", "'0.2 X 4 = ','0.8',○,5,5'"});
+    folder.write(QStringLiteral("5年1組/さくら_0615_0905.REC"), lines, fixture::evening(2024, 6, 15));
     ASSERT_TRUE(changed.wait(10000));
     EXPECT_EQ(watcher.summary().sets, 9);
     EXPECT_EQ(watcher.summary().findPupil("5年1組", "さくら")->levels[3].problems, 1);
@@ -151,6 +151,34 @@ TEST(RecordFolderWatcher, ReadsTheFolderAgainWhenARecordFileIsWritten) {
                  fixture::evening(2024, 6, 20));
     while (!watcher.summary().findPupil("5年2組", "ゆうと")) ASSERT_TRUE(changed.wait(10000));
     EXPECT_EQ(watcher.summary().findPupil("5年2組", "ゆうと")->levels[1].firstTry, 1);
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+TEST(RecordFolderScanner, MarksAFolderThatGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    RecordFolderScanner scanner;
+    // The stick is pulled after the folder was listed.
+    scanner.setBetweenListingAndReading([&] { QDir(folder.root()).removeRecursively(); });
+    const Summary summary = scanner.scan(folder.root());
+    EXPECT_TRUE(summary.folderMissing);
+    EXPECT_FALSE(summary.complete());
+    EXPECT_EQ(summary.unreadFiles.size(), 8u); // every listed file, named
+}
+
+TEST(RecordFolderWatcher, KeepsTheLastSummaryWhenTheFolderGoesWhileItIsRead) {
+    fixture::FixtureFolder folder;
+    RecordFolderWatcher watcher;
+    watcher.setFolder(folder.root());
+    ASSERT_EQ(watcher.summary().sets, 8);
+    QDir(folder.root()).removeRecursively();
+    watcher.rescan();
+    EXPECT_TRUE(watcher.folderMissing());
+    EXPECT_EQ(watcher.summary().sets, 8);
 }
 
 } // namespace

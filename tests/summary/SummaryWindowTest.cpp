@@ -4,6 +4,7 @@
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
 #include "summary/StruggleTable.h"
+#include "summary/core/SummaryCsvWriter.h"
 
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -80,6 +81,30 @@ TEST(SummaryWindow, KeepsTheChosenPupilWhenTheFolderChanges) {
     EXPECT_EQ(window.tree()->currentItem()->text(0), QStringLiteral("たろう"));
     EXPECT_EQ(column(window.figuresTable(), 0),
               (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
+}
+
+// The window's table and the CSV show the same figure columns, with the
+// same texts.
+TEST(SummaryWindow, ShowsTheFigureColumnsOfTheCsv) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.openFolder(folder.root());
+    window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("さくら")));
+    FiguresTable *table = window.figuresTable();
+
+    const QString csv = QString::fromStdString(SummaryCsvWriter::write(window.watcher().summary()));
+    const QStringList lines = csv.mid(1).split(QStringLiteral("\r\n"));
+    const auto fields = [](QString line) { return line.mid(1, line.size() - 2).split(QStringLiteral("\",\"")); };
+    const QStringList header = fields(lines[0]);
+    QStringList levelOne;
+    for (const QString &line : lines)
+        if (line.startsWith(QStringLiteral("\"5年1組\",\"さくら\",\"1\""))) levelOne = fields(line);
+    ASSERT_FALSE(levelOne.isEmpty());
+    ASSERT_EQ(table->columnCount(), 1 + (header.size() - 3) / 2);
+    for (int c = 1; c < table->columnCount(); ++c) {
+        EXPECT_EQ(table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), header[c + 2]);
+        EXPECT_EQ(table->item(0, c)->text(), levelOne[c + 2]) << header[c + 2].toStdString();
+    }
 }
 
 TEST(SummaryWindow, OpensWithoutAFolder) {

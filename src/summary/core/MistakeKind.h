@@ -2,7 +2,7 @@
 
 namespace mirutana::summary {
 
-enum class MistakeKind {
+enum class MistakeKind : unsigned char {
     Other,
     // The digits of the right answer with the point elsewhere: 12 or 0.12 for 1.2.
     DecimalPoint,

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "records/RecordFileName.h"
 #include "summary/core/NumberedLine.h"
 #include "summary/core/PracticeSet.h"
-#include "summary/core/RecordFileName.h"
 #include "summary/core/SetDating.h"
 #include "summary/core/UnreadableLine.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,11 @@ struct ParsedRecordFile {
     std::string pupil;
     SetDating dating;
     std::vector<NumberedLine> lines;        // copy files only
-    std::vector<PracticeSet> sets;          // record files only
+    std::deque<PracticeSet> sets;           // record files only
     std::vector<UnreadableLine> unreadable; // the first few
     int unreadableCount = 0;
     int linesOutsideSets = 0;
+    bool readFailed = false; // reading stopped on an error: what was read is not the whole file
 };
 
 } // namespace mirutana::summary

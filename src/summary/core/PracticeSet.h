@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/core/RecordLine.h"
+#include "summary/core/NumberedLine.h"
 
 #include <chrono>
 #include <string>
@@ -8,16 +8,11 @@
 
 namespace mirutana::summary {
 
-// One judged answer of a set, with the line it was read from.
-struct AnswerAttempt {
-    std::string text; // the line as read, to tell the same set in two files
-    RecordLine line;
-    int lineNumber = 0;
-};
-
 // One set: a level start and the answers that followed it, up to the return
-// to the menu. A set without its menu-return line was cut short (the drill
-// was quit or crashed, or a write failed).
+// to the menu. A set is finished when it ended as the drill ends a set (a
+// right answer that settles its 5th, 8th or 10th problem, or a later one
+// after ×); any other set was cut short: left with the band's menu button,
+// or the drill was quit or crashed, or a write failed.
 struct PracticeSet {
     std::string pupil;
     std::string className;
@@ -26,8 +21,9 @@ struct PracticeSet {
     int level = 0;
     int startSeconds = 0; // time of day of the level start
     std::chrono::sys_days date{};
-    bool finished = false;
-    int lineNumber = 0; // of the level start
+    bool ended = false;    // closed by its return to the menu, so all there
+    bool finished = false; // ended as the drill ends a set
+    int lineNumber = 0;    // of the level start
     std::vector<AnswerAttempt> answers;
 };
 

@@ -1,21 +1,21 @@
 #include "summary/core/ProblemGrouper.h"
 
-#include "summary/core/MistakeClassifier.h"
+#include <algorithm>
 
 namespace mirutana::summary {
 namespace {
 
 constexpr int kAttemptsPerProblem = 3;
+constexpr int kSetLengths[] = {5, 8, 10};
 
 } // namespace
 
-std::vector<ProblemResult> ProblemGrouper::group(const PracticeSet &set) {
+std::vector<ProblemResult> ProblemGrouper::group(const std::vector<AnswerAttempt> &answers) {
     std::vector<ProblemResult> problems;
-    for (const auto &attempt : set.answers) {
-        const RecordLine &line = attempt.line;
+    for (const AnswerAttempt &line : answers) {
         const bool continues = !problems.empty() && problems.back().outcome == ProblemOutcome::Unsettled &&
-                               problems.back().factor == line.factor && problems.back().multiplier == line.multiplier;
-        if (!continues) problems.push_back(ProblemResult{line.factor, line.multiplier});
+                               problems.back().problem == line.problem;
+        if (!continues) problems.push_back(ProblemResult{line.problem});
         ProblemResult &problem = problems.back();
         ++problem.attempts;
         // The time on a problem counts from its showing, so the last attempt carries it all.
@@ -24,7 +24,7 @@ std::vector<ProblemResult> ProblemGrouper::group(const PracticeSet &set) {
             problem.outcome = problem.attempts == 1 ? ProblemOutcome::FirstTry : ProblemOutcome::Later;
             continue;
         }
-        switch (MistakeClassifier::classify(line.factor, line.multiplier, line.answer)) {
+        switch (line.mistake) {
         case MistakeKind::DecimalPoint:
             ++problem.decimalPointErrors;
             break;
@@ -37,6 +37,20 @@ std::vector<ProblemResult> ProblemGrouper::group(const PracticeSet &set) {
         if (problem.attempts == kAttemptsPerProblem) problem.outcome = ProblemOutcome::WrongThrice;
     }
     return problems;
+}
+
+bool ProblemGrouper::endsASet(const std::vector<ProblemResult> &problems) {
+    if (problems.empty()) return false;
+    const ProblemOutcome last = problems.back().outcome;
+    if (last != ProblemOutcome::FirstTry && last != ProblemOutcome::Later) return false;
+    const auto count = static_cast<int>(problems.size());
+    return std::any_of(std::begin(kSetLengths), std::end(kSetLengths), [&](int length) {
+        if (count < length) return false;
+        // Problems length .. count−1 (from 1) must all have been ×.
+        for (int q = length; q < count; ++q)
+            if (problems[static_cast<std::size_t>(q - 1)].outcome != ProblemOutcome::WrongThrice) return false;
+        return true;
+    });
 }
 
 } // namespace mirutana::summary

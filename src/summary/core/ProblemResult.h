@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace mirutana::summary {
 
@@ -13,8 +13,7 @@ enum class ProblemOutcome {
 
 // One problem of a set with its one to three attempts.
 struct ProblemResult {
-    std::string factor;
-    std::string multiplier;
+    std::uint32_t problem = 0; // hash of the problem as shown
     int attempts = 0;
     ProblemOutcome outcome = ProblemOutcome::Unsettled;
     long long seconds = 0; // from the problem's showing to its last attempt

@@ -1,9 +1,11 @@
 #include "summary/core/RecordFileParser.h"
 
-#include "records/Windows31J.h"
-#include "summary/core/RecordLineReader.h"
+#include "records/RecordFileReader.h"
+#include "records/RecordLineReader.h"
+#include "records/StringByteSource.h"
 #include "summary/core/SetAssembler.h"
 
+#include <optional>
 #include <string_view>
 
 namespace mirutana::summary {
@@ -24,9 +26,19 @@ std::string_view fileNameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// A file without its header line: the name its file name gives.
+std::string fallbackPupil(const RecordFileSource &source, const std::optional<RecordFileName> &fileName) {
+    return fileName ? fileName->name : RecordFileName::stem(fileNameOf(source.path));
+}
+
 } // namespace
 
 ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
+    StringByteSource bytes(source.bytes);
+    return parse(source, bytes);
+}
+
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes) {
     const auto fileName = source.isCopy ? std::nullopt : RecordFileName::parse(fileNameOf(source.path));
     ParsedRecordFile parsed;
     parsed.path = source.path;
@@ -34,37 +46,45 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
     parsed.isCopy = source.isCopy;
     parsed.dating = SetDating(source, fileName);
 
-    const std::string text = Windows31J::decode(source.bytes);
-    std::string_view rest = text;
-    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3); // saved again by an editor
+    // A record file is grouped into sets as it is read; a copy file keeps its
+    // lines (small, without their text) until the record files are known.
     std::vector<NumberedLine> lines;
-    int number = 0;
-    while (!rest.empty()) {
-        const auto end = rest.find('\n');
-        std::string_view piece = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        ++number;
-        if (piece.ends_with('\r')) piece.remove_suffix(1);
-        if (piece.empty()) continue;
-        RecordLine line = RecordLineReader::read(piece);
+    std::optional<SetAssembler> assembler;
+    const auto add = [&](NumberedLine &&numbered) {
+        if (source.isCopy) {
+            lines.push_back(std::move(numbered));
+            return;
+        }
+        if (!assembler) {
+            const std::string pupil = parsed.pupil.empty() ? fallbackPupil(source, fileName) : parsed.pupil;
+            assembler.emplace(pupil, parsed.className, parsed.path, false, parsed.dating);
+        }
+        assembler->add(numbered);
+    };
+
+    RecordFileReader reader(bytes);
+    RecordFileReader::Line read;
+    while (reader.next(read)) {
+        const RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
         if (line.kind == RecordLineKind::Unreadable) {
             if (parsed.unreadable.size() < kUnreadableShown)
-                parsed.unreadable.push_back({source.path, number, shorten(piece, kUnreadableTextLength)});
+                parsed.unreadable.push_back(
+                    {source.path, read.number,
+                     (read.tooLong ? "（長すぎる行）" : "") + shorten(read.text, kUnreadableTextLength)});
             ++parsed.unreadableCount;
             continue;
         }
-        if (line.kind == RecordLineKind::Header && parsed.pupil.empty()) parsed.pupil = line.name;
-        lines.push_back(NumberedLine{number, std::string(piece), std::move(line)});
+        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler) parsed.pupil = line.name;
+        add(NumberedLine::of(read.number, read.text, line));
     }
-    if (parsed.pupil.empty()) parsed.pupil = fileName ? fileName->name : RecordFileName::stem(fileNameOf(source.path));
+    parsed.readFailed = reader.failed();
+    if (parsed.pupil.empty()) parsed.pupil = fallbackPupil(source, fileName);
 
     if (source.isCopy) {
         parsed.lines = std::move(lines);
-    } else {
-        SetAssembler assembler(parsed.pupil, parsed.className, parsed.path, false, parsed.dating);
-        for (const auto &line : lines) assembler.add(line);
-        parsed.sets = assembler.finish();
-        parsed.linesOutsideSets = assembler.linesOutsideSets();
+    } else if (assembler) {
+        parsed.sets = assembler->finish();
+        parsed.linesOutsideSets = assembler->linesOutsideSets();
     }
     return parsed;
 }

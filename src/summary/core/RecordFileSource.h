@@ -15,7 +15,7 @@ struct RecordFileSource {
     // a record file and the date of a copy file.
     std::chrono::sys_days modifiedDay{};
     int modifiedSeconds = 0;
-    std::string bytes; // Windows-31J, CR LF
+    std::string bytes; // the bytes, when they are at hand (else read through a ByteSource)
 };
 
 } // namespace mirutana::summary

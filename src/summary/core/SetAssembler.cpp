@@ -1,6 +1,6 @@
 #include "summary/core/SetAssembler.h"
 
-#include "summary/core/LevelFit.h"
+#include "summary/core/ProblemGrouper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,17 +18,15 @@ int clockDifference(int a, int b) {
     return d > kDay / 2 ? d - kDay : d;
 }
 
-bool sameProblem(const RecordLine &a, const RecordLine &b) {
-    return a.factor == b.factor && a.multiplier == b.multiplier;
-}
+bool sameProblem(const AnswerAttempt &a, const AnswerAttempt &b) { return a.problem == b.problem; }
 
 // How well an answer line continues a set: the order of attempts first.
-int continuity(const PracticeSet &set, const RecordLine &line) {
-    int score = LevelFit::fits(set.level, line.factor, line.multiplier) ? 50 : -50;
+int continuity(const PracticeSet &set, const AnswerAttempt &line) {
+    int score = line.fits(set.level) ? 50 : -50;
     if (set.answers.empty()) return score + 10;
-    const RecordLine &last = set.answers.back().line;
+    const AnswerAttempt &last = set.answers.back();
     int attempts = 0;
-    for (auto it = set.answers.rbegin(); it != set.answers.rend() && sameProblem(it->line, last); ++it) ++attempts;
+    for (auto it = set.answers.rbegin(); it != set.answers.rend() && sameProblem(*it, last); ++it) ++attempts;
     const bool stillOpen = !last.right && attempts < kAttemptsPerProblem;
     const bool same = sameProblem(last, line);
     // A second or third attempt must follow its problem; a new problem
@@ -49,7 +47,7 @@ SetAssembler::SetAssembler(std::string pupil, std::string className, std::string
       dating_(dating) {}
 
 void SetAssembler::add(const NumberedLine &numbered) {
-    switch (numbered.line.kind) {
+    switch (numbered.kind) {
     case RecordLineKind::LevelStart:
         start(numbered);
         break;
@@ -72,16 +70,16 @@ void SetAssembler::start(const NumberedLine &numbered) {
     set.className = className_;
     set.sourcePath = path_;
     set.fromCopy = fromCopy_;
-    set.level = numbered.line.level;
-    set.startSeconds = numbered.line.seconds;
-    set.date = dating_.dateOf(numbered.line.seconds);
+    set.level = numbered.level;
+    set.startSeconds = numbered.seconds;
+    set.date = dating_.dateOf(numbered.seconds);
     set.lineNumber = numbered.number;
     open_.push_back(std::move(set));
-    lastEstimate_ = numbered.line.seconds;
+    lastEstimate_ = numbered.seconds;
 }
 
 void SetAssembler::answer(const NumberedLine &numbered) {
-    const RecordLine &line = numbered.line;
+    const AnswerAttempt &line = numbered.answer;
     if (open_.empty()) {
         ++outside_;
         lastRightAnswerSet_ = line.right ? kOutside : kNone;
@@ -108,35 +106,39 @@ void SetAssembler::answer(const NumberedLine &numbered) {
     // A copy file begins where a sign-in replaced it, so the answers of a
     // set another band had started before that come without their level
     // start: an answer of no open set's level is one of them.
-    if (fromCopy_ && !LevelFit::fits(open_[best].level, line.factor, line.multiplier)) {
+    if (fromCopy_ && !line.fits(open_[best].level)) {
         ++outside_;
         lastRightAnswerSet_ = line.right ? kOutside : kNone;
         return;
     }
     PracticeSet &set = open_[best];
-    set.answers.push_back(AnswerAttempt{numbered.text, line, numbered.number});
+    set.answers.push_back(line);
     lastEstimate_ = static_cast<int>((set.startSeconds + line.total) % kDay);
     lastRightAnswerSet_ = line.right ? static_cast<int>(best) : kNone;
 }
 
 void SetAssembler::menuReturn(const NumberedLine &numbered) {
-    // At the end of a set the return follows its last, right answer at once;
-    // otherwise a band's menu button ended its set. Without an open set a
-    // level start failed to write, or the set began before the file did.
+    // At the end of a set the return follows its last, right answer at once,
+    // and the set's problems are ones the drill ends a set with; otherwise a
+    // band's menu button ended its set, which then was cut short. Without an
+    // open set a level start failed to write, or the set began before the
+    // file did.
     if (open_.empty() || lastRightAnswerSet_ == kOutside) return;
-    const std::size_t index =
-        lastRightAnswerSet_ >= 0 ? static_cast<std::size_t>(lastRightAnswerSet_) : open_.size() - 1;
-    close(index, true);
-    lastEstimate_ = numbered.line.seconds;
+    const bool afterRight = lastRightAnswerSet_ >= 0;
+    const std::size_t index = afterRight ? static_cast<std::size_t>(lastRightAnswerSet_) : open_.size() - 1;
+    open_[index].ended = true;
+    close(index, afterRight && ProblemGrouper::endsASet(ProblemGrouper::group(open_[index])));
+    lastEstimate_ = numbered.seconds;
 }
 
 void SetAssembler::close(std::size_t index, bool finished) {
     open_[index].finished = finished;
+    open_[index].answers.shrink_to_fit(); // a year of sets stays in memory
     done_.push_back(std::move(open_[index]));
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<PracticeSet> SetAssembler::finish() {
+std::deque<PracticeSet> SetAssembler::finish() {
     while (!open_.empty()) close(0, false);
     std::sort(done_.begin(), done_.end(),
               [](const PracticeSet &a, const PracticeSet &b) { return a.lineNumber < b.lineNumber; });

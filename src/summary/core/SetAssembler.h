@@ -4,6 +4,7 @@
 #include "summary/core/PracticeSet.h"
 #include "summary/core/SetDating.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     void add(const NumberedLine &numbered);
     // Ends the file: sets still open were cut short. The sets in the order
     // of their level starts.
-    std::vector<PracticeSet> finish();
+    std::deque<PracticeSet> finish();
     // Answer lines of no set: before any level start, or, in a copy file,
     // of a set begun before the copy was started anew.
     int linesOutsideSets() const { return outside_; }
@@ -38,8 +39,8 @@ private:
     bool fromCopy_;
     SetDating dating_;
     std::vector<PracticeSet> open_; // oldest first
-    std::vector<PracticeSet> done_;
-    int lastEstimate_ = -1; // the time of day the previous line was probably written
+    std::deque<PracticeSet> done_;  // no copying of a year of sets as it grows
+    int lastEstimate_ = -1;         // the time of day the previous line was probably written
     // The open set whose right answer was the previous line, or:
     static constexpr int kNone = -1;
     static constexpr int kOutside = -2; // a right answer outside every open set

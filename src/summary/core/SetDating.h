@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/core/RecordFileName.h"
+#include "records/RecordFileName.h"
 #include "summary/core/RecordFileSource.h"
 
 #include <chrono>

@@ -2,6 +2,7 @@
 
 #include "summary/core/ClassSummary.h"
 #include "summary/core/PupilSummary.h"
+#include "summary/core/UnreadFile.h"
 #include "summary/core/UnreadableLine.h"
 
 #include <vector>
@@ -19,6 +20,12 @@ struct Summary {
     int linesOutsideSets = 0;
     int unreadableLines = 0;
     std::vector<UnreadableLine> unreadable; // the first ones, to show
+    // What could not be read: while it is not empty, the figures are not
+    // the whole folder's and are never shown or exported as if they were.
+    std::vector<UnreadFile> unreadFiles;
+    bool folderMissing = false; // the folder itself is gone
+
+    bool complete() const { return unreadFiles.empty() && !folderMissing; }
 
     const PupilSummary *findPupil(const std::string &className, const std::string &name) const {
         for (const auto &pupil : pupils)

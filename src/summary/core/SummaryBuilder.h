@@ -1,6 +1,7 @@
 #pragma once
 
 #include "summary/core/ParsedRecordFile.h"
+#include "summary/core/RecordSetIndex.h"
 #include "summary/core/Summary.h"
 
 #include <vector>
@@ -15,6 +16,12 @@ public:
     static constexpr std::size_t kUnreadableShown = 200;
 
     static Summary build(const std::vector<const ParsedRecordFile *> &files);
+
+    // The class of a copy file. A copy folder is no class of its own: a copy
+    // file joins the class whose record files hold its pupil (of several,
+    // the one whose record files hold the copy's sets); a copy whose pupil
+    // has no record files stays where its place in the folder puts it.
+    static std::string classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records);
 };
 
 } // namespace mirutana::summary

@@ -11,18 +11,30 @@ namespace {
 
 constexpr int kLevels = PupilSummary::kLevels;
 
-double median(std::vector<long long> &values) {
-    if (values.empty()) return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1) return static_cast<double>(values[middle]);
-    return (static_cast<double>(values[middle - 1]) + static_cast<double>(values[middle])) / 2.0;
+// Seconds per problem, counted by value: a year of problems takes no more
+// room than the distinct times among them.
+using SecondsCount = std::map<long long, long long>;
+
+double median(const SecondsCount &counts) {
+    long long n = 0;
+    for (const auto &[value, count] : counts) n += count;
+    if (n == 0) return -1;
+    // The values at places (n − 1) / 2 and n / 2, from 0.
+    const long long lowPlace = (n - 1) / 2, highPlace = n / 2;
+    long long seen = 0;
+    double low = 0;
+    for (const auto &[value, count] : counts) {
+        if (seen <= lowPlace && lowPlace < seen + count) low = static_cast<double>(value);
+        if (seen <= highPlace && highPlace < seen + count) return (low + static_cast<double>(value)) / 2.0;
+        seen += count;
+    }
+    return low;
 }
 
 // Figures being summed up, with the seconds of every problem for the median.
 struct Tally {
     LevelFigures figures;
-    std::vector<long long> seconds;
+    SecondsCount seconds;
 
     void addSet(const PracticeSet &set) {
         (set.finished ? figures.setsFinished : figures.setsCutShort)++;
@@ -47,12 +59,12 @@ struct Tally {
             return;
         }
         ++figures.problems;
-        seconds.push_back(problem.seconds);
+        ++seconds[problem.seconds];
     }
 
     void add(const Tally &other) {
         figures.addCounts(other.figures);
-        seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+        for (const auto &[value, count] : other.seconds) seconds[value] += count;
     }
 
     LevelFigures done() {

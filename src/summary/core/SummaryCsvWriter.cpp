@@ -1,47 +1,55 @@
 #include "summary/core/SummaryCsvWriter.h"
 
-#include "summary/core/FigureText.h"
+#include "summary/core/FigureColumns.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace mirutana::summary {
 namespace {
 
-void appendRow(std::string &out, std::initializer_list<std::string> fields) {
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+void appendRow(std::string &out, const std::vector<std::string> &fields) {
     bool first = true;
     for (const std::string &field : fields) {
         if (!first) out += ',';
         first = false;
-        out += '"';
-        for (char c : field) {
-            if (c == '"') out += '"';
-            out += c;
-        }
-        out += '"';
+        out += SummaryCsvWriter::cell(field);
     }
     out += "\r\n";
 }
 
 } // namespace
 
+std::string SummaryCsvWriter::cell(const std::string &text) {
+    std::string out = "\"";
+    if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) out += '\'';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
 std::string SummaryCsvWriter::write(const Summary &summary) {
+    const auto &columns = FigureColumns::all();
     std::string out = "\xEF\xBB\xBF";
-    appendRow(out, {"クラス", "名前", "レベル", "終えたセット", "途中で終わったセット", "問題数", "○ 1回目で正解",
-                    "△ 2回目以降で正解", "× 3回まちがい", "○の割合(%)", "△の割合(%)", "×の割合(%)",
-                    "1問の時間の中央値(秒)", "小数点の位置のまちがい", "書き方のまちがい", "最後の日"});
+    std::vector<std::string> header{"クラス", "名前", "レベル"};
+    for (const auto &column : columns) header.push_back(column.flatCaption());
+    for (const auto &column : columns) header.push_back("全レベル " + column.flatCaption());
+    appendRow(out, header);
+
     for (const PupilSummary &pupil : summary.pupils) {
         for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {
-            // All levels together come last.
-            const int shown = level > PupilSummary::kLevels ? 0 : level;
-            const LevelFigures &f = pupil.levels[static_cast<std::size_t>(shown)];
+            // All levels together come last, in the columns of their own.
+            const bool total = level > PupilSummary::kLevels;
+            const LevelFigures &f = pupil.levels[total ? 0 : static_cast<std::size_t>(level)];
             if (!f.practiced()) continue;
-            appendRow(out, {pupil.className, pupil.name, shown == 0 ? "全レベル" : std::to_string(shown),
-                            std::to_string(f.setsFinished), std::to_string(f.setsCutShort), std::to_string(f.problems),
-                            std::to_string(f.firstTry), std::to_string(f.later), std::to_string(f.wrongThrice),
-                            FigureText::percent(f.firstTry, f.problems), FigureText::percent(f.later, f.problems),
-                            FigureText::percent(f.wrongThrice, f.problems), FigureText::seconds(f.medianSeconds),
-                            std::to_string(f.decimalPointErrors), std::to_string(f.formErrors),
-                            FigureText::date(f.lastDate)});
+            std::vector<std::string> row{pupil.className, pupil.name, total ? "全レベル" : std::to_string(level)};
+            for (const auto &column : columns) row.push_back(total ? std::string() : column.text(f));
+            for (const auto &column : columns) row.push_back(total ? column.text(f) : std::string());
+            appendRow(out, row);
         }
     }
     return out;

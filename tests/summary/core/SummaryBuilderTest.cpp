@@ -35,8 +35,10 @@ void expectSakura(const Summary &summary, const std::string &className) {
     EXPECT_EQ(one.wrongThrice, 0);
     EXPECT_DOUBLE_EQ(one.medianSeconds, 8); // 8, 11, 21, 7, 6
     EXPECT_EQ(one.lastDate, day(2024, 6, 15));
+    // Left with the menu button after one problem: cut short.
     const auto &two = figures(summary, className, "さくら", 2);
-    EXPECT_EQ(two.setsFinished, 1);
+    EXPECT_EQ(two.setsFinished, 0);
+    EXPECT_EQ(two.setsCutShort, 1);
     EXPECT_EQ(two.problems, 1);
     EXPECT_EQ(two.firstTry, 1);
     EXPECT_EQ(figures(summary, className, "さくら", 0).problems, 6);
@@ -139,8 +141,9 @@ std::vector<std::string> mixedCopyLines() {
 }
 
 void expectMixedSets(const Summary &summary) {
+    // Three problems, then the menu: no set of 5, 8 or 10 ends there.
     const auto &three = figures(summary, "5年1組", "けん", 3);
-    EXPECT_EQ(three.setsFinished, 1);
+    EXPECT_EQ(three.setsCutShort, 1);
     EXPECT_EQ(three.problems, 3);
     EXPECT_EQ(three.firstTry, 2);
     EXPECT_EQ(three.later, 1);
@@ -203,13 +206,14 @@ TEST(SummaryBuilder, KeepsASetCutShortApartFromTheNextSetInTheSameFile) {
         {source("けい_0620_0900.REC", "5年1組",
                 {"ミルタナ 'けい'", "レベル01,'スタート','09:00:05'", "'0.2 X 6 = ','1.2',○,6,6'",
                  "'0.7 X 3 = ','21',×,15,9'", "ミルタナ 'けい'", "レベル01,'スタート','09:00:50'",
-                 "'0.7 X 3 = ','2.1',○,5,5'", "'0.4 X 3 = ','1.2',○,11,6'", "レベル01,'メニューへもどる','09:01:05'"},
+                 "'0.7 X 3 = ','2.1',○,5,5'", "'0.4 X 3 = ','1.2',○,11,6'", "'0.6 X 2 = ','1.2',○,15,4'",
+                 "'0.8 X 3 = ','2.4',○,20,5'", "'0.9 X 3 = ','2.7',○,25,5'", "レベル01,'メニューへもどる','09:01:20'"},
                 day(2024, 6, 20))});
     const auto &one = figures(summary, "5年1組", "けい", 1);
     EXPECT_EQ(one.setsCutShort, 1);
     EXPECT_EQ(one.setsFinished, 1);
-    EXPECT_EQ(one.problems, 3);
-    EXPECT_EQ(one.firstTry, 3);
+    EXPECT_EQ(one.problems, 6);
+    EXPECT_EQ(one.firstTry, 6);
     EXPECT_EQ(one.unsettled, 1);
     EXPECT_EQ(one.decimalPointErrors, 1);
 }
@@ -301,6 +305,167 @@ TEST(SummaryBuilder, FindsTheLevelsWhereMostPupilsOfAClassStruggle) {
     EXPECT_EQ(group.levels[1].strugglingPupils, (std::vector<std::string>{"あ", "い"}));
     EXPECT_EQ(group.levels[1].figures.problems, 15);
     EXPECT_EQ(group.levels[1].figures.firstTry, 10);
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// A set of `marks` at level 1 starting at 13:06: "o" right, "x" wrong three
+// times, "w" wrong once then right; `menu` ends it with the menu return.
+std::vector<std::string> setLines(const std::string &name, const std::string &marks, bool menu = true,
+                                  const std::string &start = "13:06:00") {
+    static const char *problems[] = {"0.2 X 6", "0.3 X 4", "0.4 X 3", "0.6 X 2", "0.7 X 3", "0.8 X 3",
+                                     "0.9 X 3", "0.3 X 6", "0.4 X 4", "0.6 X 3", "0.7 X 4", "0.8 X 4"};
+    std::vector<std::string> lines{"ミルタナ '" + name + "'", "レベル01,'スタート','" + start + "'"};
+    int t = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const std::string p = std::string("'") + problems[i] + " = ','";
+        const auto answer = [&](bool right) {
+            t += 4;
+            lines.push_back(p + (right ? "1',○," : "9',×,") + std::to_string(t) + ",4'");
+        };
+        if (marks[i] == 'o') answer(true);
+        if (marks[i] == 'w') answer(false), answer(true);
+        if (marks[i] == 'x') answer(false), answer(false), answer(false);
+    }
+    if (menu) lines.push_back("レベル01,'メニューへもどる','13:09:00'");
+    return lines;
+}
+
+struct EndCase {
+    const char *what;
+    std::string marks;
+    bool menu;
+    bool finished;
+};
+
+void PrintTo(const EndCase &c, std::ostream *os) { *os << c.what; }
+
+class SetEnd : public ::testing::TestWithParam<EndCase> {};
+
+// The menu return follows both a set's end and the band's menu button; only
+// a set the drill could have ended counts as finished.
+TEST_P(SetEnd, CountsASetFinishedOnlyWhenTheDrillCouldHaveEndedIt) {
+    const EndCase &c = GetParam();
+    const auto summary =
+        summarise({source("ひまり_0613_1306.REC", "5年1組", setLines("ひまり", c.marks, c.menu), day(2024, 6, 13))});
+    const auto &one = figures(summary, "5年1組", "ひまり", 1);
+    EXPECT_EQ(one.setsFinished, c.finished ? 1 : 0);
+    EXPECT_EQ(one.setsCutShort, c.finished ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SetEnd,
+                         ::testing::Values(EndCase{"five right", "ooooo", true, true},
+                                           EndCase{"eight, one after a wrong", "oowooooo", true, true},
+                                           EndCase{"ten", "oooooooooo", true, true},
+                                           EndCase{"fifth ×, ended at the sixth",
+                                                   "oooox"
+                                                   "o",
+                                                   true, true},
+                                           EndCase{"menu after four", "oooo", true, false},
+                                           EndCase{"menu after six, the fifth right", "oooooo", true, false},
+                                           EndCase{"menu after a third wrong answer", "oooox", true, false},
+                                           EndCase{"menu after one", "o", true, false},
+                                           EndCase{"no menu return", "ooooo", false, false}));
+
+TEST(SummaryBuilder, KeepsSetsApartThatAreNotTheSameWork) {
+    // The same start time of day on another date, and a pupil of the same
+    // name in another class: neither is a copy of the other.
+    const auto summary =
+        summarise({source("5年1組/さくら_0409_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 4, 9)),
+                   source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 13)),
+                   source("5年1組/ひまり_0613_1306.REC", "5年1組", setLines("ひまり", "ooooo"), day(2024, 6, 13)),
+                   source("5年2組/ひまり_0613_1306.REC", "5年2組", setLines("ひまり", "ooooo"), day(2024, 6, 13)),
+                   // The copy of 5年1組's ひまり, cut short: the same work.
+                   source("5年1組/ひまり.dat", "5年1組", setLines("ひまり", "ooo", false), day(2024, 6, 13))});
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).sets(), 2);
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
+    EXPECT_EQ(figures(summary, "5年1組", "ひまり", 1).sets(), 1);
+    EXPECT_EQ(figures(summary, "5年2組", "ひまり", 1).sets(), 1);
+    EXPECT_EQ(summary.sets, 4);
+}
+
+TEST(SummaryBuilder, CountsACopyOnceThatWasCopiedAgainDaysLater) {
+    // The copy folder copied to the school's server a week later, its
+    // files dated by that copy; さくら signed in at 13:06 on two days.
+    const auto summary = summarise({
+        source("5年1組/さくら_0409_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 4, 9)),
+        source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 13)),
+        source("5年1組/さくら.dat", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 20)),
+    });
+    EXPECT_EQ(summary.sets, 2);
+    // The stick copied in the middle of the set, the copy after it.
+    const auto during = summarise({
+        source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooo", false), day(2024, 6, 13)),
+        source("5年1組/さくら.dat", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 20)),
+    });
+    EXPECT_EQ(during.sets, 1);
+    EXPECT_EQ(figures(during, "5年1組", "さくら", 1).setsFinished, 1);
+    EXPECT_EQ(figures(during, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).lastDate, day(2024, 6, 13));
+}
+
+TEST(SummaryBuilder, PutsACopyFolderBesideTheClassesIntoThePupilsClass) {
+    // Record files per class, the copies in one shared folder beside them;
+    // ひまり of both classes, her copy holding 5年2組's set.
+    auto himari2 = setLines("ひまり", "ooooo", true, "10:00:00");
+    const auto summary = summarise({
+        source("5年1組/さくら_0613_1306.REC", "5年1組", setLines("さくら", "ooooo"), day(2024, 6, 13)),
+        source("copy/さくら.dat", "copy", setLines("さくら", "oooooooo", true, "14:00:00"), day(2024, 6, 13)),
+        source("5年1組/ひまり_0613_1306.REC", "5年1組", setLines("ひまり", "ooooo"), day(2024, 6, 13)),
+        source("5年2組/ひまり_0613_1000.REC", "5年2組", himari2, day(2024, 6, 13)),
+        source("copy/ひまり.dat", "copy", himari2, day(2024, 6, 13)),
+    });
+    ASSERT_EQ(summary.classes.size(), 2u);
+    EXPECT_EQ(summary.classes[0].name, "5年1組");
+    EXPECT_EQ(summary.classes[1].name, "5年2組");
+    // The copy's later set, whose record file is not in the folder, joins さくら.
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 1).sets(), 2);
+    EXPECT_EQ(figures(summary, "5年2組", "ひまり", 1).sets(), 1);
+    EXPECT_EQ(figures(summary, "5年1組", "ひまり", 1).sets(), 1);
+    EXPECT_EQ(summary.sets, 4);
+}
+
+TEST(SummaryBuilder, PutsACopyIntoTheClassWhoseRecordFilesHoldItsLines) {
+    // Namesakes in two classes began a set at the same minute; the copy is
+    // the longer set of 5年2組's pupil.
+    const auto longer = setLines("ひまり", "oooooooo");
+    const auto summary = summarise({
+        source("5年1組/ひまり_0613_1306.REC", "5年1組", setLines("ひまり", "ooooo"), day(2024, 6, 13)),
+        source("5年2組/ひまり_0613_1306.REC", "5年2組", longer, day(2024, 6, 13)),
+        source("copy/ひまり.dat", "copy", longer, day(2024, 6, 13)),
+    });
+    EXPECT_EQ(summary.sets, 2);
+    EXPECT_EQ(summary.linesOutsideSets, 0);
+    EXPECT_EQ(figures(summary, "5年1組", "ひまり", 1).problems, 5);
+    EXPECT_EQ(figures(summary, "5年2組", "ひまり", 1).problems, 8);
+}
+
+TEST(SummaryBuilder, ListsAnOverlongLineAsUnreadableAndReadsOn) {
+    auto file = source("5年1組/さくら_0615_0905.REC", "5年1組", {}, day(2024, 6, 15));
+    const auto lines = sakuraLines();
+    file.bytes = fixture::recordBytes({lines.begin(), lines.begin() + 5}) + std::string(100000, '7') + "\r\n" +
+                 fixture::recordBytes({lines.begin() + 5, lines.end()});
+    const auto summary = summarise({file});
+    expectSakura(summary, "5年1組");
+    ASSERT_EQ(summary.unreadable.size(), 1u);
+    EXPECT_EQ(summary.unreadable[0].lineNumber, 6);
+    EXPECT_TRUE(summary.unreadable[0].text.starts_with("（長すぎる行）7777")) << summary.unreadable[0].text;
+}
+
+TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
+    std::string utf8;
+    for (const auto &line : sakuraLines()) utf8 += line + "\r\n";
+    for (const std::string &bytes : {"\xEF\xBB\xBF" + utf8, utf8}) {
+        auto file = source("5年1組/さくら_0615_0905.REC", "5年1組", {}, day(2024, 6, 15));
+        file.bytes = bytes;
+        const auto summary = summarise({file});
+        expectSakura(summary, "5年1組");
+        EXPECT_EQ(summary.unreadableLines, 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "summary/core/RecordLineReader.h"
+#include "records/RecordLineReader.h"
 
-namespace mirutana::summary {
+namespace mirutana {
 namespace {
 
 constexpr std::string_view kHeaderPrefix = "ミルタナ '";
@@ -146,4 +146,4 @@ RecordLine RecordLineReader::read(std::string_view s) {
     return line;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana

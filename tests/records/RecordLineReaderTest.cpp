@@ -1,8 +1,8 @@
-#include "summary/core/RecordLineReader.h"
+#include "records/RecordLineReader.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana {
 namespace {
 
 struct LineCase {
@@ -92,4 +92,4 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"hello", K::Unreadable}));
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana

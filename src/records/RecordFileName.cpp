@@ -1,6 +1,6 @@
-#include "summary/core/RecordFileName.h"
+#include "records/RecordFileName.h"
 
-namespace mirutana::summary {
+namespace mirutana {
 namespace {
 
 bool isDigits(std::string_view s) {
@@ -11,7 +11,18 @@ bool isDigits(std::string_view s) {
 
 int twoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
 
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
 } // namespace
+
+std::string RecordFileName::compose() const {
+    return name + "_" + twoDigits(month) + twoDigits(day) + "_" + twoDigits(hour) + twoDigits(minute) + ".REC";
+}
+
+std::string RecordFileName::copyFileName(const std::string &name) { return name + ".dat"; }
 
 std::string RecordFileName::stem(std::string_view fileName) {
     const auto dot = fileName.rfind('.');
@@ -37,4 +48,4 @@ std::optional<RecordFileName> RecordFileName::parse(std::string_view fileName) {
     return parts;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana

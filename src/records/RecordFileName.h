@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana::summary {
+namespace mirutana {
 
 // The parts of a record file's name, name_MMDD_hhmm.REC: the pupil's name
 // and the date and minute of the sign-in. The name itself may hold
@@ -16,6 +16,11 @@ struct RecordFileName {
     int hour = 0;
     int minute = 0;
 
+    // name_MMDD_hhmm.REC, as a sign-in names its record file.
+    std::string compose() const;
+    // name.dat, the copy file of a name.
+    static std::string copyFileName(const std::string &name);
+
     // fileName: the last part of the path, with its extension.
     static std::optional<RecordFileName> parse(std::string_view fileName);
     // The name of a copy file, name.dat, or of any file whose name has no
@@ -23,4 +28,4 @@ struct RecordFileName {
     static std::string stem(std::string_view fileName);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana

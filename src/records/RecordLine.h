@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana {
 
 enum class RecordLineKind { Header, LevelStart, Answer, MenuReturn, Unreadable };
 
@@ -23,4 +23,4 @@ struct RecordLine {
     std::string problem() const { return factor + " X " + multiplier + " ="; }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana

@@ -1,0 +1,250 @@
+// The real mirutana-summary as a school's script runs it: exit codes,
+// messages and the files it leaves, on small media of their own.
+#include "summary/BigClass.h"
+#include "summary/FixtureFolder.h"
+#include "summary/NearlyFullMedium.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#ifdef __linux__
+#include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace mirutana::summary {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Without any capability even root meets the files' permissions, as a
+// teacher's account does; the secure bits keep the program from getting them
+// back as root at its start.
+void dropCapabilities() {
+#ifdef __linux__
+    ::prctl(PR_SET_SECUREBITS, SECBIT_NOROOT | SECBIT_NOROOT_LOCKED);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    ::syscall(SYS_capset, &header, data);
+#endif
+}
+
+ProgramRun runProgram(const QStringList &arguments, bool display = false, bool withoutRights = false) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    if (withoutRights) process.setChildProcessModifier(dropCapabilities);
+    process.start(QStringLiteral(MIRUTANA_SUMMARY_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128 + process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(SummaryProgram, TellsWrongArgumentsWithoutADisplay) {
+    fixture::FixtureFolder folder;
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("a.csv"));
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{QStringLiteral("--cvs"), csv, folder.root()}, 2},
+        {{QStringLiteral("--csv")}, 2},
+        {{QStringLiteral("--csv"), csv, folder.root(), folder.root()}, 2},
+        {{QStringLiteral("-x")}, 2},
+        // No display for the window: told so, not Qt's abort.
+        {{folder.root()}, 1},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun r = runProgram(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("使い方"))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(csv));
+    // An export needs no display.
+    const ProgramRun r =
+        runProgram({QStringLiteral("--csv"), csv, QStringLiteral("--pdf"), out.filePath("a.pdf"), folder.root()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(contents(csv).startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(contents(out.filePath("a.pdf")).startsWith("%PDF"));
+}
+
+// The CSV's rows as lists of fields (no field here holds a comma).
+QList<QStringList> csvRows(const QByteArray &csv) {
+    QList<QStringList> rows;
+    for (QString line : QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        line = line.mid(1, line.size() - 2);
+        rows.append(line.split(QStringLiteral("\",\"")));
+    }
+    return rows;
+}
+
+// The figures a teacher reads, from a folder that holds what used to go
+// wrong: a set of the same time on another day and of a namesake in another
+// class, a shared copy folder beside the classes, a set left with the menu
+// button, a file saved again as UTF-8, a name typed as a formula.
+TEST(SummaryProgram, ExportsTheFiguresOfATrickyFolder) {
+    QTemporaryDir dir;
+    const auto set = [](const std::string &name, int problems, const std::string &start) {
+        std::vector<std::string> lines{"ミルタナ '" + name + "'", "レベル01,'スタート','" + start + "'"};
+        for (int i = 1; i <= problems; ++i)
+            lines.push_back("'0." + std::to_string(i + 1) + " X 6 = ','x',○," + std::to_string(4 * i) + ",4'");
+        lines.push_back("レベル01,'メニューへもどる','13:10:00'");
+        return lines;
+    };
+    const auto write = [&](const QString &path, const std::vector<std::string> &lines, bool utf8 = false) {
+        std::string bytes;
+        if (utf8) {
+            bytes = "\xEF\xBB\xBF";
+            for (const auto &line : lines) bytes += line + "\r\n";
+        } else {
+            bytes = fixture::recordBytes(lines);
+        }
+        fixture::writeFile(QDir(dir.path()).filePath(path), bytes, fixture::evening(2024, 6, 13));
+    };
+    write(QStringLiteral("5年1組/さくら_0409_1306.REC"), set("さくら", 5, "13:06:00"));
+    write(QStringLiteral("5年1組/さくら_0613_1306.REC"), set("さくら", 5, "13:06:00"));
+    write(QStringLiteral("5年2組/さくら_0613_1306.REC"), set("さくら", 8, "13:06:00"));
+    write(QStringLiteral("copy/さくら.dat"), set("さくら", 8, "13:06:00"));
+    write(QStringLiteral("5年1組/ゆい_0613_1000.REC"), set("ゆい", 2, "10:01:00"), true);
+    write(QStringLiteral("5年1組/=1+2_0613_1100.REC"), set("=1+2", 5, "11:01:00"));
+    const QString csv = QDir(dir.path()).filePath(QStringLiteral("まとめ.csv"));
+    const ProgramRun r = runProgram({QStringLiteral("--csv"), csv, dir.path()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    QStringList classes;
+    QMap<QString, QStringList> levelOne; // "class/name" → its level-1 row
+    for (const QStringList &row : csvRows(contents(csv)).mid(1)) {
+        if (!classes.contains(row[0])) classes << row[0];
+        if (row[2] == QStringLiteral("1")) levelOne[row[0] + QLatin1Char('/') + row[1]] = row;
+    }
+    EXPECT_EQ(classes, (QStringList{QStringLiteral("5年1組"), QStringLiteral("5年2組")})); // no class "copy"
+    // Columns 3 and 4: sets finished and cut short; 5: problems.
+    const auto figures = [&](const QString &key) { return levelOne.value(key).mid(3, 3); };
+    EXPECT_EQ(figures(QStringLiteral("5年1組/さくら")), (QStringList{"2", "0", "10"}));
+    EXPECT_EQ(figures(QStringLiteral("5年2組/さくら")), (QStringList{"1", "0", "8"}));
+    EXPECT_EQ(figures(QStringLiteral("5年1組/ゆい")), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(figures(QStringLiteral("5年1組/'=1+2")), (QStringList{"1", "0", "5"}));
+}
+
+#ifdef __linux__
+
+TEST(SummaryProgram, FailsLoudlyOnAFullMediumAndKeepsTheOlderFile) {
+    fixture::BigClass folder;
+    for (const char *option : {"--csv", "--pdf"}) {
+        fixture::NearlyFullMedium medium;
+        ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
+        const QString report = medium.path(QStringLiteral("まとめ"));
+        {
+            QFile older(report);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("the report of last week\r\n");
+        }
+        medium.fill(8192);
+        const ProgramRun r = runProgram({QLatin1String(option), report, folder.root()});
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("書き出せませんでした"))) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("書き出しました")) << option;
+        EXPECT_EQ(contents(report), "the report of last week\r\n") << option;
+        // Nothing half-written left beside it.
+        EXPECT_EQ(medium.files(), (QStringList{QStringLiteral("filler"), QStringLiteral("まとめ")})) << option;
+    }
+}
+
+TEST(SummaryProgram, WritesIntoADeviceAndNeverReplacesIt) {
+    fixture::FixtureFolder folder;
+    const ProgramRun full = runProgram({QStringLiteral("--csv"), QStringLiteral("/dev/full"), folder.root()});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(full.err.contains(QStringLiteral("/dev/full")));
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode)) << "/dev/full was replaced";
+
+    const ProgramRun out = runProgram({QStringLiteral("--csv"), QStringLiteral("/dev/stdout"), folder.root()});
+    EXPECT_EQ(out.status, 0) << out.err.toStdString();
+    EXPECT_TRUE(out.out.startsWith("\xEF\xBB\xBF\"クラス\""));
+    EXPECT_TRUE(out.out.endsWith("\r\n")); // the CSV alone: the messages go to stderr
+    EXPECT_TRUE(out.err.contains(QStringLiteral("書き出しました")));
+
+    QTemporaryDir dir;
+    const ProgramRun toFolder = runProgram({QStringLiteral("--csv"), dir.path(), folder.root()});
+    EXPECT_EQ(toFolder.status, 1);
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+struct UnreadCase {
+    const char *what;
+    const char *path; // what the program must name
+    std::function<void(const QString &root)> make;
+};
+
+void PrintTo(const UnreadCase &c, std::ostream *os) { *os << c.what; }
+
+class UnreadableParts : public ::testing::TestWithParam<UnreadCase> {};
+
+// What cannot be read is named on stderr and the exit code says the export
+// lacks it; what can be read is still exported.
+TEST_P(UnreadableParts, AreNamedAndTheExitCodeIsNotZero) {
+    fixture::FixtureFolder folder;
+    GetParam().make(folder.root());
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("a.csv"));
+    const ProgramRun r = runProgram({QStringLiteral("--csv"), csv, folder.root()}, false, true);
+    EXPECT_EQ(r.status, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().path))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("一部のまとめ")) << r.out.toStdString();
+    EXPECT_TRUE(contents(csv).contains("たろう"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, UnreadableParts,
+    ::testing::Values(
+        UnreadCase{"a file without read rights", "5年1組/さくら_0615_0905.REC",
+                   [](const QString &root) {
+                       QFile::setPermissions(QDir(root).filePath("5年1組/さくら_0615_0905.REC"),
+                                             QFileDevice::Permissions{});
+                   }},
+        UnreadCase{"a folder without rights", "5年1組",
+                   [](const QString &root) {
+                       QFile::setPermissions(QDir(root).filePath("5年1組"), QFileDevice::Permissions{});
+                   }},
+        UnreadCase{"a pipe named like a record file", "5年2組/pipe_0615_0905.REC",
+                   [](const QString &root) {
+                       ::mkfifo(QDir(root).filePath("5年2組/pipe_0615_0905.REC").toLocal8Bit().constData(), 0644);
+                   }},
+        UnreadCase{"a link to a removed file", "5年2組/gone.dat", [](const QString &root) {
+                       QFile::link(QDir(root).filePath("nowhere.dat"), QDir(root).filePath("5年2組/gone.dat"));
+                   }}));
+
+#endif
+
+} // namespace
+} // namespace mirutana::summary

@@ -1,0 +1,126 @@
+// What the teacher sees in the window when the folder goes, a file cannot be
+// read or an export fails.
+#include "summary/BigClass.h"
+#include "summary/FixtureFolder.h"
+#include "summary/NearlyFullMedium.h"
+#include "summary/SummaryWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
+
+namespace mirutana::summary {
+namespace {
+
+TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenItReturns) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    ASSERT_EQ(window.watcher().summary().pupils.size(), 6u);
+
+    // The stick is pulled.
+    const QString away = folder.root() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(folder.root(), away));
+    window.watcher().lookForFolder();
+    EXPECT_TRUE(window.watcher().folderMissing());
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("フォルダが見つかりません")))
+        << window.status()->text().toStdString();
+    EXPECT_FALSE(window.status()->text().contains(QStringLiteral("見ています")));
+    // The figures read before stay on screen.
+    EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（6人）"));
+
+    // It comes back, with a new pupil's file on it.
+    fixture::writeFile(
+        away + QStringLiteral("/5年2組/ゆうと_0620_0900.REC"),
+        fixture::recordBytes({"ミルタナ 'ゆうと'", "レベル01,'スタート','09:00:30'", "'0.2 X 6 = ','1.2',○,4,4'"}),
+        fixture::evening(2024, 6, 20));
+    ASSERT_TRUE(QDir().rename(away, folder.root()));
+    window.watcher().lookForFolder();
+    EXPECT_FALSE(window.watcher().folderMissing());
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("見ています")))
+        << window.status()->text().toStdString();
+    EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（7人）"));
+}
+
+#ifdef __linux__
+
+TEST(SummaryWindowFaults, NamesWhatCouldNotBeRead) {
+    fixture::FixtureFolder folder;
+    ASSERT_EQ(::mkfifo(folder.path(QStringLiteral("5年2組/pipe_0615_0905.REC")).toLocal8Bit().constData(), 0644), 0);
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("読めなかったファイル・フォルダ 1")))
+        << window.status()->text().toStdString();
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("一部のまとめ")));
+    QTableWidget *unread = window.unreadableTable();
+    ASSERT_GE(unread->rowCount(), 1);
+    EXPECT_EQ(unread->item(0, 0)->text(), QStringLiteral("5年2組/pipe_0615_0905.REC"));
+    const int tab = window.tabs()->indexOf(unread);
+    EXPECT_TRUE(window.tabs()->isTabVisible(tab));
+    EXPECT_TRUE(window.tabs()->tabText(tab).contains(QStringLiteral("ファイル・フォルダ 1")));
+}
+
+// Runs `act` and returns the text of the message box it opens, closing it.
+QString messageOf(const std::function<void()> &act) {
+    QString text;
+    // Its own timer, gone with this call when no box came up.
+    QTimer close;
+    close.setSingleShot(true);
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    close.start(0);
+    act();
+    return text;
+}
+
+TEST(SummaryWindowFaults, SaysWhenAnExportFailsAndKeepsTheOlderFile) {
+    fixture::BigClass folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    for (const bool csv : {true, false}) {
+        fixture::NearlyFullMedium medium;
+        ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
+        const QString report = medium.path(QStringLiteral("まとめ"));
+        {
+            QFile older(report);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write("last week");
+        }
+        medium.fill(8192);
+        const QString message = messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); });
+        EXPECT_TRUE(message.contains(QStringLiteral("書き出せませんでした"))) << message.toStdString();
+        QFile older(report);
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), "last week");
+        EXPECT_EQ(medium.files().size(), 2);
+
+        // With room, the same export goes through without a message.
+        QFile::remove(medium.path(QStringLiteral("filler")));
+        EXPECT_TRUE(messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); }).isEmpty());
+        older.close();
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(older.readAll().startsWith(csv ? "\xEF\xBB\xBF" : "%PDF"));
+    }
+}
+
+#endif
+
+} // namespace
+} // namespace mirutana::summary
