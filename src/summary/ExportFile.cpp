@@ -24,7 +24,9 @@ QString writeStraight(const QString &path, const QByteArray &bytes) {
 
 QString writeBesideAndRename(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // Unbuffered: a buffered write fails only at the flush in commit(),
+    // and commit() renames the cut-off file in all the same.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();

@@ -158,25 +158,34 @@ TEST(SummaryProgram, ExportsTheFiguresOfATrickyFolder) {
 #ifdef __linux__
 
 TEST(SummaryProgram, FailsLoudlyOnAFullMediumAndKeepsTheOlderFile) {
-    fixture::BigClass folder;
-    for (const char *option : {"--csv", "--pdf"}) {
-        fixture::NearlyFullMedium medium;
-        ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
-        const QString report = medium.path(QStringLiteral("まとめ"));
-        {
-            QFile older(report);
-            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-            older.write("the report of last week\r\n");
+    fixture::BigClass big;
+    fixture::FixtureFolder small;
+    // A large report fails part-way; a small one fits in the writer's
+    // buffer, so only its flush meets the full medium.
+    const struct {
+        QString folder;
+        qint64 room;
+    } cases[] = {{big.root(), 8192}, {small.root(), 0}};
+    for (const auto &c : cases)
+        for (const char *option : {"--csv", "--pdf"}) {
+            SCOPED_TRACE(std::string(option) + " with room " + std::to_string(c.room));
+            fixture::NearlyFullMedium medium;
+            ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
+            const QString report = medium.path(QStringLiteral("まとめ"));
+            {
+                QFile older(report);
+                ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+                older.write("the report of last week\r\n");
+            }
+            medium.fill(c.room);
+            const ProgramRun r = runProgram({QLatin1String(option), report, c.folder});
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("書き出せませんでした"))) << r.err.toStdString();
+            EXPECT_FALSE(r.out.contains("書き出しました"));
+            EXPECT_EQ(contents(report), "the report of last week\r\n");
+            // Nothing half-written left beside it.
+            EXPECT_EQ(medium.files(), (QStringList{QStringLiteral("filler"), QStringLiteral("まとめ")}));
         }
-        medium.fill(8192);
-        const ProgramRun r = runProgram({QLatin1String(option), report, folder.root()});
-        EXPECT_EQ(r.status, 1) << option;
-        EXPECT_TRUE(r.err.contains(QStringLiteral("書き出せませんでした"))) << r.err.toStdString();
-        EXPECT_FALSE(r.out.contains("書き出しました")) << option;
-        EXPECT_EQ(contents(report), "the report of last week\r\n") << option;
-        // Nothing half-written left beside it.
-        EXPECT_EQ(medium.files(), (QStringList{QStringLiteral("filler"), QStringLiteral("まとめ")})) << option;
-    }
 }
 
 TEST(SummaryProgram, WritesIntoADeviceAndNeverReplacesIt) {
