@@ -54,7 +54,21 @@ QString RecordFolderScanner::classOf(const QString &folder, const QString &fileP
     return QDir(folder).dirName();
 }
 
-Summary RecordFolderScanner::scan(const QString &folder) {
+Summary RecordFolderScanner::summarise(const SummaryOptions &options) const {
+    if (missing_) {
+        Summary missing;
+        missing.folderMissing = true;
+        return missing;
+    }
+    std::vector<const ParsedRecordFile *> files;
+    files.reserve(files_.size());
+    for (const auto &file : files_) files.push_back(file.get());
+    Summary summary = SummaryBuilder::build(files, options);
+    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread_.begin(), unread_.end());
+    return summary;
+}
+
+Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &options) {
     const QString root = QDir(folder).absolutePath();
     if (root != folder_) {
         cache_.clear();
@@ -62,11 +76,10 @@ Summary RecordFolderScanner::scan(const QString &folder) {
     }
     folders_ = QStringList{root};
     filesByChange_.clear();
-    if (!QFileInfo(root).isDir()) {
-        Summary missing;
-        missing.folderMissing = true;
-        return missing;
-    }
+    files_.clear();
+    unread_.clear();
+    missing_ = !QFileInfo(root).isDir();
+    if (missing_) return summarise(options);
     std::vector<UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
     const auto listable = [](const QFileInfo &dir) { return dir.isReadable() && dir.isExecutable(); };
@@ -127,19 +140,18 @@ Summary RecordFolderScanner::scan(const QString &folder) {
 
     std::sort(found.begin(), found.end(),
               [](const FoundFile &a, const FoundFile &b) { return a.modified > b.modified; });
-    std::vector<const ParsedRecordFile *> files;
-    files.reserve(static_cast<std::size_t>(found.size()));
+    files_.reserve(static_cast<std::size_t>(found.size()));
     for (const FoundFile &f : found) {
         const auto cached = cache_.constFind(f.path);
         if (cached == cache_.constEnd()) continue;
         filesByChange_.append(f.path);
-        files.push_back(cached->parsed.get());
+        files_.push_back(cached->parsed);
     }
-    Summary summary = SummaryBuilder::build(files);
-    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread.begin(), unread.end());
+    unread_ = std::move(unread);
+    Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read
     // is no whole folder.
-    if (!QFileInfo(root).isDir()) summary.folderMissing = true;
+    if (!QFileInfo(root).isDir()) summary.folderMissing = missing_ = true;
     return summary;
 }
 

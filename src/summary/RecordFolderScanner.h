@@ -2,6 +2,7 @@
 
 #include "summary/core/ParsedRecordFile.h"
 #include "summary/core/Summary.h"
+#include "summary/core/SummaryOptions.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,7 +22,10 @@ namespace mirutana::summary {
 // is named in the summary's unread files; a folder that is gone is marked.
 class RecordFolderScanner {
 public:
-    Summary scan(const QString &folder);
+    Summary scan(const QString &folder, const SummaryOptions &options = {});
+    // The files of the last scan summed up again for other options (another
+    // period, a later moment), without looking at the folder.
+    Summary summarise(const SummaryOptions &options) const;
 
     // Called between listing the folder and reading its files, for the tests
     // of a folder that goes in the middle of a scan.
@@ -48,6 +52,10 @@ private:
     QHash<QString, Cached> cache_;
     QStringList folders_;
     QStringList filesByChange_;
+    // The last scan's files, in the order of filesByChange_, and what could not be read.
+    std::vector<std::shared_ptr<const ParsedRecordFile>> files_;
+    std::vector<UnreadFile> unread_;
+    bool missing_ = false;
 };
 
 } // namespace mirutana::summary

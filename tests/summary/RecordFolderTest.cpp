@@ -1,5 +1,6 @@
 #include "summary/FixtureFolder.h"
 #include "summary/RecordFolderScanner.h"
+#include "summary/ReadingDone.h"
 #include "summary/RecordFolderWatcher.h"
 
 #include <QSignalSpy>
@@ -133,6 +134,7 @@ TEST(RecordFolderWatcher, ReadsTheFolderAgainWhenARecordFileIsWritten) {
     watcher.setDelay(0);
     QSignalSpy changed(&watcher, &RecordFolderWatcher::summaryChanged);
     watcher.setFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(watcher));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(watcher.summary().sets, 8);
 
@@ -174,9 +176,11 @@ TEST(RecordFolderWatcher, KeepsTheLastSummaryWhenTheFolderGoesWhileItIsRead) {
     fixture::FixtureFolder folder;
     RecordFolderWatcher watcher;
     watcher.setFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(watcher));
     ASSERT_EQ(watcher.summary().sets, 8);
     QDir(folder.root()).removeRecursively();
     watcher.rescan();
+    ASSERT_TRUE(fixture::readingDone(watcher));
     EXPECT_TRUE(watcher.folderMissing());
     EXPECT_EQ(watcher.summary().sets, 8);
 }

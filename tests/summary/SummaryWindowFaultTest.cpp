@@ -2,6 +2,7 @@
 // read or an export fails.
 #include "summary/BigClass.h"
 #include "summary/FixtureFolder.h"
+#include "summary/ReadingDone.h"
 #include "summary/NearlyFullMedium.h"
 #include "summary/SummaryWindow.h"
 
@@ -27,12 +28,14 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     ASSERT_EQ(window.watcher().summary().pupils.size(), 6u);
 
     // The stick is pulled.
     const QString away = folder.root() + QStringLiteral("-away");
     ASSERT_TRUE(QDir().rename(folder.root(), away));
     window.watcher().lookForFolder();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_TRUE(window.watcher().folderMissing());
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("フォルダが見つかりません")))
         << window.status()->text().toStdString();
@@ -47,6 +50,7 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
         fixture::evening(2024, 6, 20));
     ASSERT_TRUE(QDir().rename(away, folder.root()));
     window.watcher().lookForFolder();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_FALSE(window.watcher().folderMissing());
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("見ています")))
         << window.status()->text().toStdString();
@@ -61,6 +65,7 @@ TEST(SummaryWindowFaults, NamesWhatCouldNotBeRead) {
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("読めなかったファイル・フォルダ 1")))
         << window.status()->text().toStdString();
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("一部のまとめ")));
@@ -94,6 +99,7 @@ TEST(SummaryWindowFaults, SaysWhenAnExportFailsAndKeepsTheOlderFile) {
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     for (const bool csv : {true, false}) {
         fixture::NearlyFullMedium medium;
         ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";

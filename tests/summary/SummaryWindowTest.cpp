@@ -1,6 +1,7 @@
 #include "summary/SummaryWindow.h"
 #include "summary/FiguresTable.h"
 #include "summary/FixtureFolder.h"
+#include "summary/ReadingDone.h"
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
 #include "summary/StruggleTable.h"
@@ -30,6 +31,7 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
 
     QTreeWidget *tree = window.tree();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
@@ -72,11 +74,13 @@ TEST(SummaryWindow, KeepsTheChosenPupilWhenTheFolderChanges) {
     fixture::FixtureFolder folder;
     SummaryWindow window;
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("たろう")));
     folder.write(QStringLiteral("5年2組/たろう_0620_1000.REC"),
                  {"ミルタナ 'たろう'", "レベル02,'スタート','10:00:30'", "'3.6 X 7 = ','25.2',○,12,12'"},
                  fixture::evening(2024, 6, 20));
     window.watcher().rescan();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     ASSERT_NE(window.tree()->currentItem(), nullptr);
     EXPECT_EQ(window.tree()->currentItem()->text(0), QStringLiteral("たろう"));
     EXPECT_EQ(column(window.figuresTable(), 0),
@@ -89,6 +93,7 @@ TEST(SummaryWindow, ShowsTheFigureColumnsOfTheCsv) {
     fixture::FixtureFolder folder;
     SummaryWindow window;
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("さくら")));
     FiguresTable *table = window.figuresTable();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "summary/core/LevelFigures.h"
+#include "summary/core/SetOverview.h"
 
 #include <array>
 #include <chrono>
@@ -26,6 +27,11 @@ struct PupilSummary {
     // Index 1..10: the levels; index 0: all levels together.
     std::array<LevelFigures, kLevels + 1> levels;
     std::vector<DayFigures> days; // oldest first, days with problems only
+    std::vector<SetOverview> sets; // newest first
+    // The set being worked on now (an index into sets), −1 when none.
+    int workingSet = -1;
+
+    bool workingNow() const { return workingSet >= 0; }
 };
 
 } // namespace mirutana::summary

@@ -31,7 +31,7 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
     return best;
 }
 
-Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files) {
+Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options) {
     Summary summary;
     RecordSetIndex records;
     // The index is for matching copy files; without any it is left empty.
@@ -67,9 +67,14 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
         for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
     }
 
-    const auto kept = SetMerger::merge(std::move(sets), summary.duplicateSets);
+    auto kept = SetMerger::merge(std::move(sets), summary.duplicateSets);
+    for (const PracticeSet *set : kept)
+        if (!summary.newestDay || *summary.newestDay < set->date) summary.newestDay = set->date;
+    summary.period = options.period;
+    if (!options.period.isAll())
+        std::erase_if(kept, [&](const PracticeSet *set) { return !options.period.contains(set->date); });
     summary.sets = static_cast<int>(kept.size());
-    SummaryCalculator::calculate(kept, summary);
+    SummaryCalculator::calculate(kept, summary, options.now);
 
     for (const ParsedRecordFile *file : files) {
         if (file->readFailed) summary.unreadFiles.push_back({file->path, "読んでいる途中で読めなくなりました"});

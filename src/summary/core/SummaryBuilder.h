@@ -3,6 +3,7 @@
 #include "summary/core/ParsedRecordFile.h"
 #include "summary/core/RecordSetIndex.h"
 #include "summary/core/Summary.h"
+#include "summary/core/SummaryOptions.h"
 
 #include <vector>
 
@@ -15,7 +16,9 @@ public:
     // Unreadable lines kept to show for the whole folder; all are counted.
     static constexpr std::size_t kUnreadableShown = 200;
 
-    static Summary build(const std::vector<const ParsedRecordFile *> &files);
+    // Every set is counted once over all the files; the figures are those of
+    // the sets in the options' period.
+    static Summary build(const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options = {});
 
     // The class of a copy file. A copy folder is no class of its own: a copy
     // file joins the class whose record files hold its pupil (of several,

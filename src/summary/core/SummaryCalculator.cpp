@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace mirutana::summary {
@@ -44,6 +45,7 @@ struct Tally {
     void addProblem(const ProblemResult &problem) {
         figures.decimalPointErrors += problem.decimalPointErrors;
         figures.formErrors += problem.formErrors;
+        figures.digitErrors += problem.digitErrors;
         switch (problem.outcome) {
         case ProblemOutcome::FirstTry:
             ++figures.firstTry;
@@ -76,7 +78,39 @@ struct Tally {
 struct PupilTally {
     std::array<Tally, kLevels + 1> levels;
     std::map<std::chrono::sys_days, DayFigures> days;
+    std::vector<SetOverview> sets;
 };
+
+SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> &problems) {
+    SetOverview o;
+    o.sourcePath = set.sourcePath;
+    o.fromCopy = set.fromCopy;
+    o.lineNumber = set.lineNumber;
+    o.date = set.date;
+    o.startSeconds = set.startSeconds;
+    o.lastSeconds = set.startSeconds + (set.answers.empty() ? 0 : set.answers.back().total);
+    o.level = set.level;
+    o.ended = set.ended;
+    o.finished = set.finished;
+    for (const ProblemResult &problem : problems) {
+        switch (problem.outcome) {
+        case ProblemOutcome::FirstTry:
+            ++o.firstTry;
+            break;
+        case ProblemOutcome::Later:
+            ++o.later;
+            break;
+        case ProblemOutcome::WrongThrice:
+            ++o.wrongThrice;
+            break;
+        case ProblemOutcome::Unsettled:
+            ++o.unsettled;
+            continue;
+        }
+        ++o.problems;
+    }
+    return o;
+}
 
 } // namespace
 
@@ -84,7 +118,15 @@ bool SummaryCalculator::struggles(const LevelFigures &figures) {
     return figures.problems >= kStruggleMinProblems && figures.share(figures.firstTry) < kStruggleFirstTryShare;
 }
 
-void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary) {
+bool SummaryCalculator::workingAt(const SetOverview &set, const LocalMoment &now) {
+    if (set.ended) return false;
+    // The time of day of its last line, on the clock of its own day.
+    const long long last = static_cast<long long>((set.date - now.day).count()) * 86400 + set.lastSeconds;
+    return last <= now.seconds && now.seconds - last <= kWorkingSeconds;
+}
+
+void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary,
+                                  std::optional<LocalMoment> now) {
     std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
     for (const PracticeSet *set : sets) {
         if (set->level < 1 || set->level > kLevels) continue;
@@ -93,7 +135,9 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
         level.addSet(*set);
         DayFigures &day = pupil.days[set->date];
         day.date = set->date;
-        for (const ProblemResult &problem : ProblemGrouper::group(*set)) {
+        const std::vector<ProblemResult> problems = ProblemGrouper::group(*set);
+        pupil.sets.push_back(overviewOf(*set, problems));
+        for (const ProblemResult &problem : problems) {
             level.addProblem(problem);
             if (problem.outcome == ProblemOutcome::Unsettled) continue;
             ++day.problems;
@@ -118,6 +162,13 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
         for (std::size_t l = 0; l <= kLevels; ++l) pupil.levels[l] = tally.levels[l].done();
         for (const auto &[date, day] : tally.days)
             if (day.problems > 0) pupil.days.push_back(day);
+        pupil.sets = std::move(tally.sets);
+        std::stable_sort(pupil.sets.begin(), pupil.sets.end(), [](const SetOverview &a, const SetOverview &b) {
+            return std::tie(a.date, a.startSeconds) > std::tie(b.date, b.startSeconds);
+        });
+        if (now)
+            for (std::size_t i = 0; i < pupil.sets.size() && pupil.workingSet < 0; ++i)
+                if (workingAt(pupil.sets[i], *now)) pupil.workingSet = static_cast<int>(i);
 
         if (summary.classes.empty() || summary.classes.back().name != pupil.className) {
             summary.classes.emplace_back();
