@@ -5,12 +5,15 @@
 #include "summary/SummaryPalette.h"
 #include "summary/core/FigureColumns.h"
 #include "summary/core/FigureText.h"
+#include "summary/core/ProgressBands.h"
 #include "summary/core/SummaryCalculator.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QPdfWriter>
+
+#include <cmath>
 
 namespace mirutana::summary {
 namespace {
@@ -125,7 +128,11 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
     report.heading(QStringLiteral("レベルごとの ○△× の割合"));
     report.levelBars(pupil.levels);
     report.heading(QStringLiteral("1回目で正解した割合の移り変わり"));
-    report.dayLine(pupil.days);
+    // Days of few problems pooled, as in the window.
+    std::vector<DayFigures> points;
+    for (const auto &point : ProgressBands::pupilLine(pupil.days))
+        points.push_back({point.date, point.problems, static_cast<int>(std::lround(point.share * point.problems))});
+    report.dayLine(points);
 }
 
 } // namespace

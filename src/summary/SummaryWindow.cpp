@@ -421,10 +421,15 @@ void SummaryWindow::showSelection() {
     selectionFigures_->setText(keyFigures(levels[0]));
     struggles_->showClasses(summary, classes);
     levelChart_->showLevels(levels);
-    if (kind == kAll)
-        progressChart_->showClasses(summary, classes);
-    else
+    // A pupil over the band of their class; a class or all, the band alone.
+    if (kind == kPupil && pupils.size() == 1) {
+        std::vector<std::size_t> classmates;
+        for (std::size_t c : classes) classmates.insert(classmates.end(), summary.classes[c].pupils.begin(),
+                                                       summary.classes[c].pupils.end());
+        progressChart_->showPupils(summary, classmates, pupils.front());
+    } else {
         progressChart_->showPupils(summary, pupils);
+    }
 }
 
 void SummaryWindow::showPupilSets(const PupilSummary &pupil) {

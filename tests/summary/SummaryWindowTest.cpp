@@ -48,16 +48,16 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
                            QStringLiteral("けん"), QStringLiteral("たろう"), QStringLiteral("ゆい")}));
     EXPECT_TRUE(window.tabs()->isTabVisible(2)); // the unreadable lines
     EXPECT_EQ(window.tabs()->tabText(2), QStringLiteral("読めなかった行（2）"));
-    // A line per class for everyone.
-    EXPECT_EQ(window.progressChart()->lines(),
-              (QStringList{QStringLiteral("2024年度"), QStringLiteral("5年1組"), QStringLiteral("5年2組")}));
+    // Everyone's median and quartile band, no line per class or pupil.
+    const QStringList band{QStringLiteral("まん中の半分の児童"), QStringLiteral("中央値")};
+    EXPECT_EQ(window.progressChart()->lines(), band);
 
     // A pupil: a row per level, then all levels.
     tree->setCurrentItem(findItem(tree, QStringLiteral("さくら")));
     EXPECT_EQ(column(window.figuresTable(), 0),
               (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
     EXPECT_EQ(window.levelChart()->categories(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(window.progressChart()->lines(), QStringList{QStringLiteral("さくら")});
+    EXPECT_EQ(window.progressChart()->lines(), band + QStringList{QStringLiteral("さくら")});
 
     // A class: the level where a pupil struggles comes first.
     tree->setCurrentItem(findItem(tree, QStringLiteral("5年1組")));
@@ -67,7 +67,7 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     EXPECT_EQ(window.struggleTable()->item(0, 9)->text(), QStringLiteral("o'neil, j"));
     EXPECT_EQ(window.levelChart()->categories(),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
-    EXPECT_EQ(window.progressChart()->lines(), (QStringList{QStringLiteral("o'neil, j"), QStringLiteral("さくら")}));
+    EXPECT_EQ(window.progressChart()->lines(), band);
 }
 
 TEST(SummaryWindow, KeepsTheChosenPupilWhenTheFolderChanges) {
