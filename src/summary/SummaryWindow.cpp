@@ -79,7 +79,7 @@ QString outcomeMark(ProblemOutcome outcome) {
 
 // How a set is going or went: "○3 △1 ×0".
 QString marks(const SetOverview &set) {
-    return QStringLiteral("○%1 △%2 ×%3").arg(set.firstTry).arg(set.later).arg(set.wrongThrice);
+    return QStringLiteral("○%1△%2×%3").arg(set.firstTry).arg(set.later).arg(set.wrongThrice);
 }
 
 QString keyFigures(const LevelFigures &f) {
@@ -149,6 +149,7 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     tree_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tree_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     tree_->setMinimumWidth(200);
+    tree_->setIndentation(12);
     splitter->addWidget(tree_);
 
     auto *right = new QWidget;
@@ -188,9 +189,11 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
 
     sets_ = new QTreeWidget;
-    sets_->setHeaderLabels({QStringLiteral("日・時刻 ／ 問題"), QStringLiteral("レベル ／ 正しい答え"),
+    sets_->setHeaderLabels({QStringLiteral("日・時刻／問題"), QStringLiteral("レベル／正答"),
                             QStringLiteral("結果"), QStringLiteral("答えたこと（打った通り）"), QStringLiteral("秒")});
     sets_->setUniformRowHeights(true);
+    sets_->header()->setStretchLastSection(false);
+    sets_->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     tabs_->addTab(sets_, QStringLiteral("セットと答え"));
     mistakes_ = new QTextBrowser;
     tabs_->addTab(mistakes_, QStringLiteral("まちがいの種類"));
@@ -212,7 +215,7 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     layout->addWidget(views, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 970});
+    splitter->setSizes({300, 900});
     pages_->addWidget(splitter);
     setCentralWidget(pages_);
 
@@ -365,7 +368,7 @@ void SummaryWindow::fillTree() {
             if (SummaryCalculator::struggles(f)) pupilItem->setForeground(1, QColor(0xc0, 0x39, 0x2b));
             if (pupil.workingNow()) {
                 const SetOverview &set = pupil.sets[static_cast<std::size_t>(pupil.workingSet)];
-                pupilItem->setText(2, QStringLiteral("▶ %1 %2").arg(qs(FigureText::level(set.level)), marks(set)));
+                pupilItem->setText(2, QStringLiteral("▶%1 %2").arg(qs(FigureText::level(set.level)), marks(set)));
                 pupilItem->setToolTip(2, QStringLiteral("%1 から解いています").arg(clockText(set.startSeconds)));
                 pupilItem->setForeground(2, QColor(0x1e, 0x7b, 0x34));
                 QFont bold = pupilItem->font(0);
@@ -465,7 +468,12 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
         }
         if (opened.contains(key)) item->setExpanded(true);
     }
-    for (int c = 0; c < sets_->columnCount(); ++c) sets_->resizeColumnToContents(c);
+    // Room for a problem and its answers at any depth; what was typed takes the rest.
+    const QFontMetrics metrics(sets_->font());
+    sets_->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("000.00 X 00 =")) + 2 * sets_->indentation());
+    sets_->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("レベル10 ／ 0.000")));
+    sets_->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("いま解いています")) + 16);
+    sets_->setColumnWidth(4, metrics.horizontalAdvance(QStringLiteral("0000")) + 8);
 
     QString html = QStringLiteral("<h3>%1 のまちがいの種類（%2）</h3>")
                        .arg(qs(pupil.name).toHtmlEscaped(), qs(FigureText::period(watcher_.summary().period)));

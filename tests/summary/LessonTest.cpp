@@ -75,7 +75,7 @@ TEST(Lesson, FollowsASharedFolderThatSendsNoChangeNotices) {
         << window.status()->text().toStdString();
     QTreeWidgetItem *yuto = findItem(window.tree(), QStringLiteral("ゆうと"));
     // Working now, at level 3, one right and one wrong so far.
-    EXPECT_EQ(yuto->text(2), QStringLiteral("▶ レベル3 ○1 △0 ×0"));
+    EXPECT_EQ(yuto->text(2), QStringLiteral("▶レベル3 ○1△0×0"));
     EXPECT_EQ(pupilsInTree(window.tree()), (QStringList{QStringLiteral("さくら"), QStringLiteral("ゆうと")}));
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("最後に見たのは 10:00:00")))
         << window.status()->text().toStdString();
@@ -160,10 +160,10 @@ TEST(Lesson, ShowsAPupilsSetsAndMistakesAsTyped) {
     // Newest first: the set left after one problem, then the first one.
     EXPECT_EQ(row(sets->topLevelItem(0)), (QStringList{QStringLiteral("6/18 10:01"), QStringLiteral("レベル2"),
                                                        QStringLiteral("途中で終わった"),
-                                                       QStringLiteral("○1 △0 ×0"), QString()}));
+                                                       QStringLiteral("○1△0×0"), QString()}));
     QTreeWidgetItem *first = sets->topLevelItem(1);
     EXPECT_EQ(row(first), (QStringList{QStringLiteral("6/18 10:00"), QStringLiteral("レベル1"),
-                                       QStringLiteral("途中で終わった"), QStringLiteral("○0 △2 ×1"), QString()}));
+                                       QStringLiteral("途中で終わった"), QStringLiteral("○0△2×1"), QString()}));
     ASSERT_EQ(first->childCount(), 3);
     const std::vector<QStringList> problems{
         {QStringLiteral("0.4 X 3 ="), QStringLiteral("1.2"), QStringLiteral("△"), QStringLiteral("12 × → 1.2 ○"),

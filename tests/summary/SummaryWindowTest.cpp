@@ -7,6 +7,7 @@
 #include "summary/StruggleTable.h"
 #include "summary/core/SummaryCsvWriter.h"
 
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -109,6 +110,30 @@ TEST(SummaryWindow, ShowsTheFigureColumnsOfTheCsv) {
     for (int c = 1; c < table->columnCount(); ++c) {
         EXPECT_EQ(table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), header[c + 2]);
         EXPECT_EQ(table->item(0, c)->text(), levelOne[c + 2]) << header[c + 2].toStdString();
+    }
+}
+
+// At the window's default size every figure column shows without scrolling
+// sideways: for a class (a row per pupil) and for a pupil (a row per level).
+TEST(SummaryWindow, ShowsEveryColumnAtItsDefaultSize) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    for (const QString &chosen : {QStringLiteral("すべてのクラス"), QStringLiteral("5年1組"), QStringLiteral("さくら")}) {
+        window.tree()->setCurrentItem(findItem(window.tree(), chosen));
+        QCoreApplication::processEvents();
+        FiguresTable *table = window.figuresTable();
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << chosen.toStdString();
+        // No figure cut short.
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem *item = table->item(r, c);
+                if (table->isColumnHidden(c) || !item) continue;
+                EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()), table->columnWidth(c) - 6)
+                    << chosen.toStdString() << " " << item->text().toStdString();
+            }
     }
 }
 
