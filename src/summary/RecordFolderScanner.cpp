@@ -54,16 +54,13 @@ QString RecordFolderScanner::classOf(const QString &folder, const QString &fileP
     return QDir(folder).dirName();
 }
 
-Summary RecordFolderScanner::summarise(const SummaryOptions &options) const {
+Summary RecordFolderScanner::summarise(const SummaryOptions &options) {
     if (missing_) {
         Summary missing;
         missing.folderMissing = true;
         return missing;
     }
-    std::vector<const ParsedRecordFile *> files;
-    files.reserve(files_.size());
-    for (const auto &file : files_) files.push_back(file.get());
-    Summary summary = SummaryBuilder::build(files, options);
+    Summary summary = builder_.build(files_, options);
     summary.unreadFiles.insert(summary.unreadFiles.begin(), unread_.begin(), unread_.end());
     return summary;
 }
@@ -76,9 +73,13 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
     }
     folders_ = QStringList{root};
     filesByChange_.clear();
+    const std::size_t filesBefore = files_.size();
+    const std::size_t unreadBefore = unread_.size();
+    const bool missingBefore = missing_;
     files_.clear();
     unread_.clear();
     missing_ = !QFileInfo(root).isDir();
+    changed_ = !missing_ || !missingBefore;
     if (missing_) return summarise(options);
     std::vector<UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
@@ -148,6 +149,8 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         files_.push_back(cached->parsed);
     }
     unread_ = std::move(unread);
+    // The same files, none read again, the same ones unreadable: nothing new.
+    changed_ = !toRead.isEmpty() || files_.size() != filesBefore || unread_.size() != unreadBefore || missingBefore;
     Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read
     // is no whole folder.

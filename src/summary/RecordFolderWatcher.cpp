@@ -47,6 +47,7 @@ void RecordFolderWatcher::setFolder(const QString &folder) {
     readAt_ = lookedAt_ = {};
     period_ = SummaryPeriod::all();
     periodChosen_ = false;
+    firstLook_ = true;
     rescan();
 }
 
@@ -79,6 +80,7 @@ void RecordFolderWatcher::rescan() {
 
 void RecordFolderWatcher::start(bool resummariseOnly) {
     reading_ = true;
+    lastWasLook_ = !resummariseOnly;
     started_.start();
     tick_.start();
     readingFolder_ = folder_;
@@ -111,6 +113,17 @@ void RecordFolderWatcher::finished() {
         return;
     }
     lookedAt_ = clock_();
+    if (!changedSince(read)) {
+        // Nothing new: the window keeps what it shows, only the time of the look changes.
+        look_.start();
+        emit lookingChanged();
+        if (again_ || resummariseAgain_) {
+            const bool lookAgain = again_;
+            again_ = resummariseAgain_ = false;
+            start(!lookAgain);
+        }
+        return;
+    }
     missing_ = read.folderMissing;
     // A folder gone before or while it was read: the figures read before
     // stay on screen, marked as such, rather than a part or nothing.
@@ -123,6 +136,7 @@ void RecordFolderWatcher::finished() {
         summary_ = std::move(read);
         readAt_ = lookedAt_;
     }
+    firstLook_ = false;
     look_.start();
     follow();
     emit summaryChanged();
@@ -132,6 +146,16 @@ void RecordFolderWatcher::finished() {
         again_ = resummariseAgain_ = false;
         start(!lookAgain);
     }
+}
+
+bool RecordFolderWatcher::changedSince(const Summary &read) const {
+    if (firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ || !(read.period == summary_.period))
+        return true;
+    // Time passing changes who is working now.
+    if (read.pupils.size() != summary_.pupils.size()) return true;
+    for (std::size_t i = 0; i < read.pupils.size(); ++i)
+        if (read.pupils[i].workingSet != summary_.pupils[i].workingSet) return true;
+    return false;
 }
 
 void RecordFolderWatcher::follow() {

@@ -79,6 +79,8 @@ private:
     void finished();
     void follow();
     SummaryOptions options() const;
+    // Whether a look brought anything the window does not show yet.
+    bool changedSince(const Summary &read) const;
 
     QString folder_;
     SummaryPeriod period_;
@@ -90,6 +92,8 @@ private:
     QDateTime lookedAt_;
     bool reading_ = false;
     bool again_ = false;          // a look was asked for during one
+    bool lastWasLook_ = false;    // the reading under way looks at the folder (not only sums up again)
+    bool firstLook_ = true;       // of the folder chosen
     bool resummariseAgain_ = false;
     QString readingFolder_;
     QElapsedTimer started_;

@@ -14,7 +14,7 @@ constexpr int kLevels = PupilSummary::kLevels;
 
 // Seconds per problem, counted by value: a year of problems takes no more
 // room than the distinct times among them.
-using SecondsCount = std::map<long long, long long>;
+using SecondsCount = PupilResult::SecondsCount;
 
 double median(const SecondsCount &counts) {
     long long n = 0;
@@ -127,6 +127,14 @@ bool SummaryCalculator::workingAt(const SetOverview &set, const LocalMoment &now
 
 void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary,
                                   std::optional<LocalMoment> now) {
+    const std::vector<PupilResult> results = pupilsOf(sets);
+    std::vector<const PupilResult *> pupils;
+    pupils.reserve(results.size());
+    for (const PupilResult &result : results) pupils.push_back(&result);
+    assemble(pupils, summary, now);
+}
+
+std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const PracticeSet *> &sets) {
     std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
     for (const PracticeSet *set : sets) {
         if (set->level < 1 || set->level > kLevels) continue;
@@ -145,27 +153,44 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
         }
     }
 
-    summary.pupils.clear();
-    summary.classes.clear();
-    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    std::vector<PupilResult> results;
+    results.reserve(pupils.size());
     for (auto &[key, tally] : pupils) {
-        PupilSummary pupil;
+        PupilResult result;
+        PupilSummary &pupil = result.pupil;
         pupil.className = key.first;
         pupil.name = key.second;
-        auto &classTally = classTallies[key.first];
-        for (int level = 1; level <= kLevels; ++level) {
-            const auto l = static_cast<std::size_t>(level);
-            tally.levels[0].add(tally.levels[l]);
-            classTally[l].add(tally.levels[l]);
+        for (int level = 1; level <= kLevels; ++level) tally.levels[0].add(tally.levels[static_cast<std::size_t>(level)]);
+        for (std::size_t l = 0; l <= kLevels; ++l) {
+            pupil.levels[l] = tally.levels[l].done();
+            result.seconds[l] = std::move(tally.levels[l].seconds);
         }
-        classTally[0].add(tally.levels[0]);
-        for (std::size_t l = 0; l <= kLevels; ++l) pupil.levels[l] = tally.levels[l].done();
         for (const auto &[date, day] : tally.days)
             if (day.problems > 0) pupil.days.push_back(day);
         pupil.sets = std::move(tally.sets);
         std::stable_sort(pupil.sets.begin(), pupil.sets.end(), [](const SetOverview &a, const SetOverview &b) {
             return std::tie(a.date, a.startSeconds) > std::tie(b.date, b.startSeconds);
         });
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+void SummaryCalculator::assemble(const std::vector<const PupilResult *> &pupils, Summary &summary,
+                                 std::optional<LocalMoment> now) {
+    summary.pupils.clear();
+    summary.classes.clear();
+    summary.pupils.reserve(pupils.size());
+    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    for (const PupilResult *result : pupils) {
+        PupilSummary pupil = result->pupil;
+        auto &classTally = classTallies[pupil.className];
+        for (std::size_t l = 0; l <= kLevels; ++l) {
+            Tally tally;
+            tally.figures = pupil.levels[l];
+            tally.seconds = result->seconds[l];
+            classTally[l].add(tally);
+        }
         if (now)
             for (std::size_t i = 0; i < pupil.sets.size() && pupil.workingSet < 0; ++i)
                 if (workingAt(pupil.sets[i], *now)) pupil.workingSet = static_cast<int>(i);

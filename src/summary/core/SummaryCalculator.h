@@ -2,6 +2,7 @@
 
 #include "summary/core/LevelFigures.h"
 #include "summary/core/PracticeSet.h"
+#include "summary/core/PupilResult.h"
 #include "summary/core/Summary.h"
 #include "summary/core/SummaryOptions.h"
 
@@ -28,6 +29,13 @@ public:
     static void calculate(const std::vector<const PracticeSet *> &sets, Summary &summary,
                           std::optional<LocalMoment> now = std::nullopt);
     static bool workingAt(const SetOverview &set, const LocalMoment &now);
+
+    // The two halves of calculate(): the figures of each pupil, by class
+    // and name, and the summary put together from them (the classes, and
+    // who is working at `now`). A pupil's figures depend on their sets alone.
+    static std::vector<PupilResult> pupilsOf(const std::vector<const PracticeSet *> &sets);
+    static void assemble(const std::vector<const PupilResult *> &pupils, Summary &summary,
+                         std::optional<LocalMoment> now);
 };
 
 } // namespace mirutana::summary
