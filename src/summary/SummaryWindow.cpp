@@ -367,7 +367,7 @@ void SummaryWindow::fillTree() {
             pupilItem->setTextAlignment(1, Qt::AlignRight);
             if (SummaryCalculator::struggles(f)) pupilItem->setForeground(1, QColor(0xc0, 0x39, 0x2b));
             if (pupil.workingNow()) {
-                const SetOverview &set = pupil.sets[static_cast<std::size_t>(pupil.workingSet)];
+                const SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
                 pupilItem->setText(2, QStringLiteral("▶%1 %2").arg(qs(FigureText::level(set.level)), marks(set)));
                 pupilItem->setToolTip(2, QStringLiteral("%1 から解いています").arg(clockText(set.startSeconds)));
                 pupilItem->setForeground(2, QColor(0x1e, 0x7b, 0x34));
@@ -442,9 +442,9 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
     for (int i = 0; i < sets_->topLevelItemCount(); ++i)
         if (sets_->topLevelItem(i)->isExpanded()) opened << sets_->topLevelItem(i)->data(0, Qt::UserRole).toString();
     sets_->clear();
-    for (std::size_t i = 0; i < pupil.sets.size(); ++i) {
-        const SetOverview &set = pupil.sets[i];
-        const QString key = QStringLiteral("%1:%2").arg(qs(set.sourcePath)).arg(set.lineNumber);
+    for (std::size_t i = 0; i < pupil.sets().size(); ++i) {
+        const SetOverview &set = pupil.sets()[i];
+        const QString key = QStringLiteral("%1:%2").arg(qs(set.sourcePath())).arg(set.lineNumber);
         const bool working = static_cast<int>(i) == pupil.workingSet;
         auto *item = new QTreeWidgetItem(
             sets_, {QStringLiteral("%1 %2").arg(qs(FigureText::shortDate(set.date)), clockText(set.startSeconds)),
@@ -494,7 +494,7 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
     mistakes_->setHtml(html);
     tabs_->setTabVisible(kSetsTab, true);
     tabs_->setTabVisible(kMistakesTab, true);
-    tabs_->setTabText(kSetsTab, QStringLiteral("セットと答え（%1）").arg(pupil.sets.size()));
+    tabs_->setTabText(kSetsTab, QStringLiteral("セットと答え（%1）").arg(pupil.sets().size()));
     tabs_->setTabText(kMistakesTab, QStringLiteral("まちがいの種類（%1）").arg(read.mistakes.total()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace mirutana::summary {
@@ -8,7 +9,9 @@ namespace mirutana::summary {
 // One set of a pupil as the teacher's list shows it, with the place of its
 // lines in the folder so that its answers can be read again as typed.
 struct SetOverview {
-    std::string sourcePath; // relative to the folder
+    // The file, relative to the folder; shared by the sets of a file, since
+    // a year's file holds a great many.
+    std::shared_ptr<const std::string> source;
     bool fromCopy = false;
     int lineNumber = 0; // of the level start
     std::chrono::sys_days date{};
@@ -22,6 +25,8 @@ struct SetOverview {
     int later = 0;
     int wrongThrice = 0;
     int unsettled = 0;
+
+    const std::string &sourcePath() const { return *source; }
 };
 
 } // namespace mirutana::summary

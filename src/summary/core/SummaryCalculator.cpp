@@ -79,11 +79,13 @@ struct PupilTally {
     std::array<Tally, kLevels + 1> levels;
     std::map<std::chrono::sys_days, DayFigures> days;
     std::vector<SetOverview> sets;
+    std::shared_ptr<const std::string> lastSource;
 };
 
-SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> &problems) {
+SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> &problems,
+                       std::shared_ptr<const std::string> source) {
     SetOverview o;
-    o.sourcePath = set.sourcePath;
+    o.source = std::move(source);
     o.fromCopy = set.fromCopy;
     o.lineNumber = set.lineNumber;
     o.date = set.date;
@@ -136,6 +138,10 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
 
 std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const PracticeSet *> &sets) {
     std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
+    // Room for each pupil's list of sets at once: a year's file holds a great many.
+    std::map<std::pair<std::string, std::string>, std::size_t> counts;
+    for (const PracticeSet *set : sets) ++counts[{set->className, set->pupil}];
+    for (const auto &[key, count] : counts) pupils[key].sets.reserve(count);
     for (const PracticeSet *set : sets) {
         if (set->level < 1 || set->level > kLevels) continue;
         PupilTally &pupil = pupils[{set->className, set->pupil}];
@@ -144,7 +150,10 @@ std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const Pra
         DayFigures &day = pupil.days[set->date];
         day.date = set->date;
         const std::vector<ProblemResult> problems = ProblemGrouper::group(*set);
-        pupil.sets.push_back(overviewOf(*set, problems));
+        // The sets of a file come one after another: one path for them all.
+        if (!pupil.lastSource || *pupil.lastSource != set->sourcePath)
+            pupil.lastSource = std::make_shared<const std::string>(set->sourcePath);
+        pupil.sets.push_back(overviewOf(*set, problems, pupil.lastSource));
         for (const ProblemResult &problem : problems) {
             level.addProblem(problem);
             if (problem.outcome == ProblemOutcome::Unsettled) continue;
@@ -167,10 +176,10 @@ std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const Pra
         }
         for (const auto &[date, day] : tally.days)
             if (day.problems > 0) pupil.days.push_back(day);
-        pupil.sets = std::move(tally.sets);
-        std::stable_sort(pupil.sets.begin(), pupil.sets.end(), [](const SetOverview &a, const SetOverview &b) {
+        std::stable_sort(tally.sets.begin(), tally.sets.end(), [](const SetOverview &a, const SetOverview &b) {
             return std::tie(a.date, a.startSeconds) > std::tie(b.date, b.startSeconds);
         });
+        pupil.setList = std::make_shared<const std::vector<SetOverview>>(std::move(tally.sets));
         results.push_back(std::move(result));
     }
     return results;
@@ -192,8 +201,8 @@ void SummaryCalculator::assemble(const std::vector<const PupilResult *> &pupils,
             classTally[l].add(tally);
         }
         if (now)
-            for (std::size_t i = 0; i < pupil.sets.size() && pupil.workingSet < 0; ++i)
-                if (workingAt(pupil.sets[i], *now)) pupil.workingSet = static_cast<int>(i);
+            for (std::size_t i = 0; i < pupil.sets().size() && pupil.workingSet < 0; ++i)
+                if (workingAt(pupil.sets()[i], *now)) pupil.workingSet = static_cast<int>(i);
 
         if (summary.classes.empty() || summary.classes.back().name != pupil.className) {
             summary.classes.emplace_back();

@@ -19,7 +19,7 @@ std::shared_ptr<const ParsedRecordFile> parse(const RecordFileSource &s) {
 std::string seen(const Summary &summary) {
     std::string text = SummaryCsvWriter::write(summary);
     for (const auto &pupil : summary.pupils) {
-        text += pupil.name + ":" + std::to_string(pupil.sets.size()) + ":" + std::to_string(pupil.workingSet) + ":";
+        text += pupil.name + ":" + std::to_string(pupil.sets().size()) + ":" + std::to_string(pupil.workingSet) + ":";
         for (const auto &day : pupil.days) text += std::to_string(day.problems) + "/" + std::to_string(day.firstTry) + " ";
     }
     for (const auto &group : summary.classes)
