@@ -25,7 +25,7 @@ RecordFolderWatcher::RecordFolderWatcher(QObject *parent)
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, later);
     look_.setInterval(kLookMs);
     connect(&look_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
-    tick_.setInterval(1000);
+    tick_.setInterval(500);
     connect(&tick_, &QTimer::timeout, this, &RecordFolderWatcher::lookingChanged);
     connect(&result_, &QFutureWatcher<Summary>::finished, this, &RecordFolderWatcher::finished);
 }

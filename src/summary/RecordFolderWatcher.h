@@ -55,13 +55,16 @@ public:
     // A look is under way, and for how long.
     bool reading() const { return reading_; }
     qint64 readingFor() const { return reading_ ? started_.elapsed() : 0; }
-    bool slow() const { return readingFor() > kSlowMs; }
+    bool slow() const { return readingFor() > slowMs_; }
+    void setSlowAfter(int milliseconds) { slowMs_ = milliseconds; }
     // The pause after a change notice before the folder is looked at.
     void setDelay(int milliseconds) { notice_.setInterval(milliseconds); }
     void setLookInterval(int milliseconds) { look_.setInterval(milliseconds); }
     // The local time that tells today and who is working now.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     QDateTime now() const { return clock_(); }
+    // The scanner, for the tests of a folder that answers slowly.
+    RecordFolderScanner &scanner() { return scanner_; }
 
 public slots:
     // Looks at the folder now (after the look under way, if one is).
@@ -97,6 +100,7 @@ private:
     bool resummariseAgain_ = false;
     QString readingFolder_;
     QElapsedTimer started_;
+    int slowMs_ = kSlowMs;
     std::function<QDateTime()> clock_;
     QFileSystemWatcher watcher_;
     QTimer notice_;

@@ -4,6 +4,7 @@
 #include "summary/FixtureFolder.h"
 #include "summary/ReadingDone.h"
 #include "summary/NearlyFullMedium.h"
+#include "summary/FiguresTable.h"
 #include "summary/SummaryWindow.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSemaphore>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -55,6 +58,31 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("見ています")))
         << window.status()->text().toStdString();
     EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（7人）"));
+}
+
+// A share that answers slowly: the window says so while it waits, stays
+// usable, and goes on when the answer comes.
+TEST(SummaryWindowFaults, SaysWhenTheFolderAnswersSlowly) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    QSemaphore answer;
+    window.watcher().scanner().setBetweenListingAndReading([&] { answer.tryAcquire(1, 10000); });
+    window.watcher().setSlowAfter(100);
+    window.watcher().rescan();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.status()->text().contains(QStringLiteral("フォルダの応答が遅くなっています")); }, 10000))
+        << window.status()->text().toStdString();
+    // The figures read before stay, and the list can be used meanwhile.
+    window.tree()->setCurrentItem(window.tree()->topLevelItem(0)->child(1));
+    EXPECT_EQ(window.figuresTable()->rowCount(), 2);
+    answer.release();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    EXPECT_FALSE(window.status()->text().contains(QStringLiteral("遅くなっています")));
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("最後に見たのは")));
+    window.watcher().scanner().setBetweenListingAndReading({});
 }
 
 #ifdef __linux__
