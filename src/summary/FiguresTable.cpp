@@ -41,9 +41,7 @@ FiguresTable::FiguresTable(QWidget *parent) : ReadOnlyTable(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
-void FiguresTable::fitColumns() {
-    static_cast<WrappingHeader *>(horizontalHeader())->fit(viewport()->width());
-}
+void FiguresTable::fitColumns() { static_cast<WrappingHeader *>(horizontalHeader())->fit(viewport()->width()); }
 
 void FiguresTable::resizeEvent(QResizeEvent *event) {
     ReadOnlyTable::resizeEvent(event);

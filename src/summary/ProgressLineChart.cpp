@@ -23,8 +23,8 @@ ProgressLineChart::ProgressLineChart(QWidget *parent) : QChartView(parent) {
 void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
                                    std::optional<std::size_t> chosen) {
     const auto bands = ProgressBands::classBands(summary, pupils);
-    const auto line = chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days)
-                             : std::vector<ProgressBands::Point>{};
+    const auto line =
+        chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days) : std::vector<ProgressBands::Point>{};
     // The days with a point, evenly spaced.
     std::set<std::chrono::sys_days> dates;
     for (const auto &band : bands) dates.insert(band.date);

@@ -149,7 +149,8 @@ void RecordFolderWatcher::finished() {
 }
 
 bool RecordFolderWatcher::changedSince(const Summary &read) const {
-    if (firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ || !(read.period == summary_.period))
+    if (firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ ||
+        !(read.period == summary_.period))
         return true;
     // Time passing changes who is working now.
     if (read.pupils.size() != summary_.pupils.size()) return true;

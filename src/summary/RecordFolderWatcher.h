@@ -94,9 +94,9 @@ private:
     QDateTime readAt_;
     QDateTime lookedAt_;
     bool reading_ = false;
-    bool again_ = false;          // a look was asked for during one
-    bool lastWasLook_ = false;    // the reading under way looks at the folder (not only sums up again)
-    bool firstLook_ = true;       // of the folder chosen
+    bool again_ = false;       // a look was asked for during one
+    bool lastWasLook_ = false; // the reading under way looks at the folder (not only sums up again)
+    bool firstLook_ = true;    // of the folder chosen
     bool resummariseAgain_ = false;
     QString readingFolder_;
     QElapsedTimer started_;

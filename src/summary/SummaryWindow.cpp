@@ -12,22 +12,22 @@
 #include "summary/core/SummaryCalculator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QSet>
 #include <QTime>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -108,8 +108,8 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     toolbar->addSeparator();
     toolbar->addWidget(new QLabel(QStringLiteral(" 期間 ")));
     period_ = new QComboBox;
-    period_->addItems({QStringLiteral("今日"), QStringLiteral("この1週間"), QStringLiteral("日付を指定"),
-                       QStringLiteral("すべて")});
+    period_->addItems(
+        {QStringLiteral("今日"), QStringLiteral("この1週間"), QStringLiteral("日付を指定"), QStringLiteral("すべて")});
     period_->setCurrentIndex(kAllDays);
     toolbar->addWidget(period_);
     from_ = new QDateEdit(QDate::currentDate());
@@ -189,8 +189,8 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
 
     sets_ = new QTreeWidget;
-    sets_->setHeaderLabels({QStringLiteral("日・時刻／問題"), QStringLiteral("レベル／正答"),
-                            QStringLiteral("結果"), QStringLiteral("答えたこと（打った通り）"), QStringLiteral("秒")});
+    sets_->setHeaderLabels({QStringLiteral("日・時刻／問題"), QStringLiteral("レベル／正答"), QStringLiteral("結果"),
+                            QStringLiteral("答えたこと（打った通り）"), QStringLiteral("秒")});
     sets_->setUniformRowHeights(true);
     sets_->header()->setStretchLastSection(false);
     sets_->header()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -427,8 +427,8 @@ void SummaryWindow::showSelection() {
     // A pupil over the band of their class; a class or all, the band alone.
     if (kind == kPupil && pupils.size() == 1) {
         std::vector<std::size_t> classmates;
-        for (std::size_t c : classes) classmates.insert(classmates.end(), summary.classes[c].pupils.begin(),
-                                                       summary.classes[c].pupils.end());
+        for (std::size_t c : classes)
+            classmates.insert(classmates.end(), summary.classes[c].pupils.begin(), summary.classes[c].pupils.end());
         progressChart_->showPupils(summary, classmates, pupils.front());
     } else {
         progressChart_->showPupils(summary, pupils);

@@ -42,8 +42,9 @@ void WrappingHeader::fit(int width) {
     int wanted = 0;
     for (const Column &c : columns) wanted += c.natural - c.least;
     for (const Column &c : columns) {
-        const int extra = wanted <= left || wanted == 0 ? c.natural - c.least
-                                                        : static_cast<int>((c.natural - c.least) * double(left) / wanted);
+        const int extra = wanted <= left || wanted == 0
+                              ? c.natural - c.least
+                              : static_cast<int>((c.natural - c.least) * double(left) / wanted);
         resizeSection(c.index, c.least + extra);
     }
     setFixedHeight(neededHeight());
@@ -55,7 +56,8 @@ int WrappingHeader::neededHeight() const {
     for (int c = 0; c < count(); ++c) {
         if (isSectionHidden(c)) continue;
         const QRect room(0, 0, std::max(1, sectionSize(c) - kPadding), 1000);
-        height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWrapAnywhere, caption(c)).height());
+        height =
+            std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWrapAnywhere, caption(c)).height());
     }
     return height + 8;
 }
@@ -68,8 +70,8 @@ void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     option.section = logicalIndex;
     option.text.clear();
     if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
-        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                          : QStyleOptionHeader::SortUp;
+        option.sortIndicator =
+            sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();

@@ -27,7 +27,8 @@ QTreeWidgetItem *findItem(QTreeWidget *tree, const QString &text) {
 QStringList pupilsInTree(QTreeWidget *tree) {
     QStringList names;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (!(*it)->parent() || !(*it)->parent()->parent()) continue; // the classes
+        if (!(*it)->parent() || !(*it)->parent()->parent())
+            continue; // the classes
         else
             names << (*it)->text(0);
     return names;
@@ -67,10 +68,10 @@ TEST(Lesson, FollowsASharedFolderThatSendsNoChangeNotices) {
                        fixture::recordBytes({"ミルタナ 'ゆうと'", "レベル03,'スタート','09:55:00'",
                                              "'0.2 X 4 = ','0.8',○,6,6'", "'0.3 X 2 = ','6',×,30,24'"}),
                        QDateTime(QDate(2024, 6, 20), QTime(9, 55, 30)));
-    fixture::writeFile(share.server() + QStringLiteral("/5年1組/はな_0612_0900.REC"),
-                       fixture::recordBytes({"ミルタナ 'はな'", "レベル01,'スタート','09:00:10'",
-                                             "'0.4 X 3 = ','1.2',○,8,8'"}),
-                       QDateTime(QDate(2024, 6, 12), QTime(9, 10)));
+    fixture::writeFile(
+        share.server() + QStringLiteral("/5年1組/はな_0612_0900.REC"),
+        fixture::recordBytes({"ミルタナ 'はな'", "レベル01,'スタート','09:00:10'", "'0.4 X 3 = ','1.2',○,8,8'"}),
+        QDateTime(QDate(2024, 6, 12), QTime(9, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(window.tree(), QStringLiteral("ゆうと")) != nullptr; }, 10000))
         << window.status()->text().toStdString();
     QTreeWidgetItem *yuto = findItem(window.tree(), QStringLiteral("ゆうと"));
@@ -94,12 +95,15 @@ TEST(Lesson, FiguresFollowThePeriod) {
         int sets;
         QStringList pupils;
     };
-    const QStringList everyone{QStringLiteral("先生"),   QStringLiteral("o'neil, j"), QStringLiteral("さくら"),
-                               QStringLiteral("けん"),   QStringLiteral("たろう"),    QStringLiteral("ゆい")};
+    const QStringList everyone{QStringLiteral("先生"), QStringLiteral("o'neil, j"), QStringLiteral("さくら"),
+                               QStringLiteral("けん"), QStringLiteral("たろう"),    QStringLiteral("ゆい")};
     const std::vector<Case> cases{
         {SummaryWindow::kToday, {}, {}, 1, {QStringLiteral("けん")}},
         {SummaryWindow::kWeek, {}, {}, 8, everyone}, // 13 to 19 June
-        {SummaryWindow::kDates, QDate(2024, 6, 17), QDate(2024, 6, 16), 4,
+        {SummaryWindow::kDates,
+         QDate(2024, 6, 17),
+         QDate(2024, 6, 16),
+         4,
          {QStringLiteral("o'neil, j"), QStringLiteral("たろう"), QStringLiteral("ゆい")}}, // the ends either way round
         {SummaryWindow::kDates, QDate(2024, 6, 10), QDate(2024, 6, 10), 1, {QStringLiteral("たろう")}},
         {SummaryWindow::kDates, QDate(2024, 7, 1), QDate(2024, 7, 31), 0, {}},
@@ -158,9 +162,9 @@ TEST(Lesson, ShowsAPupilsSetsAndMistakesAsTyped) {
     QTreeWidget *sets = window.setsTree();
     ASSERT_EQ(sets->topLevelItemCount(), 2);
     // Newest first: the set left after one problem, then the first one.
-    EXPECT_EQ(row(sets->topLevelItem(0)), (QStringList{QStringLiteral("6/18 10:01"), QStringLiteral("レベル2"),
-                                                       QStringLiteral("途中で終わった"),
-                                                       QStringLiteral("○1△0×0"), QString()}));
+    EXPECT_EQ(row(sets->topLevelItem(0)),
+              (QStringList{QStringLiteral("6/18 10:01"), QStringLiteral("レベル2"), QStringLiteral("途中で終わった"),
+                           QStringLiteral("○1△0×0"), QString()}));
     QTreeWidgetItem *first = sets->topLevelItem(1);
     EXPECT_EQ(row(first), (QStringList{QStringLiteral("6/18 10:00"), QStringLiteral("レベル1"),
                                        QStringLiteral("途中で終わった"), QStringLiteral("○0△2×1"), QString()}));

@@ -1,6 +1,6 @@
 #include "summary/FixtureFolder.h"
-#include "summary/RecordFolderScanner.h"
 #include "summary/ReadingDone.h"
+#include "summary/RecordFolderScanner.h"
 #include "summary/RecordFolderWatcher.h"
 
 #include <QTest>

@@ -1,18 +1,18 @@
 // What the teacher sees in the window when the folder goes, a file cannot be
 // read or an export fails.
 #include "summary/BigClass.h"
-#include "summary/FixtureFolder.h"
-#include "summary/ReadingDone.h"
-#include "summary/NearlyFullMedium.h"
 #include "summary/FiguresTable.h"
+#include "summary/FixtureFolder.h"
+#include "summary/NearlyFullMedium.h"
+#include "summary/ReadingDone.h"
 #include "summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>

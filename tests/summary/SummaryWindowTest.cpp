@@ -1,9 +1,9 @@
 #include "summary/SummaryWindow.h"
 #include "summary/FiguresTable.h"
 #include "summary/FixtureFolder.h"
-#include "summary/ReadingDone.h"
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
+#include "summary/ReadingDone.h"
 #include "summary/StruggleTable.h"
 #include "summary/core/SummaryCsvWriter.h"
 
@@ -121,7 +121,8 @@ TEST(SummaryWindow, ShowsEveryColumnAtItsDefaultSize) {
     window.show();
     window.openFolder(folder.root());
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
-    for (const QString &chosen : {QStringLiteral("すべてのクラス"), QStringLiteral("5年1組"), QStringLiteral("さくら")}) {
+    for (const QString &chosen :
+         {QStringLiteral("すべてのクラス"), QStringLiteral("5年1組"), QStringLiteral("さくら")}) {
         window.tree()->setCurrentItem(findItem(window.tree(), chosen));
         QCoreApplication::processEvents();
         FiguresTable *table = window.figuresTable();

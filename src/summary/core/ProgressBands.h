@@ -20,7 +20,7 @@ public:
     static constexpr int kPupilMinProblems = 5;
 
     struct Band {
-        std::chrono::sys_days date{}; // the last day pooled
+        std::chrono::sys_days date{};         // the last day pooled
         double low = 0, median = 0, high = 0; // 0..1
         int problems = 0;
     };

@@ -4,8 +4,8 @@
 #include "summary/core/SetOverview.h"
 
 #include <array>
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 

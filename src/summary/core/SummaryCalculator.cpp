@@ -169,7 +169,8 @@ std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const Pra
         PupilSummary &pupil = result.pupil;
         pupil.className = key.first;
         pupil.name = key.second;
-        for (int level = 1; level <= kLevels; ++level) tally.levels[0].add(tally.levels[static_cast<std::size_t>(level)]);
+        for (int level = 1; level <= kLevels; ++level)
+            tally.levels[0].add(tally.levels[static_cast<std::size_t>(level)]);
         for (std::size_t l = 0; l <= kLevels; ++l) {
             pupil.levels[l] = tally.levels[l].done();
             result.seconds[l] = std::move(tally.levels[l].seconds);

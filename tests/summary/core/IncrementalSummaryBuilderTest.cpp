@@ -20,7 +20,8 @@ std::string seen(const Summary &summary) {
     std::string text = SummaryCsvWriter::write(summary);
     for (const auto &pupil : summary.pupils) {
         text += pupil.name + ":" + std::to_string(pupil.sets().size()) + ":" + std::to_string(pupil.workingSet) + ":";
-        for (const auto &day : pupil.days) text += std::to_string(day.problems) + "/" + std::to_string(day.firstTry) + " ";
+        for (const auto &day : pupil.days)
+            text += std::to_string(day.problems) + "/" + std::to_string(day.firstTry) + " ";
     }
     for (const auto &group : summary.classes)
         text += group.name + ":" + std::to_string(group.levels[0].figures.medianSeconds) + ":" +

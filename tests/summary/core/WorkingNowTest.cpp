@@ -1,5 +1,5 @@
-#include "summary/core/SummaryCalculator.h"
 #include "summary/RecordFixture.h"
+#include "summary/core/SummaryCalculator.h"
 
 #include <gtest/gtest.h>
 

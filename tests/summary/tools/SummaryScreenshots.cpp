@@ -116,14 +116,13 @@ int main(int argc, char **argv) {
                 lines.insert(lines.end(), more.begin(), more.end());
                 clockAt += now ? 150 : 240;
             }
-            const QString name = QString::fromStdString(pupil.name) +
-                                 QStringLiteral("_%1%2_%3%4.REC")
-                                     .arg(date.month(), 2, 10, QLatin1Char('0'))
-                                     .arg(date.day(), 2, 10, QLatin1Char('0'))
-                                     .arg(start / 3600, 2, 10, QLatin1Char('0'))
-                                     .arg(start / 60 % 60, 2, 10, QLatin1Char('0'));
-            write(classFolder + QLatin1Char('/') + name, lines,
-                  QDateTime(date, now ? QTime(9, 58) : QTime(10, 30)));
+            const QString name =
+                QString::fromStdString(pupil.name) + QStringLiteral("_%1%2_%3%4.REC")
+                                                         .arg(date.month(), 2, 10, QLatin1Char('0'))
+                                                         .arg(date.day(), 2, 10, QLatin1Char('0'))
+                                                         .arg(start / 3600, 2, 10, QLatin1Char('0'))
+                                                         .arg(start / 60 % 60, 2, 10, QLatin1Char('0'));
+            write(classFolder + QLatin1Char('/') + name, lines, QDateTime(date, now ? QTime(9, 58) : QTime(10, 30)));
         }
     }
 
