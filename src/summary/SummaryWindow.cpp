@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace mirutana::summary {
 namespace {
@@ -225,6 +226,8 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { showSelection(); });
     connect(&watcher_, &RecordFolderWatcher::summaryChanged, this, &SummaryWindow::summaryChanged);
     connect(&watcher_, &RecordFolderWatcher::lookingChanged, this, &SummaryWindow::showLooking);
+    connect(&detailWatcher_, &QFutureWatcher<std::pair<PupilSummary, PupilSetReader::Result>>::finished, this,
+            &SummaryWindow::pupilSetsRead);
 }
 
 void SummaryWindow::periodChosen() {
@@ -414,6 +417,9 @@ void SummaryWindow::showSelection() {
     } else {
         tabs_->setTabVisible(kSetsTab, false);
         tabs_->setTabVisible(kMistakesTab, false);
+        shownSets_.reset();
+        shownPupil_.clear();
+        setsPending_ = false;
         selectionTitle_->setText(kind == kClass
                                      ? QStringLiteral("%1　<small>%2人</small>").arg(qs(className)).arg(pupils.size())
                                      : QStringLiteral("すべてのクラス　<small>%1クラス・%2人</small>")
@@ -436,7 +442,32 @@ void SummaryWindow::showSelection() {
 }
 
 void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
-    const PupilSetReader::Result read = PupilSetReader::read(watcher_.folder(), pupil);
+    tabs_->setTabVisible(kSetsTab, true);
+    tabs_->setTabVisible(kMistakesTab, true);
+    // A pupil whose sets did not change keeps what is shown (their list is
+    // the same one while their files are unchanged).
+    if (pupil.setList == shownSets_ && pupil.workingSet == shownWorking_) return;
+    const bool samePupil = shownPupil_ == qs(pupil.className + "/" + pupil.name);
+    shownSets_ = pupil.setList;
+    shownWorking_ = pupil.workingSet;
+    shownPupil_ = qs(pupil.className + "/" + pupil.name);
+    if (!samePupil) {
+        sets_->clear();
+        mistakes_->setHtml(QStringLiteral("<p>読んでいます…</p>"));
+    }
+    // Their answers as typed are read off the window's thread: a slow
+    // share must not hold the window.
+    const QString folder = watcher_.folder();
+    setsPending_ = true;
+    detailWatcher_.setFuture(
+        QtConcurrent::run([folder, pupil] { return std::make_pair(pupil, PupilSetReader::read(folder, pupil)); }));
+}
+
+void SummaryWindow::pupilSetsRead() {
+    const auto &[pupil, read] = detailWatcher_.result();
+    // Another pupil chosen, or the folder read again, meanwhile.
+    if (pupil.setList != shownSets_ || pupil.workingSet != shownWorking_) return;
+    setsPending_ = false;
     // Keep the sets the teacher opened across a new reading.
     QSet<QString> opened;
     for (int i = 0; i < sets_->topLevelItemCount(); ++i)
@@ -492,8 +523,6 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
         html += QStringLiteral("<p style='color:#c0392b'>読み直せなかったファイル: %1</p>")
                     .arg(read.unread.join(QStringLiteral("、")).toHtmlEscaped());
     mistakes_->setHtml(html);
-    tabs_->setTabVisible(kSetsTab, true);
-    tabs_->setTabVisible(kMistakesTab, true);
     tabs_->setTabText(kSetsTab, QStringLiteral("セットと答え（%1）").arg(pupil.sets().size()));
     tabs_->setTabText(kMistakesTab, QStringLiteral("まちがいの種類（%1）").arg(read.mistakes.total()));
 }

@@ -158,6 +158,8 @@ TEST(Lesson, ShowsAPupilsSetsAndMistakesAsTyped) {
     window.openFolder(folder.root());
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
     window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("はると")));
+    // The answers as typed are read off the window's thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.setsShown(); }, 10000));
 
     QTreeWidget *sets = window.setsTree();
     ASSERT_EQ(sets->topLevelItemCount(), 2);
@@ -189,6 +191,17 @@ TEST(Lesson, ShowsAPupilsSetsAndMistakesAsTyped) {
           QStringLiteral("書き方のまちがい 1回"), QStringLiteral("0.6 X 6 = 3.6 のところ 3.60")})
         EXPECT_TRUE(mistakes.contains(expected)) << expected.toStdString() << "\n" << mistakes.toStdString();
     EXPECT_TRUE(window.tabs()->isTabVisible(window.tabs()->indexOf(window.setsTree())));
+
+    // He goes on in a new sign-in: the list follows, the set opened stays open.
+    first->setExpanded(true);
+    folder.write(QStringLiteral("5年1組/はると_0618_1030.REC"),
+                 {"ミルタナ 'はると'", "レベル03,'スタート','10:30:10'", "'0.2 X 4 = ','0.8',○,5,5'"},
+                 fixture::evening(2024, 6, 18));
+    window.watcher().rescan();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.setsShown() && sets->topLevelItemCount() == 3; }, 10000));
+    EXPECT_EQ(sets->topLevelItem(0)->text(1), QStringLiteral("レベル3"));
+    EXPECT_TRUE(sets->topLevelItem(2)->isExpanded());
 
     // A class hides them again.
     window.tree()->setCurrentItem(findItem(window.tree(), QStringLiteral("5年1組（3人）")));

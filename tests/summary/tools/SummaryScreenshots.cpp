@@ -142,6 +142,7 @@ int main(int argc, char **argv) {
     window.periodBox()->setCurrentIndex(SummaryWindow::kAllDays);
     if (!QTest::qWaitFor([&] { return !window.watcher().reading(); }, 20000)) return 1;
     select(QStringLiteral("おと"));
+    if (!QTest::qWaitFor([&] { return window.setsShown(); }, 20000)) return 1;
     window.tabs()->setCurrentWidget(window.setsTree());
     if (QTreeWidgetItem *first = window.setsTree()->topLevelItem(1)) first->setExpanded(true);
     QTest::qWait(200);
