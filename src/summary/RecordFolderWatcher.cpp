@@ -23,6 +23,9 @@ RecordFolderWatcher::RecordFolderWatcher(QObject *parent)
     const auto later = [this] { notice_.start(); };
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, later);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, later);
+    // The next look a while after the last one ended, so that a share that
+    // answers slowly is not looked at without a pause.
+    look_.setSingleShot(true);
     look_.setInterval(kLookMs);
     connect(&look_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
     tick_.setInterval(500);
@@ -55,6 +58,7 @@ void RecordFolderWatcher::setPeriod(const SummaryPeriod &period) {
     periodChosen_ = true;
     if (period == period_) return;
     period_ = period;
+    if (folder_.isEmpty()) return;
     if (reading_)
         resummariseAgain_ = true;
     else

@@ -30,7 +30,7 @@ public:
     // Files watched one by one besides the folders: the most recently
     // changed, which are the ones being written in a lesson.
     static constexpr int kWatchedFiles = 2000;
-    // How often the folder is looked at.
+    // The pause between one look at the folder and the next.
     static constexpr int kLookMs = 3000;
     // A look that takes longer is reported as slow.
     static constexpr int kSlowMs = 5000;
