@@ -189,6 +189,24 @@ void RescanAfterOneFileChanged(benchmark::State &state) {
 }
 BENCHMARK(RescanAfterOneFileChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The parts of a look at an unchanged folder: listing it (each file's size
+// and time) and summing up the files already read.
+void LookAtUnchangedFolder(benchmark::State &state) {
+    const QString path = yearFolder().dir.path();
+    RecordFolderScanner scanner;
+    scanner.scan(path);
+    for (auto _ : state) benchmark::DoNotOptimize(scanner.scan(path).sets);
+}
+BENCHMARK(LookAtUnchangedFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void SumUpFilesRead(benchmark::State &state) {
+    const QString path = yearFolder().dir.path();
+    RecordFolderScanner scanner;
+    scanner.scan(path);
+    for (auto _ : state) benchmark::DoNotOptimize(scanner.summarise({}).sets);
+}
+BENCHMARK(SumUpFilesRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The process's resident memory in kB: "VmRSS" now or "VmHWM" at its peak.
 long memoryKb(const char *field) {
     std::FILE *status = std::fopen("/proc/self/status", "r");

@@ -12,8 +12,9 @@ packages=(
   # run: Qt's platform plugins and Japanese fonts
   qt6-qpa-plugins libqt6svg6 libqt6multimedia6 fonts-ipafont-gothic fonts-ipafont-mincho
   # tests: a real X server, input, the clipboard and screenshots; the
-  # end-to-end scripts; the package's validators and its library check
-  xvfb xauth xdotool x11-utils xclip imagemagick python3
+  # end-to-end scripts; the package's validators and its library check;
+  # a FUSE mount that, like a school's file server, sends no change notices
+  xvfb xauth xdotool x11-utils xclip imagemagick python3 bindfs
   desktop-file-utils appstream binutils
 )
 

@@ -6,7 +6,10 @@
 #include "summary/core/FigureText.h"
 #include "summary/core/SummaryCalculator.h"
 
+#include "summary/WrappingHeader.h"
+
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace mirutana::summary {
 namespace {
@@ -33,7 +36,17 @@ QStringList figureTips() {
 
 } // namespace
 
-FiguresTable::FiguresTable(QWidget *parent) : ReadOnlyTable(parent) {}
+FiguresTable::FiguresTable(QWidget *parent) : ReadOnlyTable(parent) {
+    setHorizontalHeader(new WrappingHeader(this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void FiguresTable::fitColumns() { static_cast<WrappingHeader *>(horizontalHeader())->fit(viewport()->width()); }
+
+void FiguresTable::resizeEvent(QResizeEvent *event) {
+    ReadOnlyTable::resizeEvent(event);
+    fitColumns();
+}
 
 void FiguresTable::setColumns(const QStringList &captions, const QStringList &tips) {
     setSortingEnabled(false);
@@ -79,7 +92,7 @@ void FiguresTable::showPupils(const Summary &summary, const std::vector<std::siz
     // Sortable by any column, shown first by class and name.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 void FiguresTable::showLevels(const PupilSummary &pupil) {
@@ -103,7 +116,7 @@ void FiguresTable::showLevels(const PupilSummary &pupil) {
         ++row;
     }
     setRowCount(row);
-    resizeColumnsToContents();
+    fitColumns();
 }
 
 } // namespace mirutana::summary

@@ -20,7 +20,12 @@ public:
     // A row per level the pupil worked, then one for all levels.
     void showLevels(const PupilSummary &pupil);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Every column in view, the captions wrapped where they must.
+    void fitColumns();
     void setColumns(const QStringList &captions, const QStringList &tips);
     void fillFigures(int row, int column, const LevelFigures &figures);
 };

@@ -1,118 +1,110 @@
 #include "summary/ProgressLineChart.h"
 
+#include "summary/core/FigureText.h"
+#include "summary/core/ProgressBands.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <chrono>
-#include <limits>
-#include <map>
+#include <set>
 
 namespace mirutana::summary {
-namespace {
-
-qint64 msecsOf(std::chrono::sys_days day) {
-    const std::chrono::year_month_day ymd{day};
-    const QDate date(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                     static_cast<int>(static_cast<unsigned>(ymd.day())));
-    return date.startOfDay().toMSecsSinceEpoch();
-}
-
-} // namespace
 
 ProgressLineChart::ProgressLineChart(QWidget *parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
 }
 
-void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils) {
-    std::vector<Line> lines;
-    for (std::size_t index : pupils)
-        lines.push_back({QString::fromStdString(summary.pupils[index].name), summary.pupils[index].days});
-    showLines(lines);
-}
+void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+                                   std::optional<std::size_t> chosen) {
+    const auto bands = ProgressBands::classBands(summary, pupils);
+    const auto line =
+        chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days) : std::vector<ProgressBands::Point>{};
+    // The days with a point, evenly spaced.
+    std::set<std::chrono::sys_days> dates;
+    for (const auto &band : bands) dates.insert(band.date);
+    for (const auto &point : line) dates.insert(point.date);
+    const std::vector<std::chrono::sys_days> axis(dates.begin(), dates.end());
+    const auto place = [&](std::chrono::sys_days day) {
+        return static_cast<qreal>(std::lower_bound(axis.begin(), axis.end(), day) - axis.begin());
+    };
 
-void ProgressLineChart::showClasses(const Summary &summary, const std::vector<std::size_t> &classes) {
-    std::vector<Line> lines;
-    for (std::size_t c : classes) {
-        std::map<std::chrono::sys_days, DayFigures> days;
-        for (std::size_t index : summary.classes[c].pupils)
-            for (const DayFigures &day : summary.pupils[index].days) {
-                DayFigures &sum = days[day.date];
-                sum.date = day.date;
-                sum.problems += day.problems;
-                sum.firstTry += day.firstTry;
-            }
-        Line line{QString::fromStdString(summary.classes[c].name), {}};
-        for (const auto &[date, day] : days) line.days.push_back(day);
-        lines.push_back(std::move(line));
-    }
-    showLines(lines);
-}
-
-void ProgressLineChart::showLines(const std::vector<Line> &lines) {
     auto *chart = new QChart;
     chart->setTitle(QStringLiteral("1回目で正解した割合の移り変わり"));
     chart->setAnimationOptions(QChart::NoAnimation);
-    // Many lines are thinner, and a legend of them all would not fit: the
-    // name of a line shows when the pointer is on it.
-    const bool many = lines.size() > 8;
-    chart->legend()->setVisible(!many);
     chart->legend()->setAlignment(Qt::AlignBottom);
-
-    auto *x = new QDateTimeAxis;
-    x->setFormat(QStringLiteral("M/d"));
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    days_.clear();
+    const std::size_t step = std::max<std::size_t>(1, (axis.size() + 7) / 8); // at most about eight labels
+    for (std::size_t i = 0; i < axis.size(); ++i) {
+        const QString label = QString::fromStdString(FigureText::shortDate(axis[i]));
+        days_ << label;
+        if (i % step == 0 || i + 1 == axis.size()) x->append(label, static_cast<qreal>(i));
+    }
+    x->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(axis.size()) - 0.5));
     auto *y = new QValueAxis;
     y->setRange(0, 100);
     y->setTickCount(5);
     y->setLabelFormat(QStringLiteral("%d%%"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-
-    qint64 first = std::numeric_limits<qint64>::max();
-    qint64 last = std::numeric_limits<qint64>::min();
     lines_.clear();
-    for (const Line &line : lines) {
-        if (line.days.empty()) continue;
-        auto *series = new QLineSeries;
-        series->setName(line.name);
-        series->setPointsVisible(!many);
-        for (const DayFigures &day : line.days) {
-            const qint64 t = msecsOf(day.date);
-            series->append(static_cast<qreal>(t), 100.0 * day.firstTryShare());
-            first = std::min(first, t);
-            last = std::max(last, t);
-        }
+    const auto attach = [&](QAbstractSeries *series) {
         chart->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
-        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF &point, bool on) {
+        lines_ << series->name();
+    };
+
+    if (!bands.empty()) {
+        auto *upper = new QLineSeries;
+        auto *lower = new QLineSeries;
+        auto *median = new QLineSeries;
+        for (const auto &band : bands) {
+            upper->append(place(band.date), 100.0 * band.high);
+            lower->append(place(band.date), 100.0 * band.low);
+            median->append(place(band.date), 100.0 * band.median);
+        }
+        auto *area = new QAreaSeries(upper, lower);
+        area->setName(QStringLiteral("まん中の半分の児童"));
+        area->setColor(QColor(0x2e, 0x86, 0xc1, 60));
+        area->setBorderColor(QColor(0x2e, 0x86, 0xc1, 90));
+        attach(area);
+        median->setName(QStringLiteral("中央値"));
+        median->setPointsVisible(bands.size() < 40);
+        QPen pen(QColor(0x1b, 0x4f, 0x72));
+        pen.setWidthF(2);
+        median->setPen(pen);
+        attach(median);
+    }
+    if (chosen && !line.empty()) {
+        auto *series = new QLineSeries;
+        series->setName(QString::fromStdString(summary.pupils[*chosen].name));
+        for (const auto &point : line) series->append(place(point.date), 100.0 * point.share);
+        series->setPointsVisible(true);
+        QPen pen(QColor(0xd3, 0x54, 0x00));
+        pen.setWidthF(3);
+        series->setPen(pen);
+        attach(series);
+        connect(series, &QLineSeries::hovered, this, [this, series, axis](const QPointF &point, bool on) {
             if (!on) {
                 QToolTip::hideText();
                 return;
             }
-            QToolTip::showText(
-                QCursor::pos(),
-                QStringLiteral("%1：%2 %3%")
-                    .arg(series->name(),
-                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).toString(QStringLiteral("M/d")))
-                    .arg(qRound(point.y())),
-                this);
+            const auto i = static_cast<std::size_t>(std::clamp<long>(qRound(point.x()), 0, long(axis.size()) - 1));
+            QToolTip::showText(QCursor::pos(),
+                               QStringLiteral("%1：%2 %3%")
+                                   .arg(series->name(), QString::fromStdString(FigureText::shortDate(axis[i])))
+                                   .arg(qRound(point.y())),
+                               this);
         });
-        QPen pen = series->pen();
-        pen.setWidthF(many ? 1.5 : 2.5);
-        series->setPen(pen);
-        lines_ << series->name();
     }
-    if (lines_.isEmpty()) first = last = QDateTime::currentMSecsSinceEpoch();
-    // Half a day either side, so that the first and last points are not on the frame.
-    constexpr qint64 kHalfDay = 12LL * 3600 * 1000;
-    x->setRange(QDateTime::fromMSecsSinceEpoch(first - kHalfDay), QDateTime::fromMSecsSinceEpoch(last + kHalfDay));
-    x->setTickCount(std::clamp<int>(static_cast<int>((last - first) / (2 * kHalfDay)) + 2, 2, 7));
 
     QChart *old = this->chart();
     setChart(chart);

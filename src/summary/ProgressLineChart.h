@@ -4,31 +4,31 @@
 
 #include <QChartView>
 
+#include <optional>
 #include <vector>
 
 namespace mirutana::summary {
 
-// A line per pupil: the share of problems right at the first try, day by day.
+// The first-try share over time: the median of the pupils shown with a
+// band between its quartiles, and the chosen pupil drawn over it. Only
+// days with work take room, side by side, so that a late single set does
+// not squeeze the term into a corner.
 class ProgressLineChart : public QChartView {
     Q_OBJECT
 public:
     explicit ProgressLineChart(QWidget *parent = nullptr);
 
-    void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils);
-    // A line per class, its pupils' problems of each day together: many
-    // classes of pupils would be too many lines to read.
-    void showClasses(const Summary &summary, const std::vector<std::size_t> &classes);
-    // The pupils (or classes) with a line, for the tests.
+    // The band of these pupils, with one of them drawn over it.
+    void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+                    std::optional<std::size_t> chosen = std::nullopt);
+    // The names of the series drawn, for the tests.
     QStringList lines() const { return lines_; }
+    // The days along the axis, oldest first, for the tests.
+    QStringList days() const { return days_; }
 
 private:
-    struct Line {
-        QString name;
-        std::vector<DayFigures> days;
-    };
-    void showLines(const std::vector<Line> &lines);
-
     QStringList lines_;
+    QStringList days_;
 };
 
 } // namespace mirutana::summary

@@ -54,7 +54,18 @@ QString RecordFolderScanner::classOf(const QString &folder, const QString &fileP
     return QDir(folder).dirName();
 }
 
-Summary RecordFolderScanner::scan(const QString &folder) {
+Summary RecordFolderScanner::summarise(const SummaryOptions &options) {
+    if (missing_) {
+        Summary missing;
+        missing.folderMissing = true;
+        return missing;
+    }
+    Summary summary = builder_.build(files_, options);
+    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread_.begin(), unread_.end());
+    return summary;
+}
+
+Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &options) {
     const QString root = QDir(folder).absolutePath();
     if (root != folder_) {
         cache_.clear();
@@ -62,11 +73,14 @@ Summary RecordFolderScanner::scan(const QString &folder) {
     }
     folders_ = QStringList{root};
     filesByChange_.clear();
-    if (!QFileInfo(root).isDir()) {
-        Summary missing;
-        missing.folderMissing = true;
-        return missing;
-    }
+    const std::size_t filesBefore = files_.size();
+    const std::size_t unreadBefore = unread_.size();
+    const bool missingBefore = missing_;
+    files_.clear();
+    unread_.clear();
+    missing_ = !QFileInfo(root).isDir();
+    changed_ = !missing_ || !missingBefore;
+    if (missing_) return summarise(options);
     std::vector<UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
     const auto listable = [](const QFileInfo &dir) { return dir.isReadable() && dir.isExecutable(); };
@@ -127,19 +141,20 @@ Summary RecordFolderScanner::scan(const QString &folder) {
 
     std::sort(found.begin(), found.end(),
               [](const FoundFile &a, const FoundFile &b) { return a.modified > b.modified; });
-    std::vector<const ParsedRecordFile *> files;
-    files.reserve(static_cast<std::size_t>(found.size()));
+    files_.reserve(static_cast<std::size_t>(found.size()));
     for (const FoundFile &f : found) {
         const auto cached = cache_.constFind(f.path);
         if (cached == cache_.constEnd()) continue;
         filesByChange_.append(f.path);
-        files.push_back(cached->parsed.get());
+        files_.push_back(cached->parsed);
     }
-    Summary summary = SummaryBuilder::build(files);
-    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread.begin(), unread.end());
+    unread_ = std::move(unread);
+    // The same files, none read again, the same ones unreadable: nothing new.
+    changed_ = !toRead.isEmpty() || files_.size() != filesBefore || unread_.size() != unreadBefore || missingBefore;
+    Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read
     // is no whole folder.
-    if (!QFileInfo(root).isDir()) summary.folderMissing = true;
+    if (!QFileInfo(root).isDir()) summary.folderMissing = missing_ = true;
     return summary;
 }
 

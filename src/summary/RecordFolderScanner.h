@@ -1,7 +1,9 @@
 #pragma once
 
+#include "summary/core/IncrementalSummaryBuilder.h"
 #include "summary/core/ParsedRecordFile.h"
 #include "summary/core/Summary.h"
+#include "summary/core/SummaryOptions.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,12 +23,18 @@ namespace mirutana::summary {
 // is named in the summary's unread files; a folder that is gone is marked.
 class RecordFolderScanner {
 public:
-    Summary scan(const QString &folder);
+    Summary scan(const QString &folder, const SummaryOptions &options = {});
+    // The files of the last scan summed up again for other options (another
+    // period, a later moment), without looking at the folder.
+    Summary summarise(const SummaryOptions &options);
 
     // Called between listing the folder and reading its files, for the tests
     // of a folder that goes in the middle of a scan.
     void setBetweenListingAndReading(std::function<void()> call) { betweenListingAndReading_ = std::move(call); }
 
+    // Whether the last scan found anything new, changed, removed or not
+    // readable since the one before.
+    bool lastScanChanged() const { return changed_; }
     // The subfolders (and the folder) seen in the last scan.
     const QStringList &folders() const { return folders_; }
     // The record and copy files of the last scan, the most recently changed first.
@@ -48,6 +56,12 @@ private:
     QHash<QString, Cached> cache_;
     QStringList folders_;
     QStringList filesByChange_;
+    // The last scan's files, in the order of filesByChange_, and what could not be read.
+    std::vector<std::shared_ptr<const ParsedRecordFile>> files_;
+    std::vector<UnreadFile> unread_;
+    bool missing_ = false;
+    IncrementalSummaryBuilder builder_;
+    bool changed_ = true;
 };
 
 } // namespace mirutana::summary

@@ -1,50 +1,166 @@
 #include "summary/RecordFolderWatcher.h"
 
-#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace mirutana::summary {
+namespace {
 
-RecordFolderWatcher::RecordFolderWatcher(QObject *parent) : QObject(parent) {
-    timer_.setSingleShot(true);
-    timer_.setInterval(700);
-    connect(&timer_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
-    const auto later = [this] { timer_.start(); };
+std::chrono::sys_days dayOf(const QDate &date) {
+    return std::chrono::sys_days{std::chrono::year{date.year()} /
+                                 std::chrono::month{static_cast<unsigned>(date.month())} /
+                                 std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+} // namespace
+
+RecordFolderWatcher::RecordFolderWatcher(QObject *parent)
+    : QObject(parent), clock_([] { return QDateTime::currentDateTime(); }) {
+    // One look at a time; the look itself reads the files on all cores.
+    pool_.setMaxThreadCount(1);
+    notice_.setSingleShot(true);
+    notice_.setInterval(700);
+    connect(&notice_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
+    const auto later = [this] { notice_.start(); };
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, later);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, later);
-    look_.setInterval(kLookForFolderMs);
-    connect(&look_, &QTimer::timeout, this, &RecordFolderWatcher::lookForFolder);
+    // The next look a while after the last one ended, so that a share that
+    // answers slowly is not looked at without a pause.
+    look_.setSingleShot(true);
+    look_.setInterval(kLookMs);
+    connect(&look_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
+    tick_.setInterval(500);
+    connect(&tick_, &QTimer::timeout, this, &RecordFolderWatcher::lookingChanged);
+    connect(&result_, &QFutureWatcher<Summary>::finished, this, &RecordFolderWatcher::finished);
+}
+
+RecordFolderWatcher::~RecordFolderWatcher() {
+    // The reading uses the scanner: it ends before the scanner goes.
+    result_.waitForFinished();
+}
+
+SummaryOptions RecordFolderWatcher::options() const {
+    const QDateTime now = clock_();
+    return {period_, LocalMoment{dayOf(now.date()), now.time().msecsSinceStartOfDay() / 1000}};
 }
 
 void RecordFolderWatcher::setFolder(const QString &folder) {
     folder_ = folder;
     summary_ = Summary{};
+    missing_ = false;
+    readAt_ = lookedAt_ = {};
+    period_ = SummaryPeriod::all();
+    periodChosen_ = false;
+    firstLook_ = true;
     rescan();
 }
 
+void RecordFolderWatcher::setPeriod(const SummaryPeriod &period) {
+    periodChosen_ = true;
+    if (period == period_) return;
+    period_ = period;
+    if (folder_.isEmpty()) return;
+    if (reading_)
+        resummariseAgain_ = true;
+    else
+        start(true);
+}
+
 void RecordFolderWatcher::rescan() {
-    timer_.stop();
+    notice_.stop();
     if (folder_.isEmpty()) {
         summary_ = Summary{};
         missing_ = false;
         look_.stop();
-    } else {
-        Summary read = scanner_.scan(folder_);
-        missing_ = read.folderMissing;
-        // A folder gone before or while it was read: the figures read before
-        // stay on screen, marked as such, rather than a part or nothing.
-        if (!missing_) {
-            summary_ = std::move(read);
-            readAt_ = QDateTime::currentDateTime();
-        }
-        look_.start();
+        follow();
+        emit summaryChanged();
+        return;
     }
-    follow();
-    emit summaryChanged();
+    if (reading_) {
+        again_ = true;
+        return;
+    }
+    start(false);
 }
 
-void RecordFolderWatcher::lookForFolder() {
-    if (folder_.isEmpty()) return;
-    if (QFileInfo(folder_).isDir() == missing_) rescan();
+void RecordFolderWatcher::start(bool resummariseOnly) {
+    reading_ = true;
+    lastWasLook_ = !resummariseOnly;
+    started_.start();
+    tick_.start();
+    readingFolder_ = folder_;
+    const QString folder = folder_;
+    const SummaryOptions options = this->options();
+    const bool chooseToday = !periodChosen_;
+    const std::chrono::sys_days today = options.now->day;
+    RecordFolderScanner *scanner = &scanner_;
+    result_.setFuture(QtConcurrent::run(&pool_, [=] {
+        Summary summary = resummariseOnly ? scanner->summarise(options) : scanner->scan(folder, options);
+        // A lesson under way: the window opens on today's sets.
+        if (chooseToday && summary.newestDay == today && !summary.folderMissing) {
+            SummaryOptions todays = options;
+            todays.period = SummaryPeriod::day(today);
+            summary = scanner->summarise(todays);
+        }
+        return summary;
+    }));
+    emit lookingChanged();
+}
+
+void RecordFolderWatcher::finished() {
+    reading_ = false;
+    tick_.stop();
+    Summary read = result_.result();
+    if (readingFolder_ != folder_) {
+        // Another folder was chosen meanwhile: this one's figures are no use.
+        again_ = resummariseAgain_ = false;
+        start(false);
+        return;
+    }
+    lookedAt_ = clock_();
+    if (!changedSince(read)) {
+        // Nothing new: the window keeps what it shows, only the time of the look changes.
+        look_.start();
+        emit lookingChanged();
+        if (again_ || resummariseAgain_) {
+            const bool lookAgain = again_;
+            again_ = resummariseAgain_ = false;
+            start(!lookAgain);
+        }
+        return;
+    }
+    missing_ = read.folderMissing;
+    // A folder gone before or while it was read: the figures read before
+    // stay on screen, marked as such, rather than a part or nothing.
+    if (!missing_) {
+        // The period is chosen once, at the first reading of the folder.
+        if (!periodChosen_) {
+            period_ = read.period;
+            periodChosen_ = true;
+        }
+        summary_ = std::move(read);
+        readAt_ = lookedAt_;
+    }
+    firstLook_ = false;
+    look_.start();
+    follow();
+    emit summaryChanged();
+    emit lookingChanged();
+    if (again_ || resummariseAgain_) {
+        const bool lookAgain = again_;
+        again_ = resummariseAgain_ = false;
+        start(!lookAgain);
+    }
+}
+
+bool RecordFolderWatcher::changedSince(const Summary &read) const {
+    if (firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ ||
+        !(read.period == summary_.period))
+        return true;
+    // Time passing changes who is working now.
+    if (read.pupils.size() != summary_.pupils.size()) return true;
+    for (std::size_t i = 0; i < read.pupils.size(); ++i)
+        if (read.pupils[i].workingSet != summary_.pupils[i].workingSet) return true;
+    return false;
 }
 
 void RecordFolderWatcher::follow() {

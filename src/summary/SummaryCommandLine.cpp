@@ -113,7 +113,7 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     };
     if (!options.csv.isEmpty()) report(QStringLiteral("CSV"), options.csv, CsvFileWriter::write(summary, options.csv));
     if (!options.pdf.isEmpty()) {
-        const QByteArray pdf = SummaryPdfWriter::render(summary, QDir(QDir(options.folder).absolutePath()).dirName());
+        const QByteArray pdf = SummaryPdfWriter::render(summary, QDir(options.folder).absolutePath());
         report(QStringLiteral("PDF"), options.pdf,
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }

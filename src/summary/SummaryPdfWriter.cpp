@@ -1,14 +1,19 @@
 #include "summary/SummaryPdfWriter.h"
 
 #include "summary/PdfReport.h"
+#include "summary/PupilSetReader.h"
 #include "summary/SummaryPalette.h"
 #include "summary/core/FigureColumns.h"
 #include "summary/core/FigureText.h"
+#include "summary/core/ProgressBands.h"
 #include "summary/core/SummaryCalculator.h"
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QPdfWriter>
+
+#include <cmath>
 
 namespace mirutana::summary {
 namespace {
@@ -87,7 +92,7 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
                  levels);
 }
 
-void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &folderName) {
+void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &folderName, const QString &folder) {
     report.startPage(qs(pupil.name),
                      QStringLiteral("%1 ・ %2 ・ %3 作成").arg(qs(pupil.className), folderName, today()));
     report.heading(QStringLiteral("レベルごと"));
@@ -102,24 +107,39 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
                                                           : QColor(Qt::white)});
     }
     report.table(QList<Column>{Column{QStringLiteral("レベル"), 10, kLeft}} + figureColumns(), rows);
-    const LevelFigures &all = pupil.levels[0];
-    if (all.decimalPointErrors > 0)
-        report.paragraph(QStringLiteral("小数点の位置のまちがいが %1 回ありました（1.2 を 12 や 0.12 と答えるなど）。")
-                             .arg(all.decimalPointErrors));
-    if (all.formErrors > 0)
-        report.paragraph(
-            QStringLiteral("答えの値は合っていて書き方がちがったものが %1 回ありました（1.20 や .5 など）。")
-                .arg(all.formErrors));
+    const MistakeDigest mistakes = PupilSetReader::read(folder, pupil).mistakes;
+    if (mistakes.total() > 0) {
+        report.heading(QStringLiteral("まちがいの種類"));
+        QList<Row> kinds;
+        for (const MistakeDigest::Group &group : mistakes.groups()) {
+            if (group.count == 0) continue;
+            QStringList examples;
+            for (const MistakeDigest::Example &e : group.examples)
+                examples << QStringLiteral("%1 %2 = %3 に %4")
+                                .arg(qs(FigureText::shortDate(e.date)), qs(e.problem), qs(e.rightAnswer), qs(e.typed));
+            kinds.append(Row{{qs(MistakeDigest::caption(group.kind)), QStringLiteral("%1回").arg(group.count),
+                              examples.join(QStringLiteral("、"))}});
+        }
+        report.table({Column{QStringLiteral("種類"), 20, kLeft}, Column{QStringLiteral("回数"), 8},
+                      Column{QStringLiteral("例（新しい順）"), 72, kLeft}},
+                     kinds);
+    }
 
     report.heading(QStringLiteral("レベルごとの ○△× の割合"));
     report.levelBars(pupil.levels);
     report.heading(QStringLiteral("1回目で正解した割合の移り変わり"));
-    report.dayLine(pupil.days);
+    // Days of few problems pooled, as in the window.
+    std::vector<DayFigures> points;
+    for (const auto &point : ProgressBands::pupilLine(pupil.days))
+        points.push_back({point.date, point.problems, static_cast<int>(std::lround(point.share * point.problems))});
+    report.dayLine(points);
 }
 
 } // namespace
 
-QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folderName) {
+QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folder) {
+    QString folderName = QDir(folder).dirName();
+    if (!summary.period.isAll()) folderName += QStringLiteral(" ・ %1").arg(qs(FigureText::period(summary.period)));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -142,7 +162,7 @@ QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folde
         // Each class followed by its pupils, so that a class prints in one piece.
         for (const ClassSummary &group : summary.classes) {
             classPage(report, summary, group, folderName);
-            for (std::size_t index : group.pupils) pupilPage(report, summary.pupils[index], folderName);
+            for (std::size_t index : group.pupils) pupilPage(report, summary.pupils[index], folderName, folder);
         }
         if (!report.finish()) return {};
     }

@@ -14,8 +14,9 @@ class SummaryPdfWriter {
 public:
     // The whole PDF in memory, saved by the caller like any export; empty
     // when it cannot be made. folderName is shown under every title. A
-    // summary that lacks files says so on its first page.
-    static QByteArray render(const Summary &summary, const QString &folderName);
+    // summary that lacks files says so on its first page. Each pupil's
+    // mistakes, with examples, are read again from the files in folder.
+    static QByteArray render(const Summary &summary, const QString &folder);
 };
 
 } // namespace mirutana::summary

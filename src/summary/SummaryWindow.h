@@ -1,10 +1,16 @@
 #pragma once
 
+#include "summary/PupilSetReader.h"
 #include "summary/RecordFolderWatcher.h"
+
+#include <QFutureWatcher>
 
 #include <QMainWindow>
 
+class QComboBox;
+class QDateEdit;
 class QLabel;
+class QTextBrowser;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -38,6 +44,18 @@ public:
     QTabWidget *tabs() const { return tabs_; }
     QLabel *status() const { return status_; }
     QTableWidget *unreadableTable() const { return unreadable_; }
+    QComboBox *periodBox() const { return period_; }
+    QDateEdit *fromDate() const { return from_; }
+    QDateEdit *toDate() const { return to_; }
+    // A pupil's sets, newest first, each opening into its problems; filled
+    // once their files are read again (see setsShown()).
+    QTreeWidget *setsTree() const { return sets_; }
+    QTextBrowser *mistakesView() const { return mistakes_; }
+    // The chosen pupil's answers as typed are on screen.
+    bool setsShown() const { return !setsPending_; }
+
+    // The choices of the period box, in its order.
+    enum PeriodChoice { kToday = 0, kWeek = 1, kDates = 2, kAllDays = 3 };
 
 public slots:
     void chooseFolder();
@@ -49,6 +67,11 @@ public slots:
 
 private:
     void summaryChanged();
+    void showLooking();
+    void periodChosen();
+    void showPeriod();
+    void showPupilSets(const PupilSummary &pupil);
+    void pupilSetsRead();
     void showSelection();
     void fillTree();
     void fillUnreadable();
@@ -67,6 +90,18 @@ private:
     LevelBarChart *levelChart_ = nullptr;
     ProgressLineChart *progressChart_ = nullptr;
     QTableWidget *unreadable_ = nullptr;
+    QTreeWidget *sets_ = nullptr;
+    QFutureWatcher<std::pair<PupilSummary, PupilSetReader::Result>> detailWatcher_;
+    std::shared_ptr<const std::vector<SetOverview>> shownSets_; // of the pupil whose sets are shown
+    int shownWorking_ = -1;
+    QString shownPupil_;
+    bool setsPending_ = false;
+    QTextBrowser *mistakes_ = nullptr;
+    QComboBox *period_ = nullptr;
+    QDateEdit *from_ = nullptr;
+    QDateEdit *to_ = nullptr;
+    QAction *fromAction_ = nullptr;
+    QAction *toAction_ = nullptr;
     QLabel *status_ = nullptr;
     QAction *reloadAction_ = nullptr;
     QAction *csvAction_ = nullptr;

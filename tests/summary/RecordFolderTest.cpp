@@ -1,6 +1,9 @@
 #include "summary/FixtureFolder.h"
+#include "summary/ReadingDone.h"
 #include "summary/RecordFolderScanner.h"
 #include "summary/RecordFolderWatcher.h"
+
+#include <QTest>
 
 #include <QSignalSpy>
 
@@ -127,12 +130,37 @@ TEST(RecordFolderScanner, ReadsOnlyTheFilesThatChanged) {
     EXPECT_EQ(after.findPupil("5年2組", "たろう")->levels[1].sets(), 0);
 }
 
+// The folder is looked at again and again, whether or not a change notice
+// came; the window hears of a look only when it brought something new, and
+// a removed file drops out.
+TEST(RecordFolderWatcher, LooksAtTheFolderRegularlyAndReportsOnlyWhatChanged) {
+    fixture::FixtureFolder folder;
+    RecordFolderWatcher watcher;
+    watcher.setLookInterval(20);
+    watcher.setFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(watcher));
+    QSignalSpy changed(&watcher, &RecordFolderWatcher::summaryChanged);
+    const QDateTime first = watcher.lookedAt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.lookedAt() > first.addMSecs(50); }, 10000));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(watcher.readAt(), first);
+
+    folder.write(QStringLiteral("5年2組/ゆうと_0620_0900.REC"),
+                 {"ミルタナ 'ゆうと'", "レベル01,'スタート','09:00:30'", "'0.2 X 6 = ','1.2',○,4,4'"},
+                 fixture::evening(2024, 6, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.summary().findPupil("5年2組", "ゆうと") != nullptr; }, 10000));
+    ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("5年2組/ゆうと_0620_0900.REC"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.summary().findPupil("5年2組", "ゆうと") == nullptr; }, 10000));
+    EXPECT_EQ(watcher.summary().sets, 8);
+}
+
 TEST(RecordFolderWatcher, ReadsTheFolderAgainWhenARecordFileIsWritten) {
     fixture::FixtureFolder folder;
     RecordFolderWatcher watcher;
     watcher.setDelay(0);
     QSignalSpy changed(&watcher, &RecordFolderWatcher::summaryChanged);
     watcher.setFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(watcher));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(watcher.summary().sets, 8);
 
@@ -174,9 +202,11 @@ TEST(RecordFolderWatcher, KeepsTheLastSummaryWhenTheFolderGoesWhileItIsRead) {
     fixture::FixtureFolder folder;
     RecordFolderWatcher watcher;
     watcher.setFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(watcher));
     ASSERT_EQ(watcher.summary().sets, 8);
     QDir(folder.root()).removeRecursively();
     watcher.rescan();
+    ASSERT_TRUE(fixture::readingDone(watcher));
     EXPECT_TRUE(watcher.folderMissing());
     EXPECT_EQ(watcher.summary().sets, 8);
 }

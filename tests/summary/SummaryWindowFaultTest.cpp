@@ -1,15 +1,19 @@
 // What the teacher sees in the window when the folder goes, a file cannot be
 // read or an export fails.
 #include "summary/BigClass.h"
+#include "summary/FiguresTable.h"
 #include "summary/FixtureFolder.h"
 #include "summary/NearlyFullMedium.h"
+#include "summary/ReadingDone.h"
 #include "summary/SummaryWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -27,12 +31,14 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     ASSERT_EQ(window.watcher().summary().pupils.size(), 6u);
 
     // The stick is pulled.
     const QString away = folder.root() + QStringLiteral("-away");
     ASSERT_TRUE(QDir().rename(folder.root(), away));
     window.watcher().lookForFolder();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_TRUE(window.watcher().folderMissing());
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("フォルダが見つかりません")))
         << window.status()->text().toStdString();
@@ -47,10 +53,36 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
         fixture::evening(2024, 6, 20));
     ASSERT_TRUE(QDir().rename(away, folder.root()));
     window.watcher().lookForFolder();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_FALSE(window.watcher().folderMissing());
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("見ています")))
         << window.status()->text().toStdString();
     EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（7人）"));
+}
+
+// A share that answers slowly: the window says so while it waits, stays
+// usable, and goes on when the answer comes.
+TEST(SummaryWindowFaults, SaysWhenTheFolderAnswersSlowly) {
+    fixture::FixtureFolder folder;
+    SummaryWindow window;
+    window.show();
+    window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    QSemaphore answer;
+    window.watcher().scanner().setBetweenListingAndReading([&] { answer.tryAcquire(1, 10000); });
+    window.watcher().setSlowAfter(100);
+    window.watcher().rescan();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.status()->text().contains(QStringLiteral("フォルダの応答が遅くなっています")); }, 10000))
+        << window.status()->text().toStdString();
+    // The figures read before stay, and the list can be used meanwhile.
+    window.tree()->setCurrentItem(window.tree()->topLevelItem(0)->child(1));
+    EXPECT_EQ(window.figuresTable()->rowCount(), 2);
+    answer.release();
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    EXPECT_FALSE(window.status()->text().contains(QStringLiteral("遅くなっています")));
+    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("最後に見たのは")));
+    window.watcher().scanner().setBetweenListingAndReading({});
 }
 
 #ifdef __linux__
@@ -61,6 +93,7 @@ TEST(SummaryWindowFaults, NamesWhatCouldNotBeRead) {
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("読めなかったファイル・フォルダ 1")))
         << window.status()->text().toStdString();
     EXPECT_TRUE(window.status()->text().contains(QStringLiteral("一部のまとめ")));
@@ -94,6 +127,7 @@ TEST(SummaryWindowFaults, SaysWhenAnExportFailsAndKeepsTheOlderFile) {
     SummaryWindow window;
     window.show();
     window.openFolder(folder.root());
+    ASSERT_TRUE(fixture::readingDone(window.watcher()));
     for (const bool csv : {true, false}) {
         fixture::NearlyFullMedium medium;
         ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";

@@ -58,4 +58,10 @@ std::string FigureText::levelRuns(const std::vector<int> &levels) {
 
 std::string FigureText::level(int level) { return level == 0 ? "全レベル" : "レベル" + std::to_string(level); }
 
+std::string FigureText::period(const SummaryPeriod &period) {
+    if (period.isAll()) return "すべての日";
+    if (period.from && period.to && *period.from == *period.to) return date(period.from);
+    return date(period.from) + "〜" + date(period.to);
+}
+
 } // namespace mirutana::summary

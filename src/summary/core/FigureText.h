@@ -1,5 +1,7 @@
 #pragma once
 
+#include "summary/core/SummaryPeriod.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -23,6 +25,8 @@ public:
     static std::string levelRuns(const std::vector<int> &levels);
     // "レベル3"; 0 → "全レベル".
     static std::string level(int level);
+    // "2024/06/15", "2024/06/10〜2024/06/15", "すべての日".
+    static std::string period(const SummaryPeriod &period);
 };
 
 } // namespace mirutana::summary

@@ -16,6 +16,7 @@ struct LevelFigures {
     int unsettled = 0;    // left open when a set ended
     int decimalPointErrors = 0;
     int formErrors = 0;
+    int digitErrors = 0;       // wrong answers of neither kind: digits wrong
     double medianSeconds = -1; // per settled problem; −1 without problems
     std::optional<std::chrono::sys_days> lastDate;
 
@@ -33,6 +34,7 @@ struct LevelFigures {
         unsettled += other.unsettled;
         decimalPointErrors += other.decimalPointErrors;
         formErrors += other.formErrors;
+        digitErrors += other.digitErrors;
         if (other.lastDate && (!lastDate || *lastDate < *other.lastDate)) lastDate = other.lastDate;
     }
     // Share of the settled problems, 0..1.

@@ -32,6 +32,7 @@ std::vector<ProblemResult> ProblemGrouper::group(const std::vector<AnswerAttempt
             ++problem.formErrors;
             break;
         case MistakeKind::Other:
+            ++problem.digitErrors;
             break;
         }
         if (problem.attempts == kAttemptsPerProblem) problem.outcome = ProblemOutcome::WrongThrice;

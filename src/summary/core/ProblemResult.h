@@ -19,6 +19,7 @@ struct ProblemResult {
     long long seconds = 0; // from the problem's showing to its last attempt
     int decimalPointErrors = 0;
     int formErrors = 0;
+    int digitErrors = 0;
 };
 
 } // namespace mirutana::summary

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "summary/core/LevelFigures.h"
+#include "summary/core/SetOverview.h"
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ struct PupilSummary {
     // Index 1..10: the levels; index 0: all levels together.
     std::array<LevelFigures, kLevels + 1> levels;
     std::vector<DayFigures> days; // oldest first, days with problems only
+    // Newest first; shared by the copies of the summary, which are many as
+    // a followed folder is summed up again.
+    std::shared_ptr<const std::vector<SetOverview>> setList = std::make_shared<const std::vector<SetOverview>>();
+    // The set being worked on now (an index into sets), −1 when none.
+    int workingSet = -1;
+
+    bool workingNow() const { return workingSet >= 0; }
+    const std::vector<SetOverview> &sets() const { return *setList; }
 };
 
 } // namespace mirutana::summary

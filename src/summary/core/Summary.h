@@ -2,9 +2,12 @@
 
 #include "summary/core/ClassSummary.h"
 #include "summary/core/PupilSummary.h"
+#include "summary/core/SummaryPeriod.h"
 #include "summary/core/UnreadFile.h"
 #include "summary/core/UnreadableLine.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace mirutana::summary {
@@ -15,7 +18,10 @@ struct Summary {
     std::vector<ClassSummary> classes; // by name
     int recordFiles = 0;
     int copyFiles = 0;
-    int sets = 0;
+    SummaryPeriod period; // the figures are of the sets of these days
+    int sets = 0;         // in the period
+    // The newest day with a set, whatever the period.
+    std::optional<std::chrono::sys_days> newestDay;
     int duplicateSets = 0; // the same set found again, in a copy or a second file
     int linesOutsideSets = 0;
     int unreadableLines = 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <tuple>
 
 namespace mirutana::summary {
@@ -31,16 +32,17 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
     return best;
 }
 
-Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files) {
-    Summary summary;
+SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRecordFile *> &files,
+                                               const SummaryPeriod &period) {
+    Part part;
     RecordSetIndex records;
     // The index is for matching copy files; without any it is left empty.
     const bool copies = std::any_of(files.begin(), files.end(), [](const auto *file) { return file->isCopy; });
     std::vector<const PracticeSet *> sets;
     for (const ParsedRecordFile *file : files) {
         if (file->isCopy) continue;
-        ++summary.recordFiles;
-        summary.linesOutsideSets += file->linesOutsideSets;
+        ++part.recordFiles;
+        part.linesOutsideSets += file->linesOutsideSets;
         for (const PracticeSet &set : file->sets) {
             if (copies) records.add(set);
             sets.push_back(&set);
@@ -50,7 +52,7 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
     std::deque<std::deque<PracticeSet>> copySets; // keeps the copies' sets in place
     for (const ParsedRecordFile *file : files) {
         if (!file->isCopy) continue;
-        ++summary.copyFiles;
+        ++part.copyFiles;
         const std::string className = classOfCopy(*file, records);
         SetAssembler assembler(file->pupil, className, file->path, true, file->dating);
         for (const NumberedLine &line :
@@ -63,13 +65,38 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
             for (const PracticeSet *record :
                  records.startedAtAbout(set.className, set.pupil, set.date, set.level, set.startSeconds))
                 if (SetMerger::oneBeginsTheOther(set, *record)) set.date = record->date;
-        summary.linesOutsideSets += assembler.linesOutsideSets();
+        part.linesOutsideSets += assembler.linesOutsideSets();
         for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
     }
 
-    const auto kept = SetMerger::merge(std::move(sets), summary.duplicateSets);
-    summary.sets = static_cast<int>(kept.size());
-    SummaryCalculator::calculate(kept, summary);
+    auto kept = SetMerger::merge(std::move(sets), part.duplicateSets);
+    for (const PracticeSet *set : kept)
+        if (!part.newestDay || *part.newestDay < set->date) part.newestDay = set->date;
+    if (!period.isAll()) std::erase_if(kept, [&](const PracticeSet *set) { return !period.contains(set->date); });
+    part.sets = static_cast<int>(kept.size());
+    part.pupils = SummaryCalculator::pupilsOf(kept);
+    return part;
+}
+
+Summary SummaryBuilder::assemble(const std::vector<const Part *> &parts,
+                                 const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options) {
+    Summary summary;
+    summary.period = options.period;
+    std::vector<const PupilResult *> pupils;
+    for (const Part *part : parts) {
+        summary.recordFiles += part->recordFiles;
+        summary.copyFiles += part->copyFiles;
+        summary.sets += part->sets;
+        summary.duplicateSets += part->duplicateSets;
+        summary.linesOutsideSets += part->linesOutsideSets;
+        if (part->newestDay && (!summary.newestDay || *summary.newestDay < *part->newestDay))
+            summary.newestDay = part->newestDay;
+        for (const PupilResult &pupil : part->pupils) pupils.push_back(&pupil);
+    }
+    std::sort(pupils.begin(), pupils.end(), [](const PupilResult *a, const PupilResult *b) {
+        return std::tie(a->pupil.className, a->pupil.name) < std::tie(b->pupil.className, b->pupil.name);
+    });
+    SummaryCalculator::assemble(pupils, summary, options.now);
 
     for (const ParsedRecordFile *file : files) {
         if (file->readFailed) summary.unreadFiles.push_back({file->path, "読んでいる途中で読めなくなりました"});
@@ -81,6 +108,17 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
     });
     if (summary.unreadable.size() > kUnreadableShown) summary.unreadable.resize(kUnreadableShown);
     return summary;
+}
+
+Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options) {
+    std::map<std::string, std::vector<const ParsedRecordFile *>> byPupil;
+    for (const ParsedRecordFile *file : files) byPupil[file->pupil].push_back(file);
+    std::vector<Part> parts;
+    parts.reserve(byPupil.size());
+    for (const auto &[pupil, pupilFiles] : byPupil) parts.push_back(buildPart(pupilFiles, options.period));
+    std::vector<const Part *> pointers;
+    for (const Part &part : parts) pointers.push_back(&part);
+    return assemble(pointers, files, options);
 }
 
 } // namespace mirutana::summary

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace mirutana::summary {
@@ -13,7 +14,7 @@ constexpr int kLevels = PupilSummary::kLevels;
 
 // Seconds per problem, counted by value: a year of problems takes no more
 // room than the distinct times among them.
-using SecondsCount = std::map<long long, long long>;
+using SecondsCount = PupilResult::SecondsCount;
 
 double median(const SecondsCount &counts) {
     long long n = 0;
@@ -44,6 +45,7 @@ struct Tally {
     void addProblem(const ProblemResult &problem) {
         figures.decimalPointErrors += problem.decimalPointErrors;
         figures.formErrors += problem.formErrors;
+        figures.digitErrors += problem.digitErrors;
         switch (problem.outcome) {
         case ProblemOutcome::FirstTry:
             ++figures.firstTry;
@@ -76,7 +78,41 @@ struct Tally {
 struct PupilTally {
     std::array<Tally, kLevels + 1> levels;
     std::map<std::chrono::sys_days, DayFigures> days;
+    std::vector<SetOverview> sets;
+    std::shared_ptr<const std::string> lastSource;
 };
+
+SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> &problems,
+                       std::shared_ptr<const std::string> source) {
+    SetOverview o;
+    o.source = std::move(source);
+    o.fromCopy = set.fromCopy;
+    o.lineNumber = set.lineNumber;
+    o.date = set.date;
+    o.startSeconds = set.startSeconds;
+    o.lastSeconds = set.startSeconds + (set.answers.empty() ? 0 : set.answers.back().total);
+    o.level = set.level;
+    o.ended = set.ended;
+    o.finished = set.finished;
+    for (const ProblemResult &problem : problems) {
+        switch (problem.outcome) {
+        case ProblemOutcome::FirstTry:
+            ++o.firstTry;
+            break;
+        case ProblemOutcome::Later:
+            ++o.later;
+            break;
+        case ProblemOutcome::WrongThrice:
+            ++o.wrongThrice;
+            break;
+        case ProblemOutcome::Unsettled:
+            ++o.unsettled;
+            continue;
+        }
+        ++o.problems;
+    }
+    return o;
+}
 
 } // namespace
 
@@ -84,8 +120,28 @@ bool SummaryCalculator::struggles(const LevelFigures &figures) {
     return figures.problems >= kStruggleMinProblems && figures.share(figures.firstTry) < kStruggleFirstTryShare;
 }
 
-void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary) {
+bool SummaryCalculator::workingAt(const SetOverview &set, const LocalMoment &now) {
+    if (set.ended) return false;
+    // The time of day of its last line, on the clock of its own day.
+    const long long last = static_cast<long long>((set.date - now.day).count()) * 86400 + set.lastSeconds;
+    return last <= now.seconds && now.seconds - last <= kWorkingSeconds;
+}
+
+void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, Summary &summary,
+                                  std::optional<LocalMoment> now) {
+    const std::vector<PupilResult> results = pupilsOf(sets);
+    std::vector<const PupilResult *> pupils;
+    pupils.reserve(results.size());
+    for (const PupilResult &result : results) pupils.push_back(&result);
+    assemble(pupils, summary, now);
+}
+
+std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const PracticeSet *> &sets) {
     std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
+    // Room for each pupil's list of sets at once: a year's file holds a great many.
+    std::map<std::pair<std::string, std::string>, std::size_t> counts;
+    for (const PracticeSet *set : sets) ++counts[{set->className, set->pupil}];
+    for (const auto &[key, count] : counts) pupils[key].sets.reserve(count);
     for (const PracticeSet *set : sets) {
         if (set->level < 1 || set->level > kLevels) continue;
         PupilTally &pupil = pupils[{set->className, set->pupil}];
@@ -93,7 +149,12 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
         level.addSet(*set);
         DayFigures &day = pupil.days[set->date];
         day.date = set->date;
-        for (const ProblemResult &problem : ProblemGrouper::group(*set)) {
+        const std::vector<ProblemResult> problems = ProblemGrouper::group(*set);
+        // The sets of a file come one after another: one path for them all.
+        if (!pupil.lastSource || *pupil.lastSource != set->sourcePath)
+            pupil.lastSource = std::make_shared<const std::string>(set->sourcePath);
+        pupil.sets.push_back(overviewOf(*set, problems, pupil.lastSource));
+        for (const ProblemResult &problem : problems) {
             level.addProblem(problem);
             if (problem.outcome == ProblemOutcome::Unsettled) continue;
             ++day.problems;
@@ -101,23 +162,48 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
         }
     }
 
-    summary.pupils.clear();
-    summary.classes.clear();
-    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    std::vector<PupilResult> results;
+    results.reserve(pupils.size());
     for (auto &[key, tally] : pupils) {
-        PupilSummary pupil;
+        PupilResult result;
+        PupilSummary &pupil = result.pupil;
         pupil.className = key.first;
         pupil.name = key.second;
-        auto &classTally = classTallies[key.first];
-        for (int level = 1; level <= kLevels; ++level) {
-            const auto l = static_cast<std::size_t>(level);
-            tally.levels[0].add(tally.levels[l]);
-            classTally[l].add(tally.levels[l]);
+        for (int level = 1; level <= kLevels; ++level)
+            tally.levels[0].add(tally.levels[static_cast<std::size_t>(level)]);
+        for (std::size_t l = 0; l <= kLevels; ++l) {
+            pupil.levels[l] = tally.levels[l].done();
+            result.seconds[l] = std::move(tally.levels[l].seconds);
         }
-        classTally[0].add(tally.levels[0]);
-        for (std::size_t l = 0; l <= kLevels; ++l) pupil.levels[l] = tally.levels[l].done();
         for (const auto &[date, day] : tally.days)
             if (day.problems > 0) pupil.days.push_back(day);
+        std::stable_sort(tally.sets.begin(), tally.sets.end(), [](const SetOverview &a, const SetOverview &b) {
+            return std::tie(a.date, a.startSeconds) > std::tie(b.date, b.startSeconds);
+        });
+        pupil.setList = std::make_shared<const std::vector<SetOverview>>(std::move(tally.sets));
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+void SummaryCalculator::assemble(const std::vector<const PupilResult *> &pupils, Summary &summary,
+                                 std::optional<LocalMoment> now) {
+    summary.pupils.clear();
+    summary.classes.clear();
+    summary.pupils.reserve(pupils.size());
+    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    for (const PupilResult *result : pupils) {
+        PupilSummary pupil = result->pupil;
+        auto &classTally = classTallies[pupil.className];
+        for (std::size_t l = 0; l <= kLevels; ++l) {
+            Tally tally;
+            tally.figures = pupil.levels[l];
+            tally.seconds = result->seconds[l];
+            classTally[l].add(tally);
+        }
+        if (now)
+            for (std::size_t i = 0; i < pupil.sets().size() && pupil.workingSet < 0; ++i)
+                if (workingAt(pupil.sets()[i], *now)) pupil.workingSet = static_cast<int>(i);
 
         if (summary.classes.empty() || summary.classes.back().name != pupil.className) {
             summary.classes.emplace_back();

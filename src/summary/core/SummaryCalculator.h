@@ -2,7 +2,11 @@
 
 #include "summary/core/LevelFigures.h"
 #include "summary/core/PracticeSet.h"
+#include "summary/core/PupilResult.h"
 #include "summary/core/Summary.h"
+#include "summary/core/SummaryOptions.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -17,8 +21,21 @@ public:
     static constexpr double kStruggleFirstTryShare = 0.7;
     static bool struggles(const LevelFigures &figures);
 
-    // Fills the pupils and classes of the summary.
-    static void calculate(const std::vector<const PracticeSet *> &sets, Summary &summary);
+    // A set not ended whose last line is at most this old is being worked on.
+    static constexpr int kWorkingSeconds = 10 * 60;
+
+    // Fills the pupils and classes of the summary; with `now`, marks the
+    // pupils working at that moment.
+    static void calculate(const std::vector<const PracticeSet *> &sets, Summary &summary,
+                          std::optional<LocalMoment> now = std::nullopt);
+    static bool workingAt(const SetOverview &set, const LocalMoment &now);
+
+    // The two halves of calculate(): the figures of each pupil, by class
+    // and name, and the summary put together from them (the classes, and
+    // who is working at `now`). A pupil's figures depend on their sets alone.
+    static std::vector<PupilResult> pupilsOf(const std::vector<const PracticeSet *> &sets);
+    static void assemble(const std::vector<const PupilResult *> &pupils, Summary &summary,
+                         std::optional<LocalMoment> now);
 };
 
 } // namespace mirutana::summary
