@@ -5,6 +5,7 @@
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/PictureBox.h"
+#include "ui/TouchTaps.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ BandPanel::BandPanel(BandNumber band, QWidget *canvas) : QWidget(canvas), band_(
     buildSignIn();
     buildPerfectBanner();
     buildEndBanner();
+    // The band takes its own touches, apart from the other bands'.
+    new TouchTaps(this);
 }
 
 void BandPanel::buildWorkControls() {

@@ -7,6 +7,7 @@
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/PictureBox.h"
+#include "ui/TouchTaps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -90,6 +91,9 @@ MainWindow::MainWindow()
     }
     for (const BandNumber band : BandNumber::all())
         bands_.at(static_cast<std::size_t>(band.index())) = new BandPanel(band, canvas_);
+
+    // Touches outside the bands: the two buttons for everyone.
+    new TouchTaps(this);
 
     // F11 in and out of full screen. Esc is left alone: a pupil's Esc must
     // never take the drill out of full screen.
