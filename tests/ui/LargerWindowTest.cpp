@@ -2,6 +2,7 @@
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
 #include "ui/CanvasWidget.h"
+#include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/RecordViewer.h"
 
@@ -181,6 +182,42 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
     if (factor() == 2.0) {
         EXPECT_GT(unevenBlocks(card, scaledProblem), 0.2);
     }
+}
+
+// F11 takes the drill into full screen and out again; Esc, perhaps a
+// pupil's, never takes it out. A message shown meanwhile is over the drill
+// and closes back to it.
+TEST(FullScreen, F11TogglesItAndEscLeavesItAlone) {
+    TempFolder tmp;
+    WindowHarness w(tmp.path());
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(&w.window, Qt::Key_F11);
+    EXPECT_TRUE(w.window.isFullScreen());
+    w.signIn(1, "はな");
+    w.startLevel(1, 2);
+    QTest::keyClick(w.panel(1).answerBox(), Qt::Key_Escape);
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_TRUE(w.window.isFullScreen());
+
+    // The question to quit, answered no.
+    QString parent;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        parent = box->parentWidget() != nullptr ? box->parentWidget()->objectName() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    w.window.quitButton()->click();
+    EXPECT_EQ(parent, "mainWindow");
+    EXPECT_TRUE(w.window.isFullScreen());
+    EXPECT_TRUE(w.window.isVisible());
+
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    // Also while a pupil types in an answer box.
+    QTest::keyClick(w.panel(1).answerBox(), Qt::Key_F11);
+    EXPECT_FALSE(w.window.isFullScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, LargerWindow, ::testing::Values(1.5, 2.0));
