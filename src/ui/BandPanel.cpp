@@ -4,10 +4,12 @@
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
+#include "ui/KanaTable.h"
 #include "ui/PictureBox.h"
 #include "ui/TouchTaps.h"
 
 #include <QGroupBox>
+#include <QInputDevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -147,6 +149,13 @@ void BandPanel::buildSignIn() {
     }
     setSizeOptions_[1]->setChecked(true);
 
+    // On a touch screen without a keyboard, the name by the hiragana table.
+    kanaButton_ = new ColorButton("kanaButton", "あいう", kApricot.darker(110), mincho(15.75), signIn_);
+    DrillScale::setGeometry(kanaButton_, kKanaButtonPlace);
+    kanaTable_ = new KanaTable(nameBox_, signIn_);
+    connect(kanaButton_, &QPushButton::clicked, kanaTable_, &KanaTable::open);
+    showKanaButtonOnTouchScreens();
+
     startButton_ = new ColorButton("startButton", "スタート", kPaleGreen, windowFont(), signIn_);
     DrillScale::setGeometry(startButton_, QRect(QPoint(kStartButtonLeft, kStartButtonTop.at(i)), kStartButtonSize));
     connect(startButton_, &QPushButton::clicked, this, &BandPanel::signInPressed);
@@ -195,6 +204,7 @@ PictureBox *BandPanel::panel(DrillView::Panel panel) const {
 
 void BandPanel::showPanel(DrillView::Panel which, bool shown) {
     // Showing never raises a panel: it keeps its place in the band's stack.
+    if (which == DrillView::Panel::SignIn && shown) showKanaButtonOnTouchScreens();
     panel(which)->setVisible(shown);
     settleFocus();
 }
@@ -243,6 +253,15 @@ void BandPanel::highlightAnswerBox() {
 void BandPanel::setEndBannerCaption(const QString &text) {
     caption_->setText(text);
     DrillScale::fitToText(caption_, kCaptionAt.at(static_cast<std::size_t>(band_.index())));
+}
+
+void BandPanel::showKanaButtonOnTouchScreens() {
+    // A room with mouse and keyboard only sees the panel as it always was.
+    bool touch = false;
+    for (const QInputDevice *device : QInputDevice::devices())
+        touch = touch || device->type() == QInputDevice::DeviceType::TouchScreen;
+    kanaButton_->setVisible(touch);
+    if (!touch) kanaTable_->hide();
 }
 
 void BandPanel::settleFocus() {
