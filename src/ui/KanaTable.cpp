@@ -23,8 +23,6 @@ KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nam
     palette.setColor(backgroundRole(), Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    // Covers the sign-in panel: what lies beneath need not be painted.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (std::size_t column = 0; column < kKanaColumns.size(); ++column) {
         const QString letters = QString::fromUtf8(kKanaColumns[column]);
