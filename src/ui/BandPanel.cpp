@@ -152,8 +152,13 @@ void BandPanel::buildSignIn() {
     // On a touch screen without a keyboard, the name by the hiragana table.
     kanaButton_ = new ColorButton("kanaButton", "あいう", kApricot.darker(110), mincho(15.75), signIn_);
     DrillScale::setGeometry(kanaButton_, kKanaButtonPlace);
-    kanaTable_ = new KanaTable(nameBox_, signIn_);
-    connect(kanaButton_, &QPushButton::clicked, kanaTable_, &KanaTable::open);
+    // The table itself, some fifty keys, is made at its first opening: most
+    // rooms never open it, and the start-up would pay for it.
+    connect(kanaButton_, &QPushButton::clicked, this, [this] {
+        // Placed at the window's scale as it is made.
+        if (kanaTable_ == nullptr) kanaTable_ = new KanaTable(nameBox_, signIn_);
+        kanaTable_->open();
+    });
     showKanaButtonOnTouchScreens();
 
     startButton_ = new ColorButton("startButton", "スタート", kPaleGreen, windowFont(), signIn_);
@@ -261,7 +266,7 @@ void BandPanel::showKanaButtonOnTouchScreens() {
     for (const QInputDevice *device : QInputDevice::devices())
         touch = touch || device->type() == QInputDevice::DeviceType::TouchScreen;
     kanaButton_->setVisible(touch);
-    if (!touch) kanaTable_->hide();
+    if (!touch && kanaTable_ != nullptr) kanaTable_->hide();
 }
 
 void BandPanel::settleFocus() {

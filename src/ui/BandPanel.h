@@ -64,6 +64,7 @@ public:
     ColorButton *levelButton(int level) const { return levelButtons_.at(static_cast<std::size_t>(level - 1)); }
     ColorButton *startButton() const { return startButton_; }
     ColorButton *kanaButton() const { return kanaButton_; }
+    // Null until first opened.
     KanaTable *kanaTable() const { return kanaTable_; }
     QRadioButton *setSizeOption(int i) const { return setSizeOptions_.at(static_cast<std::size_t>(i)); }
     ColorButton *endBannerMenuButton() const { return endMenuButton_; }

@@ -40,6 +40,9 @@ TEST(KanaTable, FillsTheNameAndASetStartsWithIt) {
     static QPointingDevice *screen = QTest::createTouchDevice();
     TempFolder tmp;
     WindowHarness w(tmp.path());
+    // On a large display, the drill one and a half times its size.
+    w.window.resize(1536, 1110);
+    QApplication::processEvents();
     BandPanel &band = w.panel(2);
     ASSERT_TRUE(band.kanaButton()->isVisible());
     const auto tap = [&](QWidget *control) {
@@ -49,6 +52,7 @@ TEST(KanaTable, FillsTheNameAndASetStartsWithIt) {
     };
     tap(band.kanaButton());
     ASSERT_TRUE(band.kanaTable()->isVisible());
+    EXPECT_EQ(band.kanaTable()->size(), QSize(1142, 320)); // the panel's 761 × 213, enlarged
     for (const char *key : {"し", "゛", "ろ", "う", "も", "けす", "き", "よ", "小"})
         tap(band.kanaTable()->key(QString::fromUtf8(key)));
     EXPECT_EQ(band.nameBox()->text(), "じろうきょ");
