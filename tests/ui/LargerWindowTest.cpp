@@ -153,6 +153,20 @@ TEST_P(LargerWindow, TheRecordViewerOpensAtTheDrillsScale) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The question to quit reads as large as the drill, and No keeps it.
+TEST_P(LargerWindow, MessagesGrowWithTheDrill) {
+    qreal points = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        points = box->font().pointSizeF();
+        QTest::keyClick(box, Qt::Key_N);
+    });
+    clickAt(kCanvasAt + kQuitButtonPlace.bottomRight() - QPoint(3, 3));
+    EXPECT_DOUBLE_EQ(points, 12 * factor());
+    EXPECT_TRUE(w.window.isVisible());
+}
+
 // Text is drawn at the size shown: taller by the factor, and not a bitmap
 // made larger (whose 2 × 2 blocks would be alike).
 TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {

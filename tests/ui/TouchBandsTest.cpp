@@ -2,9 +2,12 @@
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
 #include "ui/DrillLayout.h"
+#include "ui/RecordViewer.h"
 
 #include <QPointingDevice>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,27 @@ TEST_F(TouchBands, ATapChecksTheBandsAnswer) {
     touch().press(3, key(2, 11));
     touch().release(3, key(2, 11));
     EXPECT_EQ(w.state(2).currentProblem().attempts.size(), 1u);
+}
+
+// The buttons for everyone take touches too, beside the bands'.
+TEST_F(TouchBands, ATapOpensTheRecordViewer) {
+    std::filesystem::create_directories(w.files.nativePath("a:\\"));
+    enlarge(2.0);
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *viewer = qobject_cast<RecordViewer *>(QApplication::activeModalWidget());
+        if (viewer == nullptr) return;
+        opened = true;
+        viewer->backButton()->click();
+    });
+    closer.start(10);
+    const QPoint at = ((QPointF(kCanvasAt + kRecordViewerButtonPlace.center()) + QPointF(0.5, 0.5)) * scale).toPoint();
+    touch().press(0, key(1, 3)).press(1, at);
+    touch().stationary(0).release(1, at);
+    touch().release(0, key(1, 3));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(box(1), "3");
 }
 
 } // namespace
