@@ -148,6 +148,10 @@ void CanvasWidget::setScale(qreal scale) {
     scale_ = scale;
     scaledFont_ = DrillScale::scaled(drawingFont_, scale);
     setFixedSize(DrillScale::scaled(layout::kCanvasSize, scale));
+    redraw();
+}
+
+void CanvasWidget::redraw() {
     if (!image_.isNull()) {
         image_ = QImage();
         QPainter painter(&surface());
@@ -155,6 +159,14 @@ void CanvasWidget::setScale(qreal scale) {
     }
     dirty_ = QRegion();
     update();
+}
+
+bool CanvasWidget::event(QEvent *event) {
+    // Moved to a screen of another pixel density: drawn again for it.
+    if (event->type() == QEvent::ScreenChangeInternal && !image_.isNull() &&
+        !qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF()))
+        redraw();
+    return QWidget::event(event);
 }
 
 void CanvasWidget::refresh() {

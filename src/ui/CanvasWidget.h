@@ -58,6 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct Stroke {
@@ -78,6 +79,8 @@ private:
     // Keeps a stroke, forgetting those it hides entirely.
     void keep(Stroke stroke);
     void changed(const QRect &logical);
+    // The backing image made again at the scale and pixel density of now.
+    void redraw();
 
     QFont drawingFont_;
     QFont scaledFont_;
