@@ -188,7 +188,8 @@ void BandPanel::buildEndBanner() {
     DrillScale::setGeometry(caption_, QRect(kCaptionAt.at(i), kCaptionSize));
 
     endMenuButton_ = new ColorButton("endBannerMenuButton", "メニュー", kPaleGreen, mincho(21.75), endBanner_);
-    DrillScale::setGeometry(endMenuButton_, QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
+    DrillScale::setGeometry(endMenuButton_,
+                            QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
     connect(endMenuButton_, &QPushButton::clicked, this, &BandPanel::endBannerClosed);
     endBanner_->hide();
 }

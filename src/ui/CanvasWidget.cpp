@@ -80,8 +80,14 @@ void CanvasWidget::roundRect(int left, int top, int right, int bottom, int ellip
     if (bottom < top) std::swap(top, bottom);
     if (right - left < 2 || bottom - top < 2) return;
     // The figure covers columns left .. right − 1 and rows top .. bottom − 1.
-    draw({Stroke::Kind::RoundRect, QRect(left, top, right - left, bottom - top), {}, {}, pen_,
-          fillStyle_ == FillStyle::Solid ? fill_ : QColor(), ellipseWidth, ellipseHeight});
+    draw({Stroke::Kind::RoundRect,
+          QRect(left, top, right - left, bottom - top),
+          {},
+          {},
+          pen_,
+          fillStyle_ == FillStyle::Solid ? fill_ : QColor(),
+          ellipseWidth,
+          ellipseHeight});
 }
 
 void CanvasWidget::draw(const Stroke &stroke) {
@@ -136,9 +142,8 @@ void CanvasWidget::keep(Stroke stroke) {
         hidden = QRegion(stroke.bounds.adjusted(rx, 0, -rx, 0)) + QRegion(stroke.bounds.adjusted(0, ry, 0, -ry));
     }
     if (!hidden.isEmpty()) {
-        std::erase_if(strokes_, [&hidden](const Stroke &earlier) {
-            return (QRegion(earlier.bounds) - hidden).isEmpty();
-        });
+        std::erase_if(strokes_,
+                      [&hidden](const Stroke &earlier) { return (QRegion(earlier.bounds) - hidden).isEmpty(); });
     }
     strokes_.push_back(std::move(stroke));
 }

@@ -52,8 +52,7 @@ void ColorButton::paintEvent(QPaintEvent *) {
     painter.setBrush(down ? shade_ : light_);
     painter.drawPolygon(QPolygon({{0, 0}, {w, 0}, {w - edge, edge}, {edge, edge}, {edge, h - edge}, {0, h}}));
     painter.setBrush(down ? light_ : shade_);
-    painter.drawPolygon(
-        QPolygon({{w, 0}, {w, h}, {0, h}, {edge, h - edge}, {w - edge, h - edge}, {w - edge, edge}}));
+    painter.drawPolygon(QPolygon({{w, 0}, {w, h}, {0, h}, {edge, h - edge}, {w - edge, h - edge}, {w - edge, edge}}));
 
     // No padding: the large captions fill the small buttons. Pressed, the
     // caption moves down and right with the face.

@@ -138,8 +138,17 @@ inline constexpr QSize kKanaKeySize{48, 38};
 inline constexpr QSize kKanaKeyPitch{52, 41};
 // Column by column, as children learn them; "　" leaves a place empty.
 inline constexpr std::array<const char *, 11> kKanaColumns{{
-    "あいうえお", "かきくけこ", "さしすせそ", "たちつてと", "なにぬねの", "はひふへほ",
-    "まみむめも", "や　ゆ　よ", "らりるれろ", "わ　を　ん", "゛゜小ー　",
+    "あいうえお",
+    "かきくけこ",
+    "さしすせそ",
+    "たちつてと",
+    "なにぬねの",
+    "はひふへほ",
+    "まみむめも",
+    "や　ゆ　よ",
+    "らりるれろ",
+    "わ　を　ん",
+    "゛゜小ー　",
 }};
 inline constexpr QRect kKanaNamePlace{586, 4, 167, 56};
 inline constexpr QRect kKanaDeletePlace{586, 64, 167, 60};

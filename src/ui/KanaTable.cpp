@@ -29,8 +29,8 @@ KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nam
         for (int row = 0; row < letters.size(); ++row) {
             const QString letter = letters.mid(row, 1);
             if (letter == "　") continue;
-            auto *key = new ColorButton(QString("kana_%1").arg(letter), letter, column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot,
-                                        mincho(21.75), this);
+            auto *key = new ColorButton(QString("kana_%1").arg(letter), letter,
+                                        column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot, mincho(21.75), this);
             DrillScale::setGeometry(key, QRect(kKanaGridAt + QPoint(kKanaKeyPitch.width() * static_cast<int>(column),
                                                                     kKanaKeyPitch.height() * row),
                                                kKanaKeySize));

@@ -175,7 +175,8 @@ void MainWindow::layOutDrill() {
         canvas_->setScale(scale);
     }
     const QSize drill = DrillScale::scaled(kWindowOuterSize, scale);
-    const QPoint margin(std::max(0, (area.width() - drill.width()) / 2), std::max(0, (area.height() - drill.height()) / 2));
+    const QPoint margin(std::max(0, (area.width() - drill.width()) / 2),
+                        std::max(0, (area.height() - drill.height()) / 2));
     canvas_->move(margin + DrillScale::scaled(kCanvasAt, scale));
 }
 

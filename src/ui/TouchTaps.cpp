@@ -60,9 +60,8 @@ QWidget *TouchTaps::controlAt(QPointF at) const {
 
 bool TouchTaps::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
-    if (watched != area_ ||
-        (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
-         type != QEvent::TouchCancel))
+    if (watched != area_ || (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
+                             type != QEvent::TouchCancel))
         return QObject::eventFilter(watched, event);
     auto *touch = static_cast<QTouchEvent *>(event);
     touch->accept();

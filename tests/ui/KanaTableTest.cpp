@@ -1,9 +1,9 @@
+#include "ui/KanaTable.h"
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/KanaEditing.h"
-#include "ui/KanaTable.h"
 
 #include <QPointingDevice>
 #include <QTest>
@@ -20,18 +20,17 @@ TEST(KanaEditing, MarksChangeTheLastLetterOnly) {
         const char *after;
     };
     const Case cases[] = {
-        {KanaEditing::voiced, "たか", "たが"},        {KanaEditing::voiced, "たが", "たか"},
-        {KanaEditing::voiced, "つ", "づ"},            {KanaEditing::voiced, "ぱ", "ば"},
-        {KanaEditing::voiced, "あ", "あ"},            {KanaEditing::voiced, "う", "う"}, // no ゔ in file names
-        {KanaEditing::voiced, "", ""},                {KanaEditing::semiVoiced, "は", "ぱ"},
-        {KanaEditing::semiVoiced, "ぼ", "ぽ"},        {KanaEditing::semiVoiced, "ぷ", "ふ"},
-        {KanaEditing::semiVoiced, "か", "か"},        {KanaEditing::small, "きよ", "きょ"},
-        {KanaEditing::small, "きょ", "きよ"},         {KanaEditing::small, "まつ", "まっ"},
-        {KanaEditing::small, "ん", "ん"},             {KanaEditing::deleteLast, "はな", "は"},
+        {KanaEditing::voiced, "たか", "たが"}, {KanaEditing::voiced, "たが", "たか"},
+        {KanaEditing::voiced, "つ", "づ"},     {KanaEditing::voiced, "ぱ", "ば"},
+        {KanaEditing::voiced, "あ", "あ"},     {KanaEditing::voiced, "う", "う"}, // no ゔ in file names
+        {KanaEditing::voiced, "", ""},         {KanaEditing::semiVoiced, "は", "ぱ"},
+        {KanaEditing::semiVoiced, "ぼ", "ぽ"}, {KanaEditing::semiVoiced, "ぷ", "ふ"},
+        {KanaEditing::semiVoiced, "か", "か"}, {KanaEditing::small, "きよ", "きょ"},
+        {KanaEditing::small, "きょ", "きよ"},  {KanaEditing::small, "まつ", "まっ"},
+        {KanaEditing::small, "ん", "ん"},      {KanaEditing::deleteLast, "はな", "は"},
         {KanaEditing::deleteLast, "", ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.edit(QString::fromUtf8(c.before)).toStdString(), c.after) << c.before;
+    for (const Case &c : cases) EXPECT_EQ(c.edit(QString::fromUtf8(c.before)).toStdString(), c.after) << c.before;
 }
 
 // On a touch screen a pupil without a keyboard writes a name with the

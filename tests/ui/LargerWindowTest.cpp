@@ -55,8 +55,8 @@ double unevenBlocks(const QImage &image, const QRect &area) {
 class LargerWindow : public ::testing::TestWithParam<double> {
 protected:
     LargerWindow() : w(tmp.path()) {
-        w.window.resize(QSize(std::lround(kWindowOuterSize.width() * factor()),
-                              std::lround(kWindowOuterSize.height() * factor())));
+        w.window.resize(
+            QSize(std::lround(kWindowOuterSize.width() * factor()), std::lround(kWindowOuterSize.height() * factor())));
         QApplication::processEvents();
     }
     double factor() const { return GetParam(); }
@@ -85,8 +85,9 @@ protected:
 
 TEST_P(LargerWindow, TheDrillFillsTheWindowInProportion) {
     EXPECT_DOUBLE_EQ(w.window.scale(), factor());
-    EXPECT_EQ(w.window.canvas().geometry(), QRect(onWindow(kCanvasAt), QSize(std::lround(kCanvasSize.width() * factor()),
-                                                                             std::lround(kCanvasSize.height() * factor()))));
+    EXPECT_EQ(w.window.canvas().geometry(),
+              QRect(onWindow(kCanvasAt),
+                    QSize(std::lround(kCanvasSize.width() * factor()), std::lround(kCanvasSize.height() * factor()))));
     // A wider window keeps the scale its height allows, and the drill in the
     // middle with the background on both sides.
     w.window.resize(w.window.width() + 200, w.window.height());
@@ -119,8 +120,8 @@ TEST_P(LargerWindow, ClicksLandOnTheControlDrawnUnderThem) {
          [&] { return w.panel(3).nameBox()->hasFocus(); }},
         {"start button", 2, inPanel(QRect(QPoint(kStartButtonLeft, kStartButtonTop[1]), kStartButtonSize)),
          [&] { return w.panel(2).panelShown(DrillView::Panel::LevelMenu); }},
-        {"level button", 2, inPanel(QRect(kLevelButtons[6].left, kLevelButtons[6].top, kLevelButtonWidth,
-                                          kLevelButtons[6].height)),
+        {"level button", 2,
+         inPanel(QRect(kLevelButtons[6].left, kLevelButtons[6].top, kLevelButtonWidth, kLevelButtons[6].height)),
          [&] { return w.state(2).level == 7 && w.panel(2).answerBoxUncovered(); }},
         {"digit key", 2, key(7), [&] { return box(2)->text() == "7"; }},
         {"point key", 2, kPointKeyPlace.translated(kKeypadPlace.topLeft()), [&] { return box(2)->text() == "7."; }},
@@ -189,8 +190,8 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
     const QRect problem(kProblemAt + bandOrigin(1), QSize(300, 30));
     const QImage smallCard = small.window.canvas().image();
     const QImage card = w.window.canvas().image();
-    EXPECT_EQ(card.size(), QSize(std::lround(kCanvasSize.width() * factor()),
-                                 std::lround(kCanvasSize.height() * factor())));
+    EXPECT_EQ(card.size(),
+              QSize(std::lround(kCanvasSize.width() * factor()), std::lround(kCanvasSize.height() * factor())));
     const QRect scaledProblem(onWindow(problem.topLeft()), onWindow(problem.bottomRight()));
     EXPECT_NEAR(inkHeight(card, scaledProblem), inkHeight(smallCard, problem) * factor(), 2 * factor());
     if (factor() == 2.0) {

@@ -36,8 +36,8 @@ protected:
     }
     void enlarge(double factor) {
         scale = factor;
-        w.window.resize(QSize(std::lround(kWindowOuterSize.width() * factor),
-                              std::lround(kWindowOuterSize.height() * factor)));
+        w.window.resize(
+            QSize(std::lround(kWindowOuterSize.width() * factor), std::lround(kWindowOuterSize.height() * factor)));
         QApplication::processEvents();
     }
     // Where a band's digit key (10: the point key, 11: the check button)
