@@ -98,7 +98,7 @@ MainWindow::MainWindow()
     // F11 in and out of full screen. Esc is left alone: a pupil's Esc must
     // never take the drill out of full screen.
     auto *fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    fullScreenKey->setContext(Qt::ApplicationShortcut);
+    fullScreenKey->setContext(Qt::WindowShortcut);
     connect(fullScreenKey, &QShortcut::activated, this, [this] { setFullScreen(!isFullScreen()); });
 
     worker.join();
