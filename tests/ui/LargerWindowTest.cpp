@@ -51,18 +51,23 @@ double unevenBlocks(const QImage &image, const QRect &area) {
     return blocks == 0 ? 0.0 : static_cast<double>(uneven) / blocks;
 }
 
-// The drill in a window made larger by a factor: the drill grows with it.
-class LargerWindow : public ::testing::TestWithParam<double> {
+// The drill in a window made larger: it grows with it, to the largest
+// scale that fits, in the middle.
+class LargerWindow : public ::testing::TestWithParam<QSize> {
 protected:
     LargerWindow() : w(tmp.path()) {
-        w.window.resize(
-            QSize(std::lround(kWindowOuterSize.width() * factor()), std::lround(kWindowOuterSize.height() * factor())));
+        w.window.resize(GetParam());
         QApplication::processEvents();
     }
-    double factor() const { return GetParam(); }
+    double factor() const { return std::min(GetParam().width() / 1024.0, GetParam().height() / 740.0); }
+    // Where the drill's top-left corner lies in the window.
+    QPoint margin() const {
+        return QPoint((GetParam().width() - std::lround(1024 * factor())) / 2,
+                      (GetParam().height() - std::lround(740 * factor())) / 2);
+    }
 
-    // A point of the drill's logical window coordinates, where it lies now.
-    QPoint onWindow(QPointF logical) const {
+    // A point of the drill's logical coordinates, at the drill's scale.
+    QPoint scaled(QPointF logical) const {
         return QPoint(static_cast<int>(std::floor(logical.x() * factor())),
                       static_cast<int>(std::floor(logical.y() * factor())));
     }
@@ -74,7 +79,8 @@ protected:
         clickAt(corner);
     }
     void clickAt(QPoint logical) {
-        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, onWindow(QPointF(logical) + QPointF(0.5, 0.5)));
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
+                          margin() + scaled(QPointF(logical) + QPointF(0.5, 0.5)));
         QApplication::processEvents();
     }
     QWidget *control(const char *name, int band) { return w.find(WindowHarness::member(name, band - 1)); }
@@ -85,15 +91,15 @@ protected:
 
 TEST_P(LargerWindow, TheDrillFillsTheWindowInProportion) {
     EXPECT_DOUBLE_EQ(w.window.scale(), factor());
-    EXPECT_EQ(w.window.canvas().geometry(),
-              QRect(onWindow(kCanvasAt),
-                    QSize(std::lround(kCanvasSize.width() * factor()), std::lround(kCanvasSize.height() * factor()))));
+    const QPoint canvasAt = margin() + QPoint(std::lround(8 * factor()), std::lround(2 * factor()));
+    EXPECT_EQ(w.window.canvas().geometry(), QRect(canvasAt, QSize(std::lround(kCanvasSize.width() * factor()),
+                                                                  std::lround(kCanvasSize.height() * factor()))));
     // A wider window keeps the scale its height allows, and the drill in the
     // middle with the background on both sides.
     w.window.resize(w.window.width() + 200, w.window.height());
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(w.window.scale(), factor());
-    EXPECT_EQ(w.window.canvas().x(), onWindow(kCanvasAt).x() + 100);
+    EXPECT_EQ(w.window.canvas().x(), canvasAt.x() + 100);
     EXPECT_EQ(w.window.grab().toImage().pixelColor(50, w.window.height() / 2), kWindowBackground);
 }
 
@@ -175,10 +181,10 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
     const QRect heading = kHeadingPlace;
     const int smallInk = inkHeight(small.window.canvas().grab().toImage(), heading);
     const QImage large = w.window.canvas().grab().toImage();
-    const QRect scaledHeading(onWindow(heading.topLeft()), onWindow(heading.bottomRight()));
+    const QRect scaledHeading(scaled(heading.topLeft()), scaled(heading.bottomRight()));
     ASSERT_GT(smallInk, 10);
     EXPECT_NEAR(inkHeight(large, scaledHeading), smallInk * factor(), 2 * factor());
-    if (factor() == 2.0) {
+    if (GetParam() == QSize(2048, 1480)) {
         EXPECT_GT(unevenBlocks(large, scaledHeading), 0.2);
     }
 
@@ -192,9 +198,9 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
     const QImage card = w.window.canvas().image();
     EXPECT_EQ(card.size(),
               QSize(std::lround(kCanvasSize.width() * factor()), std::lround(kCanvasSize.height() * factor())));
-    const QRect scaledProblem(onWindow(problem.topLeft()), onWindow(problem.bottomRight()));
+    const QRect scaledProblem(scaled(problem.topLeft()), scaled(problem.bottomRight()));
     EXPECT_NEAR(inkHeight(card, scaledProblem), inkHeight(smallCard, problem) * factor(), 2 * factor());
-    if (factor() == 2.0) {
+    if (GetParam() == QSize(2048, 1480)) {
         EXPECT_GT(unevenBlocks(card, scaledProblem), 0.2);
     }
 }
@@ -235,7 +241,9 @@ TEST(FullScreen, F11TogglesItAndEscLeavesItAlone) {
     EXPECT_FALSE(w.window.isFullScreen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, LargerWindow, ::testing::Values(1.5, 2.0));
+// One and a half and twice the size, and a full screen of 1920 × 1080.
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerWindow,
+                         ::testing::Values(QSize(1536, 1110), QSize(2048, 1480), QSize(1920, 1080)));
 
 } // namespace
 } // namespace mirutana::testing
