@@ -76,6 +76,14 @@ def main():
         )
     )
 
+    large = benchmarks(os.path.join(folder, "large.json"))
+    ours = median_of(large, "WholeRepaint/width:1920/height:1080/real_time", "real_time")
+    bare = median_of(large, "WholeRepaint/width:1024/height:740/real_time", "real_time")
+    rows.append(("the whole drill repainted at 1920 × 1080 (ms)", f"{ours:.2f}", f"at 1024 × 740 {bare:.2f}",
+                 f"{ours / bare:.2f}", "≤ 16 ms"))
+    ours = median_of(large, "Enlarge/real_time", "real_time")
+    rows.append(("the drill laid out anew at another size, and repainted (ms)", f"{ours:.1f}", "—", "—", "—"))
+
     generator = benchmarks(os.path.join(folder, "generator.json"))
     for run in generator:
         if run["run_type"] != "iteration":

@@ -18,7 +18,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" -j"${JOBS:-2}" \
-  --target timed_mirutana bare_window generator_bench check_ui_bench flash_pause_ui_bench >/dev/null
+  --target timed_mirutana bare_window generator_bench check_ui_bench flash_pause_ui_bench large_screen_ui_bench >/dev/null
 
 if [ -n "${OUT:-}" ]; then
   out=$OUT
@@ -39,6 +39,10 @@ QT_QPA_PLATFORM=offscreen "$build/bench/check_ui_bench" --benchmark_repetitions=
 echo "the mark's wait, and a press in another band meanwhile ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/flash_pause_ui_bench" \
   --benchmark_out="$out/pause.json" --benchmark_out_format=json >/dev/null 2>&1
+
+echo "the whole drill repainted at 1920 x 1080 ..." >&2
+QT_QPA_PLATFORM=offscreen "$build/bench/large_screen_ui_bench" --benchmark_repetitions=5 \
+  --benchmark_out="$out/large.json" --benchmark_out_format=json >/dev/null 2>&1
 
 echo "the problem generator ..." >&2
 "$build/bench/generator_bench" --benchmark_out="$out/generator.json" --benchmark_out_format=json >/dev/null 2>&1

@@ -10,6 +10,7 @@
 #include "ui/WindowView.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
 namespace mirutana {
@@ -20,6 +21,13 @@ int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget 
     QCoreApplication::setOrganizationName("mirutana");
     QCoreApplication::setApplicationName("mirutana");
     QGuiApplication::setDesktopFileName("mirutana");
+
+    QCommandLineParser options;
+    options.setApplicationDescription("ミルタナ: three pupils multiply decimal numbers side by side.");
+    options.addHelpOption();
+    const QCommandLineOption fullScreen("fullscreen", "Starts in full screen (F11 leaves it and comes back).");
+    options.addOption(fullScreen);
+    options.process(app);
 
     QtClock clock;
     SeededRandom random;
@@ -33,7 +41,10 @@ int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget 
     window.place();
     drill.startUp();
     if (beforeShow) beforeShow(window);
-    window.show();
+    if (options.isSet(fullScreen))
+        window.showFullScreen();
+    else
+        window.show();
     return app.exec();
 }
 

@@ -3,9 +3,13 @@
 #include "ui/AnswerBox.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
+#include "ui/DrillScale.h"
+#include "ui/KanaTable.h"
 #include "ui/PictureBox.h"
+#include "ui/TouchTaps.h"
 
 #include <QGroupBox>
+#include <QInputDevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,7 +30,7 @@ void fillBackground(QWidget *widget, const QColor &color) {
 
 PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
     auto *box = new PictureBox(name, parent);
-    box->setGeometry(QRect(kPanelAt, size));
+    DrillScale::setGeometry(box, QRect(kPanelAt, size));
     box->setBackground(Qt::white);
     box->setBorder(true);
     return box;
@@ -36,7 +40,7 @@ PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
 
 BandPanel::BandPanel(BandNumber band, QWidget *canvas) : QWidget(canvas), band_(band) {
     setObjectName(QString("bandPanel%1").arg(band.number()));
-    setGeometry(QRect(bandOrigin(band.number()), kBandSize));
+    DrillScale::setGeometry(this, QRect(bandOrigin(band.number()), kBandSize));
     // Built from the bottom of the band's stack to its top: a later sibling
     // lies over an earlier one, and showing a control never changes that.
     buildWorkControls();
@@ -44,43 +48,45 @@ BandPanel::BandPanel(BandNumber band, QWidget *canvas) : QWidget(canvas), band_(
     buildSignIn();
     buildPerfectBanner();
     buildEndBanner();
+    // The band takes its own touches, apart from the other bands'.
+    new TouchTaps(this);
 }
 
 void BandPanel::buildWorkControls() {
     keypad_ = new PictureBox("keypad", this);
-    keypad_->setGeometry(kKeypadPlace);
+    DrillScale::setGeometry(keypad_, kKeypadPlace);
     for (int digit = 0; digit <= 9; ++digit) {
         auto *key = new ColorButton(QString("digitKey%1").arg(digit), QString::number(digit), kPaleGreen, windowFont(),
                                     keypad_);
-        key->setGeometry(QRect(QPoint(kDigitKeyPitch * digit, 0), kKeySize));
+        DrillScale::setGeometry(key, QRect(QPoint(kDigitKeyPitch * digit, 0), kKeySize));
         connect(key, &QPushButton::clicked, this, [this, digit] { emit digitPressed(digit); });
         digitKeys_.at(static_cast<std::size_t>(digit)) = key;
     }
     pointKey_ = new ColorButton("pointKey", "．", kPaleGreen, windowFont(), keypad_);
-    pointKey_->setGeometry(kPointKeyPlace);
+    DrillScale::setGeometry(pointKey_, kPointKeyPlace);
     connect(pointKey_, &QPushButton::clicked, this, &BandPanel::pointPressed);
     clearKey_ = new ColorButton("clearKey", "けす", kPaleGreen, mincho(14.25), keypad_);
-    clearKey_->setGeometry(kClearKeyPlace);
+    DrillScale::setGeometry(clearKey_, kClearKeyPlace);
     connect(clearKey_, &QPushButton::clicked, this, &BandPanel::clearPressed);
     keypad_->hide();
 
     checkButton_ = new ColorButton("checkButton", "ﾁｪｯｸ", kPaleGreen, mincho(18), this);
-    checkButton_->setGeometry(kCheckButtonPlace);
+    DrillScale::setGeometry(checkButton_, kCheckButtonPlace);
     connect(checkButton_, &QPushButton::clicked, this, &BandPanel::checkPressed);
     checkButton_->hide();
 
     previousAnswer_ = new ColorButton("previousAnswerButton", "前解答", kPaleGreen, mincho(12), this);
-    previousAnswer_->setGeometry(kPreviousAnswerPlace);
+    DrillScale::setGeometry(previousAnswer_, kPreviousAnswerPlace);
     connect(previousAnswer_, &QPushButton::clicked, this, &BandPanel::previousAnswerPressed);
     previousAnswer_->hide();
 
     menuButton_ = new ColorButton("menuButton", "メニュー", kPaleBlue,
                                   FontCatalog::font(FontCatalog::Face::Gothic, 15.75, true), this);
-    menuButton_->setGeometry(kMenuButtonPlace);
+    DrillScale::setGeometry(menuButton_, kMenuButtonPlace);
     connect(menuButton_, &QPushButton::clicked, this, &BandPanel::menuPressed);
 
     answerBox_ = new AnswerBox("answerBox", this);
-    answerBox_->setGeometry(kAnswerBoxPlace);
+    DrillScale::setGeometry(answerBox_, kAnswerBoxPlace);
     connect(answerBox_, &AnswerBox::clicked, this, &BandPanel::answerBoxClicked);
     connect(answerBox_, &QLineEdit::returnPressed, this, &BandPanel::checkPressed);
     answerBox_->hide();
@@ -94,7 +100,7 @@ void BandPanel::buildLevelMenu() {
         auto *button =
             new ColorButton(QString("levelButton%1").arg(level), b.caption,
                             kLevelColours.at(static_cast<std::size_t>(band_.index())), mincho(21.75), levelMenu_);
-        button->setGeometry(left, b.top, kLevelButtonWidth, b.height);
+        DrillScale::setGeometry(button, QRect(left, b.top, kLevelButtonWidth, b.height));
         connect(button, &QPushButton::clicked, this, [this, level] { emit levelChosen(level); });
         levelButtons_.at(static_cast<std::size_t>(level - 1)) = button;
     }
@@ -108,40 +114,55 @@ void BandPanel::buildSignIn() {
 
     signInPrompt_ = new QLabel("ここを使う人は、名前をタイプしてください。", signIn_);
     signInPrompt_->setObjectName("signInPrompt");
-    signInPrompt_->setGeometry(kSignInPromptPlace);
+    DrillScale::setGeometry(signInPrompt_, kSignInPromptPlace);
 
     // Names are typed in Japanese: the name box keeps the input method.
     nameBox_ = new QLineEdit(signIn_);
     nameBox_->setObjectName("nameBox");
-    nameBox_->setGeometry(kNameBoxPlace);
+    DrillScale::setGeometry(nameBox_, kNameBoxPlace);
     nameBox_->setFocusPolicy(Qt::ClickFocus);
     connect(nameBox_, &QLineEdit::returnPressed, this, &BandPanel::signInPressed);
 
     setSizeFrame_ = new QGroupBox("出題数", signIn_);
     setSizeFrame_->setObjectName("setSizeFrame");
-    setSizeFrame_->setGeometry(QRect(kSetSizeFrameAt.at(i), kSetSizeFrameSize));
-    setSizeFrame_->setFont(mincho(18));
+    DrillScale::setGeometry(setSizeFrame_, QRect(kSetSizeFrameAt.at(i), kSetSizeFrameSize));
+    DrillScale::setFont(setSizeFrame_, mincho(18));
     fillBackground(setSizeFrame_, kApricot);
     // A plain etched frame with its caption on the top edge.
-    setSizeFrame_->setStyleSheet(
-        QString("QGroupBox { background-color: %1; border: 2px groove %2; margin-top: 12px; }"
-                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
-                " padding: 0px 2px; background-color: %1; }")
-            .arg(kApricot.name(), kApricot.darker(140).name()));
+    DrillScale::setStyleSheet(
+        setSizeFrame_,
+        QString("QGroupBox { background-color: %1; border: {2}px groove %2; margin-top: {12}px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: {8}px;"
+                " padding: 0px {2}px; background-color: %1; }")
+            .arg(kApricot.name(), kApricot.darker(140).name()),
+        // Enlarged, the round marks grow with their captions.
+        "QRadioButton::indicator { width: {13}px; height: {13}px; }");
     for (std::size_t k = 0; k < kSetSizeOptions.size(); ++k) {
         const SetSizeOption &o = kSetSizeOptions.at(k);
         auto *option = new QRadioButton(o.caption, setSizeFrame_);
         option->setObjectName(QString("setSize%1").arg(o.size));
-        option->setGeometry(o.place);
-        option->setFont(mincho(18));
+        DrillScale::setGeometry(option, o.place);
+        DrillScale::setFont(option, mincho(18));
         option->setFocusPolicy(Qt::NoFocus);
         fillBackground(option, kApricot);
         setSizeOptions_.at(k) = option;
     }
     setSizeOptions_[1]->setChecked(true);
 
+    // On a touch screen without a keyboard, the name by the hiragana table.
+    kanaButton_ = new ColorButton("kanaButton", "あいう", kApricot.darker(110), mincho(15.75), signIn_);
+    DrillScale::setGeometry(kanaButton_, kKanaButtonPlace);
+    // The table itself, some fifty keys, is made at its first opening: most
+    // rooms never open it, and the start-up would pay for it.
+    connect(kanaButton_, &QPushButton::clicked, this, [this] {
+        // Placed at the window's scale as it is made.
+        if (kanaTable_ == nullptr) kanaTable_ = new KanaTable(nameBox_, signIn_);
+        kanaTable_->open();
+    });
+    showKanaButtonOnTouchScreens();
+
     startButton_ = new ColorButton("startButton", "スタート", kPaleGreen, windowFont(), signIn_);
-    startButton_->setGeometry(QRect(QPoint(kStartButtonLeft, kStartButtonTop.at(i)), kStartButtonSize));
+    DrillScale::setGeometry(startButton_, QRect(QPoint(kStartButtonLeft, kStartButtonTop.at(i)), kStartButtonSize));
     connect(startButton_, &QPushButton::clicked, this, &BandPanel::signInPressed);
 }
 
@@ -151,7 +172,7 @@ void BandPanel::buildPerfectBanner() {
     perfectBanner_->setPicture("banner_perfect", kPerfectPictureSize, kPerfectPictureAt);
     perfectMenuButton_ =
         new ColorButton("perfectBannerMenuButton", "メニュー", kPaleGreen, windowFont(), perfectBanner_);
-    perfectMenuButton_->setGeometry(QRect(kPerfectMenuButtonAt.at(i), kPerfectMenuButtonSize));
+    DrillScale::setGeometry(perfectMenuButton_, QRect(kPerfectMenuButtonAt.at(i), kPerfectMenuButtonSize));
     connect(perfectMenuButton_, &QPushButton::clicked, this, &BandPanel::perfectBannerClosed);
     perfectBanner_->hide();
 }
@@ -164,10 +185,11 @@ void BandPanel::buildEndBanner() {
     // Transparent, over the picture; it grows with its caption.
     caption_ = new QLabel("Label2", endBanner_);
     caption_->setObjectName("endBannerCaption");
-    caption_->setGeometry(QRect(kCaptionAt.at(i), kCaptionSize));
+    DrillScale::setGeometry(caption_, QRect(kCaptionAt.at(i), kCaptionSize));
 
     endMenuButton_ = new ColorButton("endBannerMenuButton", "メニュー", kPaleGreen, mincho(21.75), endBanner_);
-    endMenuButton_->setGeometry(QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
+    DrillScale::setGeometry(endMenuButton_,
+                            QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
     connect(endMenuButton_, &QPushButton::clicked, this, &BandPanel::endBannerClosed);
     endBanner_->hide();
 }
@@ -188,6 +210,7 @@ PictureBox *BandPanel::panel(DrillView::Panel panel) const {
 
 void BandPanel::showPanel(DrillView::Panel which, bool shown) {
     // Showing never raises a panel: it keeps its place in the band's stack.
+    if (which == DrillView::Panel::SignIn && shown) showKanaButtonOnTouchScreens();
     panel(which)->setVisible(shown);
     settleFocus();
 }
@@ -222,7 +245,7 @@ void BandPanel::focusNameBox() {
 }
 
 void BandPanel::placeAnswerBoxBeside(int problemWidth) {
-    answerBox_->move(kProblemAt.x() + problemWidth + kAnswerBoxGap, kAnswerBoxTopBesideProblem);
+    DrillScale::move(answerBox_, QPoint(kProblemAt.x() + problemWidth + kAnswerBoxGap, kAnswerBoxTopBesideProblem));
     highlightAnswerBox();
     answerBox_->setText(QString());
 }
@@ -235,7 +258,16 @@ void BandPanel::highlightAnswerBox() {
 
 void BandPanel::setEndBannerCaption(const QString &text) {
     caption_->setText(text);
-    caption_->adjustSize();
+    DrillScale::fitToText(caption_, kCaptionAt.at(static_cast<std::size_t>(band_.index())));
+}
+
+void BandPanel::showKanaButtonOnTouchScreens() {
+    // A room with mouse and keyboard only sees the panel as it always was.
+    bool touch = false;
+    for (const QInputDevice *device : QInputDevice::devices())
+        touch = touch || device->type() == QInputDevice::DeviceType::TouchScreen;
+    kanaButton_->setVisible(touch);
+    if (!touch && kanaTable_ != nullptr) kanaTable_->hide();
 }
 
 void BandPanel::settleFocus() {

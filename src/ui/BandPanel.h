@@ -16,6 +16,7 @@ namespace mirutana {
 
 class AnswerBox;
 class ColorButton;
+class KanaTable;
 class PictureBox;
 
 // One band's controls, made once for each band and laid on the canvas at
@@ -62,6 +63,9 @@ public:
     ColorButton *menuButton() const { return menuButton_; }
     ColorButton *levelButton(int level) const { return levelButtons_.at(static_cast<std::size_t>(level - 1)); }
     ColorButton *startButton() const { return startButton_; }
+    ColorButton *kanaButton() const { return kanaButton_; }
+    // Null until first opened.
+    KanaTable *kanaTable() const { return kanaTable_; }
     QRadioButton *setSizeOption(int i) const { return setSizeOptions_.at(static_cast<std::size_t>(i)); }
     ColorButton *endBannerMenuButton() const { return endMenuButton_; }
     ColorButton *perfectBannerMenuButton() const { return perfectMenuButton_; }
@@ -90,6 +94,7 @@ private:
     // covered loses the focus; the answer box, once uncovered, takes it when
     // the keyboard is with this band or with nobody.
     void settleFocus();
+    void showKanaButtonOnTouchScreens();
 
     BandNumber band_;
     PictureBox *keypad_ = nullptr;
@@ -110,6 +115,8 @@ private:
     QGroupBox *setSizeFrame_ = nullptr;
     std::array<QRadioButton *, 3> setSizeOptions_{};
     ColorButton *startButton_ = nullptr;
+    ColorButton *kanaButton_ = nullptr;
+    KanaTable *kanaTable_ = nullptr;
 
     PictureBox *perfectBanner_ = nullptr;
     ColorButton *perfectMenuButton_ = nullptr;

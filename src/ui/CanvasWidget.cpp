@@ -1,6 +1,7 @@
 #include "ui/CanvasWidget.h"
 
 #include "ui/DrillLayout.h"
+#include "ui/DrillScale.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -30,7 +31,8 @@ QRegion coveredByChildren(const QWidget &widget) {
 
 } // namespace
 
-CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), drawingFont_(layout::canvasFont()) {
+CanvasWidget::CanvasWidget(QWidget *parent)
+    : QWidget(parent), drawingFont_(layout::canvasFont()), scaledFont_(drawingFont_) {
     setObjectName("canvas");
     setFixedSize(layout::kCanvasSize);
     // Painting covers the whole widget, so Qt need not clear it first.
@@ -40,8 +42,9 @@ CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent), drawingFont_(layo
 QImage &CanvasWidget::surface() const {
     if (image_.isNull()) {
         const qreal ratio = devicePixelRatioF();
-        image_ = QImage(static_cast<int>(std::ceil(layout::kCanvasSize.width() * ratio)),
-                        static_cast<int>(std::ceil(layout::kCanvasSize.height() * ratio)), QImage::Format_RGB32);
+        const QSize size = DrillScale::scaled(layout::kCanvasSize, scale_);
+        image_ = QImage(static_cast<int>(std::ceil(size.width() * ratio)),
+                        static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
         image_.fill(layout::kCanvasBackground);
     }
@@ -55,17 +58,12 @@ void CanvasWidget::setTextPosition(QPoint at) { textPosition_ = at; }
 
 void CanvasWidget::drawText(const QString &text) {
     if (text.isEmpty()) return;
-    QPainter painter(&surface());
-    painter.setFont(drawingFont_);
-    painter.setPen(pen_);
-    const QFontMetrics metrics(drawingFont_, &image_);
-    // The position is the top-left corner of the text's cell; Qt draws from
-    // the baseline.
+    const QFontMetrics metrics(drawingFont_, &surface());
+    // The position is the top-left corner of the text's cell.
     const QPoint baseline = textPosition_ + QPoint(0, metrics.ascent());
-    painter.drawText(baseline, text);
-
     const QRect cell(textPosition_, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    changed(cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2));
+    const QRect bounds = cell.united(metrics.boundingRect(text).translated(baseline)).adjusted(-2, -2, 2, 2);
+    draw({Stroke::Kind::Text, bounds, textPosition_, text, pen_, {}, 0, 0});
 }
 
 int CanvasWidget::textWidth(const QString &text) const {
@@ -74,27 +72,106 @@ int CanvasWidget::textWidth(const QString &text) const {
 
 void CanvasWidget::fillRect(int x1, int y1, int x2, int y2, const QColor &color) {
     const QRect rect = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-    QPainter painter(&surface());
-    painter.fillRect(rect, color);
-    changed(rect);
+    draw({Stroke::Kind::Fill, rect, {}, {}, color, color, 0, 0});
 }
 
 void CanvasWidget::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     if (right - left < 2 || bottom - top < 2) return;
+    // The figure covers columns left .. right − 1 and rows top .. bottom − 1.
+    draw({Stroke::Kind::RoundRect,
+          QRect(left, top, right - left, bottom - top),
+          {},
+          {},
+          pen_,
+          fillStyle_ == FillStyle::Solid ? fill_ : QColor(),
+          ellipseWidth,
+          ellipseHeight});
+}
 
-    QPainter painter(&surface());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen outline(pen_);
-    outline.setWidth(0); // one pixel wide at any scale
-    painter.setPen(outline);
-    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fill_) : Qt::NoBrush);
-    // The figure covers columns left .. right − 1 and rows top .. bottom − 1;
-    // a one-pixel pen draws through the pixel centres of that box.
-    const QRectF box(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
-    painter.drawRoundedRect(box, ellipseWidth / 2.0, ellipseHeight / 2.0);
-    changed(QRect(left, top, right - left, bottom - top));
+void CanvasWidget::draw(const Stroke &stroke) {
+    {
+        QPainter painter(&surface());
+        paint(painter, stroke);
+    }
+    changed(stroke.bounds);
+    keep(stroke);
+}
+
+void CanvasWidget::paint(QPainter &painter, const Stroke &stroke) const {
+    const qreal s = scale_;
+    switch (stroke.kind) {
+    case Stroke::Kind::Text: {
+        // Glyphs drawn in a font of the shown size, not magnified ones.
+        painter.setFont(scaledFont_);
+        painter.setPen(stroke.pen);
+        const QFontMetrics metrics(scaledFont_, painter.device());
+        const QPoint at = DrillScale::scaled(stroke.at, s);
+        // Qt draws from the baseline.
+        painter.drawText(at + QPoint(0, metrics.ascent()), stroke.text);
+        break;
+    }
+    case Stroke::Kind::Fill:
+        painter.fillRect(DrillScale::scaled(stroke.bounds, s), stroke.fill);
+        break;
+    case Stroke::Kind::RoundRect: {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen outline(stroke.pen);
+        outline.setWidth(0); // one pixel wide at any scale
+        painter.setPen(outline);
+        painter.setBrush(stroke.fill.isValid() ? QBrush(stroke.fill) : Qt::NoBrush);
+        // A one-pixel pen draws through the pixel centres of the box.
+        const QRect box = DrillScale::scaled(stroke.bounds, s);
+        painter.drawRoundedRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1),
+                                stroke.ellipseWidth * s / 2.0, stroke.ellipseHeight * s / 2.0);
+        break;
+    }
+    }
+}
+
+void CanvasWidget::keep(Stroke stroke) {
+    // What an opaque stroke covers: all of a filled rectangle; of a filled
+    // rounded one, all but its corners.
+    QRegion hidden;
+    if (stroke.kind == Stroke::Kind::Fill) {
+        hidden = stroke.bounds;
+    } else if (stroke.kind == Stroke::Kind::RoundRect && stroke.fill.isValid()) {
+        const int rx = (stroke.ellipseWidth + 1) / 2;
+        const int ry = (stroke.ellipseHeight + 1) / 2;
+        hidden = QRegion(stroke.bounds.adjusted(rx, 0, -rx, 0)) + QRegion(stroke.bounds.adjusted(0, ry, 0, -ry));
+    }
+    if (!hidden.isEmpty()) {
+        std::erase_if(strokes_,
+                      [&hidden](const Stroke &earlier) { return (QRegion(earlier.bounds) - hidden).isEmpty(); });
+    }
+    strokes_.push_back(std::move(stroke));
+}
+
+void CanvasWidget::setScale(qreal scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    scaledFont_ = DrillScale::scaled(drawingFont_, scale);
+    setFixedSize(DrillScale::scaled(layout::kCanvasSize, scale));
+    redraw();
+}
+
+void CanvasWidget::redraw() {
+    if (!image_.isNull()) {
+        image_ = QImage();
+        QPainter painter(&surface());
+        for (const Stroke &stroke : strokes_) paint(painter, stroke);
+    }
+    dirty_ = QRegion();
+    update();
+}
+
+bool CanvasWidget::event(QEvent *event) {
+    // Moved to a screen of another pixel density: drawn again for it.
+    if (event->type() == QEvent::ScreenChangeInternal && !image_.isNull() &&
+        !qFuzzyCompare(image_.devicePixelRatio(), devicePixelRatioF()))
+        redraw();
+    return QWidget::event(event);
 }
 
 void CanvasWidget::refresh() {
@@ -105,15 +182,15 @@ void CanvasWidget::refresh() {
 
 QColor CanvasWidget::pixel(int x, int y) const {
     const QImage &image = surface();
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    const qreal device = scale_ * image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>((x + 0.5) * device), static_cast<int>((y + 0.5) * device));
 }
 
-void CanvasWidget::changed(const QRect &rect) {
+void CanvasWidget::changed(const QRect &logical) {
     // What lies beneath an opaque control is not seen; repainting it would
     // only repaint the control (the keypad's keys under a new card).
-    const QRegion visible =
-        QRegion(rect.intersected(QRect(QPoint(0, 0), layout::kCanvasSize))) - coveredByChildren(*this);
+    const QRect rect = DrillScale::scaled(logical, scale_);
+    const QRegion visible = QRegion(rect.intersected(this->rect())) - coveredByChildren(*this);
     if (visible.isEmpty()) return;
     dirty_ += visible;
     // Shown when the handler gives the window a chance to paint, or at once

@@ -130,6 +130,30 @@ inline constexpr std::array<int, 3> kStartButtonTop{112, 132, 116};
 inline constexpr int kStartButtonLeft = 584;
 inline constexpr QSize kStartButtonSize{149, 45};
 
+// The hiragana table, over the sign-in panel, for a name without a
+// keyboard; its button stands beside the name box on a touch screen.
+inline constexpr QRect kKanaButtonPlace{96, 116, 80, 45};
+inline constexpr QPoint kKanaGridAt{6, 4};
+inline constexpr QSize kKanaKeySize{48, 38};
+inline constexpr QSize kKanaKeyPitch{52, 41};
+// Column by column, as children learn them; "　" leaves a place empty.
+inline constexpr std::array<const char *, 11> kKanaColumns{{
+    "あいうえお",
+    "かきくけこ",
+    "さしすせそ",
+    "たちつてと",
+    "なにぬねの",
+    "はひふへほ",
+    "まみむめも",
+    "や　ゆ　よ",
+    "らりるれろ",
+    "わ　を　ん",
+    "゛゜小ー　",
+}};
+inline constexpr QRect kKanaNamePlace{586, 4, 167, 56};
+inline constexpr QRect kKanaDeletePlace{586, 64, 167, 60};
+inline constexpr QRect kKanaDonePlace{586, 128, 167, 80};
+
 // The banners.
 inline constexpr QSize kPerfectPictureSize{756, 211};
 inline constexpr QPoint kPerfectPictureAt{2, 3};

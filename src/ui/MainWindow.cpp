@@ -5,13 +5,18 @@
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
+#include "ui/DrillScale.h"
 #include "ui/PictureBox.h"
+#include "ui/TouchTaps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -37,7 +42,8 @@ struct StartArtwork {
 } // namespace
 
 MainWindow::MainWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
     // The window icon and the three pictures take as long to draw as the
     // controls take to build: a worker thread draws them meanwhile. Should
     // it fail, they are drawn here after all, or when first painted.
@@ -55,35 +61,45 @@ MainWindow::MainWindow()
 
     setObjectName("mainWindow");
     setWindowTitle("ミルタナ(新指導要領５年生) Ver1.1.1");
-    setFont(windowFont());
+    DrillScale::setFont(this, windowFont());
     fillBackground(this, kWindowBackground);
-    setFixedSize(kWindowOuterSize);
+    setMinimumSize(kWindowOuterSize);
+    resize(kWindowOuterSize);
 
     canvas_ = new CanvasWidget(this);
 
     heading_ = new QLabel("つぎの問だいをしましょう。", canvas_);
     heading_->setObjectName("heading");
-    heading_->setGeometry(kHeadingPlace);
-    heading_->setFont(mincho(24));
+    DrillScale::setGeometry(heading_, kHeadingPlace);
+    DrillScale::setFont(heading_, mincho(24));
     fillBackground(heading_, kPaleCyan);
 
     recordViewerButton_ = new ColorButton("recordViewerButton", "学習記録を見る", kPaleRed, mincho(15.75), canvas_);
-    recordViewerButton_->setGeometry(kRecordViewerButtonPlace);
+    DrillScale::setGeometry(recordViewerButton_, kRecordViewerButtonPlace);
     connect(recordViewerButton_, &QPushButton::clicked, this, &MainWindow::recordViewerPressed);
 
     quitButton_ = new ColorButton("quitButton", "終わる", kPaleRed, mincho(21.75), canvas_);
-    quitButton_->setGeometry(kQuitButtonPlace);
+    DrillScale::setGeometry(quitButton_, kQuitButtonPlace);
     connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitPressed);
 
     for (std::size_t i = 0; i < kPictures.size(); ++i) {
         auto *box = new PictureBox(QString("picture_%1").arg(kPictures[i].artwork), canvas_);
-        box->setGeometry(kPictures[i].place);
+        DrillScale::setGeometry(box, kPictures[i].place);
         box->setBackground(kCanvasBackground);
         box->setPicture(kPictures[i].artwork, kPictures[i].place.size());
         pictures_[i] = box;
     }
     for (const BandNumber band : BandNumber::all())
         bands_.at(static_cast<std::size_t>(band.index())) = new BandPanel(band, canvas_);
+
+    // Touches outside the bands: the two buttons for everyone.
+    new TouchTaps(this);
+
+    // F11 in and out of full screen. Esc is left alone: a pupil's Esc must
+    // never take the drill out of full screen.
+    auto *fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreenKey->setContext(Qt::WindowShortcut);
+    connect(fullScreenKey, &QShortcut::activated, this, [this] { setFullScreen(!isFullScreen()); });
 
     worker.join();
     setWindowIcon(drawn.icon.isEmpty() ? Artwork::windowIcon() : Artwork::windowIcon(drawn.icon));
@@ -95,29 +111,39 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::place() {
     // Until the window manager has framed the window the frame is unknown;
-    // fitOuterSize() corrects the size then.
-    setFixedSize(kWindowOuterSize);
+    // fitFrame() corrects the size then.
+    setMinimumSize(kWindowOuterSize);
+    resize(kWindowOuterSize);
     move(0, 0);
-    canvas_->move(kCanvasAt);
+    layOutDrill();
+}
+
+void MainWindow::setFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
 }
 
 void MainWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        move(0, 0);
+        if (!isFullScreen() && !isMaximized()) move(0, 0);
     }
-    fitOuterSize();
+    fitFrame();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
-    fitOuterSize();
+    fitFrame();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    fitOuterSize();
+    fitFrame();
+    layOutDrill();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
@@ -125,11 +151,33 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
-void MainWindow::fitOuterSize() {
+void MainWindow::fitFrame() {
     if (!isWindow() || !isVisible()) return;
     const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == frame_ || !frame.isValid()) return;
+    frame_ = frame;
+    // The window with its frame is never smaller than the drill's own size,
+    // and opens at that size.
     const QSize client = kWindowOuterSize - frame;
-    if (client != size() && client.isValid()) setFixedSize(client);
+    if (!client.isValid()) return;
+    setMinimumSize(client);
+    const bool ownSize = size().width() <= kWindowOuterSize.width() && size().height() <= kWindowOuterSize.height();
+    if (!isFullScreen() && !isMaximized() && ownSize) resize(client);
+}
+
+void MainWindow::layOutDrill() {
+    const QSize area = size();
+    const qreal scale = DrillScale::fitting(kWindowOuterSize, area);
+    // A larger window shows the drill as large as fits, in the middle.
+    if (scale != scale_) {
+        scale_ = scale;
+        DrillScale::apply(this, scale);
+        canvas_->setScale(scale);
+    }
+    const QSize drill = DrillScale::scaled(kWindowOuterSize, scale);
+    const QPoint margin(std::max(0, (area.width() - drill.width()) / 2),
+                        std::max(0, (area.height() - drill.height()) / 2));
+    canvas_->move(margin + DrillScale::scaled(kCanvasAt, scale));
 }
 
 } // namespace mirutana

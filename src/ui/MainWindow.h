@@ -25,6 +25,10 @@ public:
 
     // Size and place as the window loads.
     void place();
+    // Full screen, or back to the window it was.
+    void setFullScreen(bool on);
+    // The drill's scale in this window: 1 at its own size.
+    qreal scale() const { return scale_; }
 
     CanvasWidget &canvas() { return *canvas_; }
     BandPanel &bandPanel(BandNumber band) const { return *bands_.at(static_cast<std::size_t>(band.index())); }
@@ -44,9 +48,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Keeps the outer size, frame included, once the window manager has
-    // told the frame's size.
-    void fitOuterSize();
+    // Keeps the smallest outer size, frame included, once the window
+    // manager has told the frame's size.
+    void fitFrame();
+    // The drill at the largest scale that fits the window, in its middle.
+    void layOutDrill();
 
     CanvasWidget *canvas_ = nullptr;
     QLabel *heading_ = nullptr;
@@ -55,6 +61,8 @@ private:
     std::array<PictureBox *, 3> pictures_{};
     std::array<BandPanel *, BandNumber::kCount> bands_{};
     bool placed_ = false;
+    QSize frame_{-1, -1};
+    qreal scale_ = 1.0;
 };
 
 } // namespace mirutana

@@ -1,6 +1,7 @@
 #include "ui/PictureBox.h"
 
 #include "ui/Artwork.h"
+#include "ui/DrillScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,12 +40,15 @@ void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     if (background_.isValid()) painter.fillRect(rect(), background_);
     if (!picture_.isEmpty()) {
-        // Rendered again only when the box moves to a screen of another
-        // pixel ratio.
+        // Drawn from the vector artwork at the size shown: again only when
+        // the drill's scale or the screen's pixel ratio changes.
         const qreal ratio = devicePixelRatioF();
-        if (rendered_.isNull() || !qFuzzyCompare(rendered_.devicePixelRatio(), ratio))
-            rendered_ = Artwork::render(picture_, pictureSize_, ratio);
-        if (!rendered_.isNull()) painter.drawPixmap(pictureAt_, rendered_);
+        const qreal scale = DrillScale::of(this);
+        const QSize size = DrillScale::scaled(pictureSize_, scale);
+        if (rendered_.isNull() || !qFuzzyCompare(rendered_.devicePixelRatio(), ratio) ||
+            rendered_.deviceIndependentSize().toSize() != size)
+            rendered_ = Artwork::render(picture_, size, ratio);
+        if (!rendered_.isNull()) painter.drawPixmap(DrillScale::scaled(pictureAt_, scale), rendered_);
     }
     if (border_) {
         const QColor base = background_.isValid() ? background_ : QColor(255, 255, 192);

@@ -2,12 +2,14 @@
 
 #include "records/RecordFileList.h"
 #include "records/RecordText.h"
+#include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 
@@ -29,25 +31,25 @@ RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("記録を見る"));
-    setFont(FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
+    DrillScale::setFont(this, FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
 
     recordText_->setObjectName(QStringLiteral("recordText"));
-    recordText_->setGeometry(4, 4, 709, 725);
-    recordText_->setFont(FontCatalog::font(FontCatalog::Face::Gothic, 14.25, false));
+    DrillScale::setGeometry(recordText_, QRect(4, 4, 709, 725));
+    DrillScale::setFont(recordText_, FontCatalog::font(FontCatalog::Face::Gothic, 14.25, false));
     recordText_->setReadOnly(true);
     recordText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     recordText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     fileList_->setObjectName(QStringLiteral("fileList"));
-    fileList_->setGeometry(752, 76, 245, 374);
+    DrillScale::setGeometry(fileList_, QRect(752, 76, 245, 374));
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFile(item->text()); });
     // Enter on a name shows it too.
     connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { showFile(item->text()); });
 
     backButton_->setObjectName(QStringLiteral("backButton"));
-    backButton_->setGeometry(752, 4, 245, 65);
-    backButton_->setFont(FontCatalog::font(FontCatalog::Face::Gothic, 24, false));
+    DrillScale::setGeometry(backButton_, QRect(752, 4, 245, 65));
+    DrillScale::setFont(backButton_, FontCatalog::font(FontCatalog::Face::Gothic, 24, false));
     // Enter in the list must not hide the window as a default button would.
     backButton_->setAutoDefault(false);
     backButton_->setDefault(false);
@@ -57,7 +59,7 @@ RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
 bool RecordViewer::showRecords() {
     const auto names = files_.listFiles(kFolder);
     if (!names) return false; // no medium, no such drive: silently nothing
-    if (!loaded_) placeWindow();
+    if (!loaded_ || scaleNow() != DrillScale::of(this)) placeWindow();
 
     fileList_->clear();
     for (const auto &name : RecordFileList::from(*names)) fileList_->addItem(QString::fromStdString(name));
@@ -73,10 +75,20 @@ void RecordViewer::showFile(const QString &name) {
     recordText_->verticalScrollBar()->setValue(0);
 }
 
+qreal RecordViewer::scaleNow() const {
+    // The drill's scale: the viewer is as large as the drill it covers,
+    // which fits the screen they share (all of it in full screen).
+    return parentWidget() != nullptr ? DrillScale::of(parentWidget()) : 1.0;
+}
+
 void RecordViewer::placeWindow() {
     loaded_ = true;
-    resize(kWidth, kHeight);
-    move(0, 0);
+    const qreal scale = scaleNow();
+    DrillScale::apply(this, scale);
+    resize(DrillScale::scaled(QSize(kWidth, kHeight), scale));
+    // At the top-left corner of the drill's screen.
+    const QScreen *screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+    move(screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0));
     fitFrame_ = true;
 }
 
@@ -89,7 +101,8 @@ void RecordViewer::showEvent(QShowEvent *event) {
     // The size is that of the window with its frame; the frame is known only
     // once the window is on the screen.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) resize(kWidth - frame.width(), kHeight - frame.height());
+    const QSize outer = DrillScale::scaled(QSize(kWidth, kHeight), DrillScale::of(this));
+    if (frame.width() > 0 || frame.height() > 0) resize(outer - frame);
 }
 
 void RecordViewer::closeEvent(QCloseEvent *event) {

@@ -46,6 +46,7 @@ private:
     // The window's load: size and place, on first use and after every close
     // by the frame.
     void placeWindow();
+    qreal scaleNow() const;
     void goBack();
 
     FileSystem &files_;

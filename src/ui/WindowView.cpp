@@ -4,6 +4,7 @@
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/DrillLayout.h"
+#include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordViewer.h"
@@ -99,7 +100,9 @@ DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons button
     box.setWindowTitle("ミルタナ");
     box.setWindowModality(Qt::ApplicationModal);
     // The window's own large font would not suit a message box.
-    box.setFont(FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
+    // Its text grows with the drill, so that it reads as well on a large
+    // screen.
+    box.setFont(DrillScale::scaled(FontCatalog::font(FontCatalog::Face::PGothic, 12, false), window_.scale()));
     box.setTextFormat(Qt::PlainText);
     box.setText(messageText(utf8));
     if (buttons == Buttons::Ok) {

@@ -82,11 +82,15 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def desktop_entry(path):
+def desktop_entry(path, group="Desktop Entry"):
     entry = {}
+    current = None
     for line in open(path, encoding="utf-8"):
-        if "=" in line and not line.startswith("#"):
-            key, value = line.rstrip("\n").split("=", 1)
+        line = line.rstrip("\n")
+        if line.startswith("["):
+            current = line.strip("[]")
+        elif current == group and "=" in line and not line.startswith("#"):
+            key, value = line.split("=", 1)
             entry[key] = value
     return entry
 
@@ -166,6 +170,9 @@ def check_package(work, build, version):
     expect(drill.get("Name") == "ミルタナ", f"desktop entry Name={drill.get('Name')}")
     expect("Education" in drill.get("Categories", "").split(";"), "the desktop entry is not in Education")
     expect(drill.get("Exec") == "mirutana", f"desktop entry Exec={drill.get('Exec')}")
+    full_screen = desktop_entry(os.path.join(applications, "mirutana.desktop"), "Desktop Action fullscreen")
+    expect(full_screen.get("Name") == "全画面で起動" and full_screen.get("Exec") == "mirutana --fullscreen",
+           f"full screen action: {full_screen}")
     for entry in entries:
         icon = desktop_entry(os.path.join(applications, entry)).get("Icon")
         expect(icon == "mirutana", f"{entry} names the icon {icon}")

@@ -18,7 +18,11 @@ program leaves behind: the record and copy files, and the screen's pixels.
   and writes nothing; once the folder is back the same button works.
   Last, "終わる": No keeps the program, Yes ends it.
 
-    pupils_at_work.py PROGRAM [--keep]
+With --scale=F the window is made F times its size first (the window
+system's doing, as a teacher's dragging or maximising would be): the drill
+grows with it, and every click goes to the scaled place.
+
+    pupils_at_work.py PROGRAM [--keep] [--scale=F]
 """
 
 import datetime
@@ -58,12 +62,14 @@ LEVEL_AT = {1: (44, 8), 2: (44, 48), 3: (44, 88), 4: (44, 128), 5: (44, 168),
 
 
 class Window:
-    def __init__(self, screen, origin):
+    def __init__(self, screen, origin, scale=1.0):
         self.screen = screen
         self.x, self.y = origin
+        self.scale = scale
 
     def at_canvas(self, x, y):
-        return self.x + 8 + x, self.y + 2 + y
+        """A place of the drill's own pixels on the screen."""
+        return self.x + int((8 + x + 0.5) * self.scale), self.y + int((2 + y + 0.5) * self.scale)
 
     def at_panel(self, band, x, y):
         return self.at_canvas(8 + x, 48 + 220 * (band - 1) + y)
@@ -325,7 +331,7 @@ def level9_problem(a, b):
     return hundredths % 1 == 0 and 1 <= hundredths <= 999 and hundredths % 10 != 0 and int(b) in range(2, 10)
 
 
-def scenario(work, program):
+def scenario(work, program, scale=1.0):
     records = os.path.join(work, "きろく")  # a Japanese folder name, written in Windows-31J
     copies = os.path.join(work, "collected copies")
     folder = os.path.join(work, "program")
@@ -338,7 +344,7 @@ def scenario(work, program):
     with open(os.path.join(folder, "RECDRV.DAT"), "wb") as f:
         f.write(f"{records}/\r\n{copies}/\r\n".encode("cp932"))
 
-    screen = XScreen(work)
+    screen = XScreen(work, *((1280, 800) if scale == 1.0 else (int(1024 * scale) + 64, int(740 * scale) + 64)))
     env = dict(
         screen.env,
         HOME=os.path.join(work, "home"),
@@ -356,7 +362,11 @@ def scenario(work, program):
         proc = subprocess.Popen(
             [os.path.join(folder, "mirutana")], cwd=work, env=env, stdout=log, stderr=log, preexec_fn=dies_with_test
         )
-        w = Window(screen, screen.client_origin(screen.wait_window(MAIN_TITLE)))
+        main_window = screen.wait_window(MAIN_TITLE)
+        if scale != 1.0:
+            size = (str(round(1024 * scale)), str(round(740 * scale)))
+            screen.run("xdotool", "windowsize", "--sync", str(main_window), *size)
+        w = Window(screen, screen.client_origin(main_window), scale)
         w.wait_views("the start", band1="sign-in", band2="sign-in", band3="sign-in")
         # The drive letters live in the data folder; drive A is made at start.
         if not os.path.isdir(os.path.join(data, "mirutana", "mirutana", "drives", "A")):
@@ -488,6 +498,7 @@ def scenario(work, program):
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     keep = "--keep" in sys.argv
+    scales = [float(a.split("=", 1)[1]) for a in sys.argv[1:] if a.startswith("--scale=")]
     if len(args) != 1:
         print(__doc__)
         return 2
@@ -495,7 +506,7 @@ def main():
     work = tempfile.mkdtemp(prefix="mirutana-e2e-")
     began = time.monotonic()
     try:
-        scenario(work, os.path.abspath(args[0]))
+        scenario(work, os.path.abspath(args[0]), scales[-1] if scales else 1.0)
     except (TestFailure, OSError, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}\n(screen pictures and logs kept in {work})", file=sys.stderr)
         return 1

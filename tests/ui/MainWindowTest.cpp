@@ -21,10 +21,12 @@ protected:
 TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
     EXPECT_EQ(window.windowTitle(), "ミルタナ(新指導要領５年生) Ver1.1.1");
     EXPECT_EQ(window.pos(), QPoint(0, 0));
-    EXPECT_EQ(window.minimumSize(), layout::kWindowOuterSize); // fixed: no frame offscreen
-    EXPECT_EQ(window.maximumSize(), layout::kWindowOuterSize);
+    EXPECT_EQ(window.size(), layout::kWindowOuterSize); // no frame offscreen
+    EXPECT_EQ(window.minimumSize(), layout::kWindowOuterSize);
+    EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_DOUBLE_EQ(window.scale(), 1.0);
     const Qt::WindowFlags flags = window.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 255, 192));

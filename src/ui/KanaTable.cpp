@@ -1,0 +1,87 @@
+#include "ui/KanaTable.h"
+
+#include "ui/ColorButton.h"
+#include "ui/DrillLayout.h"
+#include "ui/DrillScale.h"
+#include "ui/KanaEditing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace mirutana {
+
+namespace {
+
+using namespace layout;
+
+} // namespace
+
+KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nameBox_(nameBox) {
+    setObjectName("kanaTable");
+    DrillScale::setGeometry(this, QRect(QPoint(0, 0), kPanelSize));
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    for (std::size_t column = 0; column < kKanaColumns.size(); ++column) {
+        const QString letters = QString::fromUtf8(kKanaColumns[column]);
+        for (int row = 0; row < letters.size(); ++row) {
+            const QString letter = letters.mid(row, 1);
+            if (letter == "　") continue;
+            auto *key = new ColorButton(QString("kana_%1").arg(letter), letter,
+                                        column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot, mincho(21.75), this);
+            DrillScale::setGeometry(key, QRect(kKanaGridAt + QPoint(kKanaKeyPitch.width() * static_cast<int>(column),
+                                                                    kKanaKeyPitch.height() * row),
+                                               kKanaKeySize));
+            connect(key, &QPushButton::clicked, this, [this, letter] {
+                const QString text = nameBox_->text();
+                if (letter == "゛")
+                    edit(KanaEditing::voiced(text));
+                else if (letter == "゜")
+                    edit(KanaEditing::semiVoiced(text));
+                else if (letter == "小")
+                    edit(KanaEditing::small(text));
+                else
+                    edit(text + letter);
+            });
+        }
+    }
+
+    name_ = new QLabel(this);
+    name_->setObjectName("kanaName");
+    DrillScale::setGeometry(name_, kKanaNamePlace);
+    DrillScale::setFont(name_, mincho(18));
+    name_->setFrameShape(QFrame::Box);
+
+    auto *erase = new ColorButton("kana_けす", "けす", kPaleRed, mincho(21.75), this);
+    DrillScale::setGeometry(erase, kKanaDeletePlace);
+    connect(erase, &QPushButton::clicked, this, [this] { edit(KanaEditing::deleteLast(nameBox_->text())); });
+
+    auto *done = new ColorButton("kana_おわり", "おわり", kPaleGreen, mincho(21.75), this);
+    DrillScale::setGeometry(done, kKanaDonePlace);
+    connect(done, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closed();
+    });
+    hide();
+}
+
+void KanaTable::open() {
+    name_->setText(nameBox_->text());
+    // The keyboard has nothing to do in a box the table covers.
+    if (nameBox_->hasFocus()) nameBox_->clearFocus();
+    raise();
+    show();
+}
+
+ColorButton *KanaTable::key(const QString &caption) const {
+    return findChild<ColorButton *>(QString("kana_%1").arg(caption), Qt::FindDirectChildrenOnly);
+}
+
+void KanaTable::edit(const QString &text) {
+    nameBox_->setText(text);
+    name_->setText(text);
+}
+
+} // namespace mirutana
