@@ -4,6 +4,7 @@
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
+#include "ui/FilledBackground.h"
 #include "ui/KanaTable.h"
 #include "ui/PictureBox.h"
 #include "ui/TouchTaps.h"
@@ -19,14 +20,6 @@ namespace mirutana {
 namespace {
 
 using namespace layout;
-
-void fillBackground(QWidget *widget, const QColor &color) {
-    QPalette palette = widget->palette();
-    // Buttons fill from the Button role, labels and frames from Window.
-    palette.setColor(widget->backgroundRole(), color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
     auto *box = new PictureBox(name, parent);

@@ -6,6 +6,7 @@
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
+#include "ui/FilledBackground.h"
 #include "ui/PictureBox.h"
 #include "ui/TouchTaps.h"
 
@@ -25,13 +26,6 @@ namespace mirutana {
 namespace {
 
 using namespace layout;
-
-void fillBackground(QWidget *widget, const QColor &color) {
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // What the first frame shows of the artwork, drawn on a worker thread.
 struct StartArtwork {

@@ -1,57 +1,14 @@
 // The reliability tests: widgets on Qt's offscreen platform, and mounts
-// (read-only folders, small media) in a mount namespace of their own, so
-// that none of them outlives the tests. A user other than root gets a user
-// namespace too, in which the same mounts are allowed.
+// (read-only folders, small media) where none outlives the tests.
 #include "fakes/OffscreenPlatform.h"
+#include "fakes/PrivateMounts.h"
 
 #include <QApplication>
-#include <QString>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <string>
-
-#ifdef __linux__
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-#endif
-
-namespace {
-
-#ifdef __linux__
-bool writeFile(const char *path, const std::string &text) {
-    std::ofstream out(path);
-    return static_cast<bool>(out << text << std::flush);
-}
-
-// Root in a user namespace of its own, mapped to the real user, may mount
-// there what the tests need.
-bool becomeNamespaceRoot() {
-    const auto uid = ::geteuid();
-    const auto gid = ::getegid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    return writeFile("/proc/self/setgroups", "deny") &&
-           writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-           writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-}
-#endif
-
-void privateMounts() {
-#ifdef __linux__
-    // Before any thread exists: a process with threads cannot leave its
-    // mount namespace. Without the right to, mounts stay global and each
-    // test takes its own away.
-    const bool own = ::geteuid() == 0 ? ::unshare(CLONE_NEWNS) == 0 : becomeNamespaceRoot();
-    if (own) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-#endif
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
-    privateMounts();
+    mirutana::testing::usePrivateMounts();
     mirutana::testing::useOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
