@@ -72,6 +72,9 @@ void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std
             median->append(place(band.date), 100.0 * band.median);
         }
         auto *area = new QAreaSeries(upper, lower);
+        // The area draws its edges but does not own them.
+        upper->setParent(area);
+        lower->setParent(area);
         area->setName(QStringLiteral("まん中の半分の児童"));
         area->setColor(QColor(0x2e, 0x86, 0xc1, 60));
         area->setBorderColor(QColor(0x2e, 0x86, 0xc1, 90));
