@@ -75,10 +75,10 @@ public:
         TempFolder::writeBytes(
             tmp_.path() / "exe" / "RECDRV.DAT",
             *Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n" + copyFolder + "\r\n"));
-        DrillBinding::bind(form_, drill_);
-        form_.place();
+        DrillBinding::bind(window_, drill_);
+        window_.place();
         drill_.startUp();
-        form_.show();
+        window_.show();
         paintNow();
 
         band1().nameBox()->setText("ベンチ");
@@ -99,12 +99,12 @@ public:
 
     void clickCheck() { band1().checkButton()->click(); }
 
-    CanvasWidget &canvas() { return form_.canvas(); }
+    CanvasWidget &canvas() { return window_.canvas(); }
 
     int problem() const { return drill_.band(BandNumber(1)).problemNumber(); }
 
 private:
-    BandPanel &band1() { return form_.bandPanel(BandNumber(1)); }
+    BandPanel &band1() { return window_.bandPanel(BandNumber(1)); }
     void startLevel() { band1().levelButton(level_)->click(); }
 
     // The stored answer as the keypad would type it: shortest digits, no
@@ -122,8 +122,8 @@ private:
     FakeClock clock_;
     FakeTimers timers_{clock_};
     SeededRandom random_{3456};
-    MainWindow form_;
-    WindowView view_{form_, files_};
+    MainWindow window_;
+    WindowView view_{window_, files_};
     Drill drill_{view_, clock_, random_, files_, timers_};
     int level_;
 };

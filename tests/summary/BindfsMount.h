@@ -25,17 +25,14 @@ public:
         QDir().mkpath(mount_);
 #ifdef __linux__
         if (!QFileInfo::exists(QStringLiteral("/dev/fuse"))) {
-            fuseUnavailable_ = true;
             why_ = QStringLiteral("FUSE is unavailable: no /dev/fuse on this machine");
             return;
         }
         if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-            fuseUnavailable_ = true;
             why_ = QStringLiteral("FUSE is unavailable: no permission to use /dev/fuse");
             return;
         }
 #else
-        fuseUnavailable_ = true;
         why_ = QStringLiteral("FUSE is unavailable on this system");
         return;
 #endif
@@ -49,9 +46,6 @@ public:
         if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             const QString error = QString::fromLocal8Bit(process.readAllStandardError());
-            // Mounting is not allowed here (a container without the right): no FUSE to test with.
-            fuseUnavailable_ = error.contains(QStringLiteral("Operation not permitted")) ||
-                               error.contains(QStringLiteral("Permission denied"));
             why_ = QStringLiteral("bindfs could not mount: ") + error;
             unmount(); // in case it mounted after all
             return;
@@ -65,9 +59,6 @@ public:
     BindfsMount &operator=(const BindfsMount &) = delete;
 
     bool mounted() const { return mounted_; }
-    // No mount because this machine allows no FUSE mount (the test is
-    // skipped then; any other reason is a failure).
-    bool fuseUnavailable() const { return fuseUnavailable_; }
     // Why there is no mount.
     QString why() const { return why_; }
     QString server() const { return server_; }
@@ -84,7 +75,6 @@ private:
     QString mount_;
     QString why_;
     bool mounted_ = false;
-    bool fuseUnavailable_ = false;
 };
 
 } // namespace mirutana::summary::fixture

@@ -8,6 +8,8 @@
 namespace mirutana::summary {
 namespace {
 
+using fixture::contents;
+
 struct Outcome {
     int status;
     QString out;
@@ -22,11 +24,6 @@ Outcome run(const QStringList &arguments) {
     outStream.flush();
     errStream.flush();
     return {status, out, err};
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(SummaryCommandLine, ExportsCsvAndPdfOfAFolder) {

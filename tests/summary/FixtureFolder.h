@@ -26,6 +26,12 @@ inline void writeFile(const QString &path, const std::string &bytes, const QDate
         throw std::runtime_error("cannot date " + path.toStdString());
 }
 
+// A file's bytes as they are now; empty when it cannot be read.
+inline QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline QDateTime evening(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(18, 0)); }
 
 // A small class folder whose figures are worked out by hand in the tests:

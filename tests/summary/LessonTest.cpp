@@ -47,7 +47,6 @@ std::function<QDateTime()> stoppedAt(int month, int day, int hour, int minute) {
 
 TEST(Lesson, FollowsASharedFolderThatSendsNoChangeNotices) {
     fixture::BindfsMount share;
-    if (share.fuseUnavailable()) GTEST_SKIP() << share.why().toStdString();
     ASSERT_TRUE(share.mounted()) << share.why().toStdString();
     // The server holds one set of today, so the window opens on today.
     fixture::writeFile(share.server() + QStringLiteral("/5年1組/さくら_0620_0905.REC"),

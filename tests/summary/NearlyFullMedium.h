@@ -28,6 +28,13 @@ public:
     }
     bool active() const { return mounted_; }
     QString path(const QString &name) const { return dir_.filePath(name); }
+    // Puts down last week's report, the file an export must keep when it
+    // fails; returns its path.
+    QString olderReport(const QString &name, const QByteArray &bytes) const {
+        QFile older(path(name));
+        if (!older.open(QIODevice::WriteOnly) || older.write(bytes) != bytes.size()) ADD_FAILURE() << "older report";
+        return older.fileName();
+    }
     // Fills the medium, then frees `room` bytes.
     void fill(qint64 room) const {
         QFile filler(path(QStringLiteral("filler")));

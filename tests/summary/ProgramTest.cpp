@@ -29,6 +29,8 @@
 namespace mirutana::summary {
 namespace {
 
+using fixture::contents;
+
 struct ProgramRun {
     int status = -1;
     QByteArray out;
@@ -61,11 +63,6 @@ ProgramRun runProgram(const QStringList &arguments, bool display = false, bool w
     run.out = process.readAllStandardOutput();
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(SummaryProgram, TellsWrongArgumentsWithoutADisplay) {
@@ -171,12 +168,7 @@ TEST(SummaryProgram, FailsLoudlyOnAFullMediumAndKeepsTheOlderFile) {
             SCOPED_TRACE(std::string(option) + " with room " + std::to_string(c.room));
             fixture::NearlyFullMedium medium;
             ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
-            const QString report = medium.path(QStringLiteral("まとめ"));
-            {
-                QFile older(report);
-                ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-                older.write("the report of last week\r\n");
-            }
+            const QString report = medium.olderReport(QStringLiteral("まとめ"), "the report of last week\r\n");
             medium.fill(c.room);
             const ProgramRun r = runProgram({QLatin1String(option), report, c.folder});
             EXPECT_EQ(r.status, 1);

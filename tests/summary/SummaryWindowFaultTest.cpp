@@ -131,26 +131,17 @@ TEST(SummaryWindowFaults, SaysWhenAnExportFailsAndKeepsTheOlderFile) {
     for (const bool csv : {true, false}) {
         fixture::NearlyFullMedium medium;
         ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
-        const QString report = medium.path(QStringLiteral("まとめ"));
-        {
-            QFile older(report);
-            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-            older.write("last week");
-        }
+        const QString report = medium.olderReport(QStringLiteral("まとめ"), "last week");
         medium.fill(8192);
         const QString message = messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); });
         EXPECT_TRUE(message.contains(QStringLiteral("書き出せませんでした"))) << message.toStdString();
-        QFile older(report);
-        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-        EXPECT_EQ(older.readAll(), "last week");
+        EXPECT_EQ(fixture::contents(report), "last week");
         EXPECT_EQ(medium.files().size(), 2);
 
         // With room, the same export goes through without a message.
         QFile::remove(medium.path(QStringLiteral("filler")));
         EXPECT_TRUE(messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); }).isEmpty());
-        older.close();
-        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(older.readAll().startsWith(csv ? "\xEF\xBB\xBF" : "%PDF"));
+        EXPECT_TRUE(fixture::contents(report).startsWith(csv ? "\xEF\xBB\xBF" : "%PDF"));
     }
 }
 
