@@ -12,13 +12,13 @@
 //
 // Both report canvas_px, the canvas pixels repainted per iteration: a check
 // should repaint its band's card, not the whole canvas.
-#include "app/Drill.h"
+#include "drill/Drill.h"
+#include "drill/SeededRandom.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTimers.h"
 #include "fakes/TempFolder.h"
-#include "platform/SeededRandom.h"
-#include "platform/qt/QtFileSystem.h"
-#include "records/Windows31J.h"
+#include "platform/QtFileSystem.h"
+#include "rules/Windows31J.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"

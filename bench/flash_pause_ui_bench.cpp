@@ -9,13 +9,13 @@
 // PressDuringAMark: while band 1's mark shows, a press of a digit key in
 // band 2 until the window has painted the digit in band 2's answer box. The
 // other bands must not wait for a band's mark: one frame (16 ms) at most.
-#include "app/Drill.h"
+#include "drill/Drill.h"
+#include "drill/SeededRandom.h"
 #include "fakes/TempFolder.h"
-#include "platform/SeededRandom.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/QtFileSystem.h"
-#include "platform/qt/QtSecondTimer.h"
-#include "records/Windows31J.h"
+#include "platform/QtClock.h"
+#include "platform/QtFileSystem.h"
+#include "platform/QtSecondTimer.h"
+#include "rules/Windows31J.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/ColorButton.h"

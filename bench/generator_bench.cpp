@@ -1,8 +1,8 @@
 // How fast the problem generator draws: problems per second on every level
 // (sets of ten; on level 3 of eight, the most it has new answers for), and the two sets that run out of new answers: a
 // whole level-3 set of ten and a level-1 set prolonged to 40 problems.
-#include "platform/SeededRandom.h"
-#include "problems/ProblemGenerator.h"
+#include "drill/ProblemGenerator.h"
+#include "drill/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // 100 MB (a damaged or endlessly appended file): read line by line, its peak
 // memory is reported (peak_rss_mb, above what the process held before); the
 // goal is far below the file's size.
-#include "records/Windows31J.h"
+#include "rules/Windows31J.h"
 #include "summary/RecordFolderScanner.h"
 
 #include <QDir>

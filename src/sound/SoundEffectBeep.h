@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BeepPlayer.h"
+#include "sound/BeepPlayer.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "summary/CsvFileWriter.h"
 
+#include "figures/SummaryCsvWriter.h"
 #include "summary/ExportFile.h"
-#include "summary/core/SummaryCsvWriter.h"
 
 namespace mirutana::summary {
 

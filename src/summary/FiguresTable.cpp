@@ -1,10 +1,10 @@
 #include "summary/FiguresTable.h"
 
+#include "figures/FigureColumns.h"
+#include "figures/FigureText.h"
+#include "figures/SummaryCalculator.h"
 #include "summary/NumberItem.h"
 #include "summary/SummaryPalette.h"
-#include "summary/core/FigureColumns.h"
-#include "summary/core/FigureText.h"
-#include "summary/core/SummaryCalculator.h"
 
 #include "summary/WrappingHeader.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "summary/core/LevelFigures.h"
-#include "summary/core/PupilSummary.h"
+#include "figures/LevelFigures.h"
+#include "figures/PupilSummary.h"
 
 #include <QChartView>
 

@@ -1,7 +1,7 @@
 #include "summary/PdfReport.h"
 
+#include "figures/FigureText.h"
 #include "summary/SummaryPalette.h"
-#include "summary/core/FigureText.h"
 
 #include <QFont>
 #include <QFontMetrics>

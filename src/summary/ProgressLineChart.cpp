@@ -1,7 +1,7 @@
 #include "summary/ProgressLineChart.h"
 
-#include "summary/core/FigureText.h"
-#include "summary/core/ProgressBands.h"
+#include "figures/FigureText.h"
+#include "figures/ProgressBands.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>

@@ -1,7 +1,7 @@
 #include "summary/PupilSetReader.h"
 
+#include "figures/SetDetailReader.h"
 #include "summary/QFileByteSource.h"
-#include "summary/core/SetDetailReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "summary/core/MistakeDigest.h"
-#include "summary/core/PupilSummary.h"
-#include "summary/core/SetDetail.h"
+#include "figures/MistakeDigest.h"
+#include "figures/PupilSummary.h"
+#include "figures/SetDetail.h"
 
 #include <QString>
 #include <QStringList>

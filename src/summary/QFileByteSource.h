@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/ByteSource.h"
+#include "rules/ByteSource.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "summary/RecordFolderScanner.h"
 
+#include "figures/RecordFileParser.h"
+#include "figures/SummaryBuilder.h"
 #include "summary/QFileByteSource.h"
-#include "summary/core/RecordFileParser.h"
-#include "summary/core/SummaryBuilder.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "summary/core/IncrementalSummaryBuilder.h"
-#include "summary/core/ParsedRecordFile.h"
-#include "summary/core/Summary.h"
-#include "summary/core/SummaryOptions.h"
+#include "figures/IncrementalSummaryBuilder.h"
+#include "figures/ParsedRecordFile.h"
+#include "figures/Summary.h"
+#include "figures/SummaryOptions.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "figures/Summary.h"
+#include "figures/SummaryOptions.h"
 #include "summary/RecordFolderScanner.h"
-#include "summary/core/Summary.h"
-#include "summary/core/SummaryOptions.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

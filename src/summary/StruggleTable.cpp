@@ -1,8 +1,8 @@
 #include "summary/StruggleTable.h"
 
+#include "figures/FigureText.h"
 #include "summary/NumberItem.h"
 #include "summary/SummaryPalette.h"
-#include "summary/core/FigureText.h"
 
 #include <QHeaderView>
 

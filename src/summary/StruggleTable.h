@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/core/Summary.h"
+#include "figures/Summary.h"
 
 #include "summary/ReadOnlyTable.h"
 

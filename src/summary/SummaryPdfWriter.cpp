@@ -1,12 +1,12 @@
 #include "summary/SummaryPdfWriter.h"
 
+#include "figures/FigureColumns.h"
+#include "figures/FigureText.h"
+#include "figures/ProgressBands.h"
+#include "figures/SummaryCalculator.h"
 #include "summary/PdfReport.h"
 #include "summary/PupilSetReader.h"
 #include "summary/SummaryPalette.h"
-#include "summary/core/FigureColumns.h"
-#include "summary/core/FigureText.h"
-#include "summary/core/ProgressBands.h"
-#include "summary/core/SummaryCalculator.h"
 
 #include <QBuffer>
 #include <QDate>

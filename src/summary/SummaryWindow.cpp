@@ -1,5 +1,7 @@
 #include "summary/SummaryWindow.h"
 
+#include "figures/FigureText.h"
+#include "figures/SummaryCalculator.h"
 #include "summary/CsvFileWriter.h"
 #include "summary/ExportFile.h"
 #include "summary/FiguresTable.h"
@@ -8,8 +10,6 @@
 #include "summary/PupilSetReader.h"
 #include "summary/StruggleTable.h"
 #include "summary/SummaryPdfWriter.h"
-#include "summary/core/FigureText.h"
-#include "summary/core/SummaryCalculator.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bands/BandNumber.h"
-#include "platform/DrillView.h"
+#include "drill/BandNumber.h"
+#include "drill/DrillView.h"
 
 #include <QWidget>
 

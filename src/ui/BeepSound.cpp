@@ -1,6 +1,6 @@
 #include "ui/BeepSound.h"
 
-#include "ui/BeepPlayer.h"
+#include "sound/BeepPlayer.h"
 
 #include <QApplication>
 #include <QPluginLoader>

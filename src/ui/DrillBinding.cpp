@@ -1,6 +1,6 @@
 #include "ui/DrillBinding.h"
 
-#include "app/Drill.h"
+#include "drill/Drill.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/MainWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bands/BandNumber.h"
+#include "drill/BandNumber.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/RecordViewer.h"
 
-#include "records/RecordFileList.h"
-#include "records/RecordText.h"
+#include "drill/RecordFileList.h"
+#include "drill/RecordText.h"
 #include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
 

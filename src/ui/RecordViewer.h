@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileSystem.h"
+#include "drill/FileSystem.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DrillView.h"
-#include "platform/FileSystem.h"
+#include "drill/DrillView.h"
+#include "drill/FileSystem.h"
 #include "ui/BeepSound.h"
 
 #include <QString>

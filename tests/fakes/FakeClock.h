@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "drill/Clock.h"
 
 #include <cmath>
 

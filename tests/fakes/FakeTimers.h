@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/SecondTimer.h"
+#include "drill/Clock.h"
+#include "drill/SecondTimer.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrillView.h"
+#include "drill/DrillView.h"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RandomSource.h"
-#include "platform/SeededRandom.h"
+#include "drill/RandomSource.h"
+#include "drill/SeededRandom.h"
 
 #include <deque>
 #include <vector>

@@ -1,8 +1,8 @@
 // The answer box's text: read as a number and judged, whatever a pupil
 // types or pastes.
 #include "FuzzChecks.h"
-#include "checking/AnswerJudge.h"
-#include "checking/AnswerReader.h"
+#include "rules/AnswerJudge.h"
+#include "rules/AnswerReader.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // RECDRV.DAT as any bytes at all: two settings come out, each one line of
 // valid text.
 #include "FuzzChecks.h"
-#include "app/Configuration.h"
+#include "drill/Configuration.h"
 
 #include <cstdint>
 #include <string_view>

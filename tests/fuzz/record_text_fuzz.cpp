@@ -2,8 +2,8 @@
 // control character but the tab and the line ends, no line too long for
 // the text box, and the code page read back as it was written.
 #include "FuzzChecks.h"
-#include "records/RecordText.h"
-#include "records/Windows31J.h"
+#include "drill/RecordText.h"
+#include "rules/Windows31J.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtFileSystem.h"
+#include "platform/QtFileSystem.h"
 
 #include "fakes/TempFolder.h"
 

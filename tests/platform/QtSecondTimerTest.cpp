@@ -1,4 +1,4 @@
-#include "platform/qt/QtSecondTimer.h"
+#include "platform/QtSecondTimer.h"
 
 #include "fakes/FakeClock.h"
 

@@ -1,6 +1,6 @@
-# Fails when a source outside the Qt platform layer includes an operating
+# Fails when a source outside the platform layer includes an operating
 # system's own header (POSIX or Windows): the program must build for Windows
-# and Linux alike, and only src/platform/qt may tell them apart.
+# and Linux alike, and only src/platform may tell them apart.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(system_headers
   "unistd\\.h" "fcntl\\.h" "sys/[a-z_]+\\.h" "dirent\\.h" "pwd\\.h" "grp\\.h" "dlfcn\\.h" "pthread\\.h"
@@ -8,15 +8,18 @@ set(system_headers
 list(JOIN system_headers "|" alternatives)
 set(bad "")
 foreach(f ${sources})
-  if(f MATCHES "/platform/qt/")
+  if(f MATCHES "/src/platform/")
     continue()
   endif()
   file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](${alternatives})[>\"]")
+  # Nor may it ask which system it is built for.
+  file(STRINGS ${f} checks REGEX "#[ \t]*(if|ifdef|ifndef|elif).*(_WIN32|_WIN64|__linux__|__APPLE__|Q_OS_[A-Z]+)")
+  list(APPEND hits ${checks})
   if(hits)
     list(APPEND bad "${f}: ${hits}")
   endif()
 endforeach()
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "System headers outside src/platform/qt:\n${bad}")
+  message(FATAL_ERROR "System headers or system checks outside src/platform:\n${bad}")
 endif()

@@ -1,7 +1,7 @@
 #include "RecordShape.h"
 #include "WindowHarness.h"
-#include "bands/FloppyMessage.h"
 #include "core/DrillHarness.h"
+#include "drill/FloppyMessage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "Media.h"
 #include "RecordShape.h"
-#include "bands/FloppyMessage.h"
 #include "core/DrillHarness.h"
+#include "drill/FloppyMessage.h"
 
 #include <gtest/gtest.h>
 

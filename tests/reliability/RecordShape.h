@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/Windows31J.h"
+#include "rules/Windows31J.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
+#include "drill/RecordText.h"
 #include "fakes/TempFolder.h"
-#include "platform/qt/QtFileSystem.h"
-#include "records/RecordText.h"
+#include "platform/QtFileSystem.h"
 #include "ui/RecordViewer.h"
 
 #include <QListWidget>

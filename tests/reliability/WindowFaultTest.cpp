@@ -1,7 +1,7 @@
 #include "Media.h"
 #include "RecordShape.h"
 #include "WindowHarness.h"
-#include "bands/FloppyMessage.h"
+#include "drill/FloppyMessage.h"
 
 #include <gtest/gtest.h>
 

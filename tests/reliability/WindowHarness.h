@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Drill.h"
+#include "drill/Drill.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTimers.h"
 #include "fakes/ScriptedRandom.h"
 #include "fakes/TempFolder.h"
-#include "platform/qt/QtFileSystem.h"
-#include "records/Windows31J.h"
+#include "platform/QtFileSystem.h"
+#include "rules/Windows31J.h"
 #include "ui/BandPanel.h"
 #include "ui/DrillBinding.h"
 #include "ui/MainWindow.h"

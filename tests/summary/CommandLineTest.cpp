@@ -1,7 +1,7 @@
+#include "figures/SummaryCsvWriter.h"
 #include "summary/FixtureFolder.h"
 #include "summary/RecordFolderScanner.h"
 #include "summary/SummaryCommandLine.h"
-#include "summary/core/SummaryCsvWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The teacher's view of a lesson: a shared folder that sends no change
 // notices, the period the figures cover, and each pupil's answers as typed.
+#include "figures/SummaryCsvWriter.h"
 #include "summary/BindfsMount.h"
 #include "summary/FiguresTable.h"
 #include "summary/FixtureFolder.h"
 #include "summary/ReadingDone.h"
 #include "summary/SummaryWindow.h"
-#include "summary/core/SummaryCsvWriter.h"
 
 #include <QComboBox>
 #include <QDateEdit>

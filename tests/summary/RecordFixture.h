@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fakes/WorkedExample.h"
-#include "records/Windows31J.h"
-#include "summary/core/RecordFileSource.h"
+#include "figures/RecordFileSource.h"
+#include "rules/Windows31J.h"
 
 #include <chrono>
 #include <stdexcept>

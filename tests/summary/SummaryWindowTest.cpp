@@ -1,11 +1,11 @@
 #include "summary/SummaryWindow.h"
+#include "figures/SummaryCsvWriter.h"
 #include "summary/FiguresTable.h"
 #include "summary/FixtureFolder.h"
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
 #include "summary/ReadingDone.h"
 #include "summary/StruggleTable.h"
-#include "summary/core/SummaryCsvWriter.h"
 
 #include <QScrollBar>
 #include <QTabWidget>

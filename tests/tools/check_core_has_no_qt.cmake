@@ -1,12 +1,8 @@
-# Fails when a source of the drill's rules includes a Qt header.
-file(GLOB_RECURSE sources
-  ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/bands/* ${SOURCE_DIR}/problems/*
-  ${SOURCE_DIR}/checking/* ${SOURCE_DIR}/records/* ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
+# Fails when a source of the Qt-free libraries (the shared rules, the drill
+# and the summary's figures) includes a Qt header.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/drill/* ${SOURCE_DIR}/figures/*)
 set(bad "")
 foreach(f ${sources})
-  if(f MATCHES "/platform/qt/")
-    continue()
-  endif()
   file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
   if(hits)
     list(APPEND bad "${f}: ${hits}")

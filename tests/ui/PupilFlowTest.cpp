@@ -1,4 +1,4 @@
-#include "bands/FloppyMessage.h"
+#include "drill/FloppyMessage.h"
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"

@@ -1,9 +1,9 @@
 #include "ui/RecordViewer.h"
 #include "fakes/WorkedExample.h"
 
-#include "platform/qt/QtFileSystem.h"
-#include "records/RecordText.h"
-#include "records/Windows31J.h"
+#include "drill/RecordText.h"
+#include "platform/QtFileSystem.h"
+#include "rules/Windows31J.h"
 #include "ui/FontCatalog.h"
 
 #include <QApplication>

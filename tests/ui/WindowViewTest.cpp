@@ -1,6 +1,6 @@
 #include "ui/WindowView.h"
 #include "fakes/TempFolder.h"
-#include "platform/qt/QtFileSystem.h"
+#include "platform/QtFileSystem.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"

@@ -2,9 +2,9 @@
 // offscreen platform: a made-up class in the middle of a lesson (the lesson
 // view), and one pupil's sets and mistakes.
 //   summary_screenshots OUTPUT_FOLDER
-#include "records/Windows31J.h"
+#include "rules/MistakeClassifier.h"
+#include "rules/Windows31J.h"
 #include "summary/SummaryWindow.h"
-#include "summary/core/MistakeClassifier.h"
 
 #include <QApplication>
 #include <QComboBox>

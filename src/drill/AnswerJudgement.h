@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drill/Problem.h"
+
+#include <string>
+#include <string_view>
+
+namespace mirutana {
+
+// The judgement of one answer, apart from any file or screen: the verdict
+// and the line the record files receive.
+struct AnswerJudgement {
+    Verdict verdict = Verdict::Wrong;
+    int attemptNumber = 1; // 1, 2 or 3
+    std::string typed;     // as typed
+    std::string recordLine;
+
+    // Judges the typed text against the problem (see AnswerJudge) as its
+    // attempt number. total: whole seconds since the set began; taken: since
+    // the problem was shown. The line holds the answer in the form the
+    // record can hold (RecordableAnswer).
+    static AnswerJudgement of(const Problem &problem, std::string_view typed, int attemptNumber, long total,
+                              long taken);
+};
+
+} // namespace mirutana

@@ -1,0 +1,19 @@
+#include "drill/ProblemSettlement.h"
+
+#include "drill/ProblemGenerator.h"
+
+namespace mirutana {
+
+ProblemSettlement::Next ProblemSettlement::settle(Band &band, const AnswerJudgement &judgement) {
+    Problem &problem = band.currentProblem();
+    const int q = band.problemNumber();
+    if (judgement.verdict == Verdict::Right) {
+        problem.result = judgement.attemptNumber == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
+        return q < band.setSize ? Next::NextProblem : Next::EndOfSet;
+    }
+    if (judgement.attemptNumber < Problem::kMaxAttempts) return Next::TryAgain;
+    problem.result = ProblemResult::WrongThrice;
+    return q >= ProblemGenerator::kLastProblem ? Next::EndOfSet : Next::NextProblem;
+}
+
+} // namespace mirutana

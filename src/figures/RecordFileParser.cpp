@@ -1,0 +1,92 @@
+#include "figures/RecordFileParser.h"
+
+#include "figures/SetAssembler.h"
+#include "rules/RecordFileReader.h"
+#include "rules/RecordLineReader.h"
+#include "rules/StringByteSource.h"
+
+#include <optional>
+#include <string_view>
+
+namespace mirutana::summary {
+namespace {
+
+// Shortens UTF-8 text to at most `characters` characters.
+std::string shorten(std::string_view text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (count++ == characters) return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
+std::string_view fileNameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// A file without its header line: the name its file name gives.
+std::string fallbackPupil(const RecordFileSource &source, const std::optional<RecordFileName> &fileName) {
+    return fileName ? fileName->name : RecordFileName::stem(fileNameOf(source.path));
+}
+
+} // namespace
+
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
+    StringByteSource bytes(source.bytes);
+    return parse(source, bytes);
+}
+
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes) {
+    const auto fileName = source.isCopy ? std::nullopt : RecordFileName::parse(fileNameOf(source.path));
+    ParsedRecordFile parsed;
+    parsed.path = source.path;
+    parsed.className = source.className;
+    parsed.isCopy = source.isCopy;
+    parsed.dating = SetDating(source, fileName);
+
+    // A record file is grouped into sets as it is read; a copy file keeps its
+    // lines (small, without their text) until the record files are known.
+    std::vector<NumberedLine> lines;
+    std::optional<SetAssembler> assembler;
+    const auto add = [&](NumberedLine &&numbered) {
+        if (source.isCopy) {
+            lines.push_back(std::move(numbered));
+            return;
+        }
+        if (!assembler) {
+            const std::string pupil = parsed.pupil.empty() ? fallbackPupil(source, fileName) : parsed.pupil;
+            assembler.emplace(pupil, parsed.className, parsed.path, false, parsed.dating);
+        }
+        assembler->add(numbered);
+    };
+
+    RecordFileReader reader(bytes);
+    RecordFileReader::Line read;
+    while (reader.next(read)) {
+        const RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        if (line.kind == RecordLineKind::Unreadable) {
+            if (parsed.unreadable.size() < kUnreadableShown)
+                parsed.unreadable.push_back(
+                    {source.path, read.number,
+                     (read.tooLong ? "（長すぎる行）" : "") + shorten(read.text, kUnreadableTextLength)});
+            ++parsed.unreadableCount;
+            continue;
+        }
+        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler) parsed.pupil = line.name;
+        add(NumberedLine::of(read.number, read.text, line));
+    }
+    parsed.readFailed = reader.failed();
+    if (parsed.pupil.empty()) parsed.pupil = fallbackPupil(source, fileName);
+
+    if (source.isCopy) {
+        parsed.lines = std::move(lines);
+    } else if (assembler) {
+        parsed.sets = assembler->finish();
+        parsed.linesOutsideSets = assembler->linesOutsideSets();
+    }
+    return parsed;
+}
+
+} // namespace mirutana::summary

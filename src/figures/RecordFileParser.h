@@ -1,0 +1,27 @@
+#pragma once
+
+#include "figures/ParsedRecordFile.h"
+#include "figures/RecordFileSource.h"
+#include "rules/ByteSource.h"
+
+namespace mirutana::summary {
+
+// Reads a file line by line (Windows-31J or UTF-8, CR LF or LF) in bounded
+// memory. Damaged files are read as far as they go: a byte that is no
+// character becomes U+FFFD, a line that fits no kind is counted as
+// unreadable, a last line cut off in the middle is just such a line. A file
+// whose reading fails is marked so, never taken for whole. Safe to run for
+// many files at once.
+class RecordFileParser {
+public:
+    static ParsedRecordFile parse(const RecordFileSource &source, ByteSource &bytes);
+    // The bytes of the source itself.
+    static ParsedRecordFile parse(const RecordFileSource &source);
+
+    // Unreadable lines kept per file to show; all of them are counted.
+    static constexpr std::size_t kUnreadableShown = 20;
+    // Characters of an unreadable line kept to show.
+    static constexpr std::size_t kUnreadableTextLength = 120;
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,66 @@
+#include "figures/SetDetailReader.h"
+
+#include "rules/MistakeClassifier.h"
+#include "rules/RecordFileReader.h"
+#include "rules/RecordLineReader.h"
+
+namespace mirutana::summary {
+namespace {
+
+constexpr std::size_t kAttemptsPerProblem = 3;
+
+void addAttempt(SetDetail &set, const RecordLine &line) {
+    const std::string problem = line.factor + " X " + line.multiplier;
+    const bool continues = !set.problems.empty() && set.problems.back().outcome == ProblemOutcome::Unsettled &&
+                           set.problems.back().problem == problem;
+    if (!continues) {
+        set.problems.push_back({});
+        set.problems.back().problem = problem;
+        set.problems.back().rightAnswer = MistakeClassifier::rightAnswer(line.factor, line.multiplier);
+    }
+    ProblemDetail &detail = set.problems.back();
+    AttemptDetail attempt{line.answer, line.right, line.taken, MistakeKind::Other};
+    if (!line.right) attempt.mistake = MistakeClassifier::classify(line.factor, line.multiplier, line.answer);
+    detail.attempts.push_back(std::move(attempt));
+    detail.seconds = line.taken;
+    if (line.right)
+        detail.outcome = detail.attempts.size() == 1 ? ProblemOutcome::FirstTry : ProblemOutcome::Later;
+    else if (detail.attempts.size() == kAttemptsPerProblem)
+        detail.outcome = ProblemOutcome::WrongThrice;
+}
+
+} // namespace
+
+std::map<int, SetDetail> SetDetailReader::read(ByteSource &bytes, const std::set<int> &levelStartLines) {
+    std::map<int, SetDetail> sets;
+    SetDetail *open = nullptr;
+    RecordFileReader reader(bytes);
+    RecordFileReader::Line read;
+    while (reader.next(read)) {
+        if (read.tooLong) continue;
+        const RecordLine line = RecordLineReader::read(read.text);
+        switch (line.kind) {
+        case RecordLineKind::LevelStart:
+            open = nullptr;
+            if (levelStartLines.contains(read.number)) {
+                open = &sets[read.number];
+                open->lineNumber = read.number;
+                open->level = line.level;
+                open->found = true;
+            }
+            break;
+        case RecordLineKind::Answer:
+            if (open) addAttempt(*open, line);
+            break;
+        case RecordLineKind::MenuReturn:
+        case RecordLineKind::Header:
+            open = nullptr;
+            break;
+        case RecordLineKind::Unreadable:
+            break;
+        }
+    }
+    return sets;
+}
+
+} // namespace mirutana::summary

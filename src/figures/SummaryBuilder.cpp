@@ -1,0 +1,124 @@
+#include "figures/SummaryBuilder.h"
+
+#include "figures/CopyFileFilter.h"
+#include "figures/RecordSetIndex.h"
+#include "figures/SetAssembler.h"
+#include "figures/SetMerger.h"
+#include "figures/SummaryCalculator.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
+
+namespace mirutana::summary {
+
+std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records) {
+    const std::vector<std::string> classes = records.classesOf(copy.pupil);
+    if (classes.empty()) return copy.className;
+    if (classes.size() == 1) return classes.front();
+    // Pupils of one name in several classes: the class whose record files
+    // hold most of the copy's lines, else the copy's own place.
+    std::string best = copy.className;
+    std::size_t fewestLeft = copy.lines.size();
+    for (const std::string &className : classes) {
+        const std::size_t left =
+            CopyFileFilter::remaining(className, copy.pupil, copy.dating, copy.lines, records).size();
+        if (left < fewestLeft) {
+            best = className;
+            fewestLeft = left;
+        }
+    }
+    return best;
+}
+
+SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRecordFile *> &files,
+                                               const SummaryPeriod &period) {
+    Part part;
+    RecordSetIndex records;
+    // The index is for matching copy files; without any it is left empty.
+    const bool copies = std::any_of(files.begin(), files.end(), [](const auto *file) { return file->isCopy; });
+    std::vector<const PracticeSet *> sets;
+    for (const ParsedRecordFile *file : files) {
+        if (file->isCopy) continue;
+        ++part.recordFiles;
+        part.linesOutsideSets += file->linesOutsideSets;
+        for (const PracticeSet &set : file->sets) {
+            if (copies) records.add(set);
+            sets.push_back(&set);
+        }
+    }
+
+    std::deque<std::deque<PracticeSet>> copySets; // keeps the copies' sets in place
+    for (const ParsedRecordFile *file : files) {
+        if (!file->isCopy) continue;
+        ++part.copyFiles;
+        const std::string className = classOfCopy(*file, records);
+        SetAssembler assembler(file->pupil, className, file->path, true, file->dating);
+        for (const NumberedLine &line :
+             CopyFileFilter::remaining(className, file->pupil, file->dating, file->lines, records))
+            assembler.add(line);
+        copySets.push_back(assembler.finish());
+        // A copy's date is only its last change: a set that is the same work
+        // as a record file's takes that file's date, so the two count once.
+        for (PracticeSet &set : copySets.back())
+            for (const PracticeSet *record :
+                 records.startedAtAbout(set.className, set.pupil, set.date, set.level, set.startSeconds))
+                if (SetMerger::oneBeginsTheOther(set, *record)) set.date = record->date;
+        part.linesOutsideSets += assembler.linesOutsideSets();
+        for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
+    }
+
+    auto kept = SetMerger::merge(std::move(sets), part.duplicateSets);
+    for (const PracticeSet *set : kept)
+        if (!part.newestDay || *part.newestDay < set->date) part.newestDay = set->date;
+    if (!period.isAll()) std::erase_if(kept, [&](const PracticeSet *set) { return !period.contains(set->date); });
+    part.sets = static_cast<int>(kept.size());
+    part.pupils = SummaryCalculator::pupilsOf(kept);
+    return part;
+}
+
+Summary SummaryBuilder::assemble(const std::vector<const Part *> &parts,
+                                 const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options) {
+    Summary summary;
+    summary.period = options.period;
+    std::vector<const PupilResult *> pupils;
+    for (const Part *part : parts) {
+        summary.recordFiles += part->recordFiles;
+        summary.copyFiles += part->copyFiles;
+        summary.sets += part->sets;
+        summary.duplicateSets += part->duplicateSets;
+        summary.linesOutsideSets += part->linesOutsideSets;
+        if (part->newestDay && (!summary.newestDay || *summary.newestDay < *part->newestDay))
+            summary.newestDay = part->newestDay;
+        for (const PupilResult &pupil : part->pupils) pupils.push_back(&pupil);
+    }
+    std::sort(pupils.begin(), pupils.end(), [](const PupilResult *a, const PupilResult *b) {
+        return std::tie(a->pupil.className, a->pupil.name) < std::tie(b->pupil.className, b->pupil.name);
+    });
+    SummaryCalculator::assemble(pupils, summary, options.now);
+
+    for (const ParsedRecordFile *file : files) {
+        if (file->readFailed) summary.unreadFiles.push_back({file->path, "読んでいる途中で読めなくなりました"});
+        summary.unreadableLines += file->unreadableCount;
+        summary.unreadable.insert(summary.unreadable.end(), file->unreadable.begin(), file->unreadable.end());
+    }
+    std::sort(summary.unreadable.begin(), summary.unreadable.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.path, a.lineNumber) < std::tie(b.path, b.lineNumber);
+    });
+    if (summary.unreadable.size() > kUnreadableShown) summary.unreadable.resize(kUnreadableShown);
+    return summary;
+}
+
+Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files, const SummaryOptions &options) {
+    std::map<std::string, std::vector<const ParsedRecordFile *>> byPupil;
+    for (const ParsedRecordFile *file : files) byPupil[file->pupil].push_back(file);
+    std::vector<Part> parts;
+    parts.reserve(byPupil.size());
+    for (const auto &[pupil, pupilFiles] : byPupil) parts.push_back(buildPart(pupilFiles, options.period));
+    std::vector<const Part *> pointers;
+    for (const Part &part : parts) pointers.push_back(&part);
+    return assemble(pointers, files, options);
+}
+
+} // namespace mirutana::summary

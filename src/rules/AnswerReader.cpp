@@ -1,0 +1,58 @@
+#include "rules/AnswerReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace mirutana {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+double AnswerReader::read(std::string_view text) {
+    bool negative = false;
+    bool signSeen = false;
+    bool pointSeen = false;
+    bool anyDigit = false;
+    bool wholePartNonZero = false;
+    std::string number; // the digits and the point, blanks left out
+
+    for (const char c : text) {
+        if (isBlank(c)) continue;
+        if ((c == '+' || c == '-') && !signSeen && number.empty()) {
+            signSeen = true;
+            negative = c == '-';
+            continue;
+        }
+        if (c == '.' && !pointSeen) {
+            pointSeen = true;
+            number += c;
+            continue;
+        }
+        if (isDigit(c)) {
+            anyDigit = true;
+            if (!pointSeen && c != '0') wholePartNonZero = true;
+            number += c;
+            continue;
+        }
+        break;
+    }
+    if (!anyDigit) return 0.0;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Hundreds of digits: a whole part that is not zero overflows, a
+        // fraction alone underflows.
+        value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace mirutana

@@ -1,0 +1,90 @@
+#include "rules/RecordFileReader.h"
+
+#include "rules/Utf8.h"
+#include "rules/Windows31J.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mirutana {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isUtf8BeyondAscii(std::string_view bytes) {
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && Utf8::decode(bytes).has_value();
+}
+
+} // namespace
+
+RecordFileReader::RecordFileReader(ByteSource &source) : source_(source), buffer_(kChunkBytes) {}
+
+std::string RecordFileReader::decodeLine(std::string_view bytes) {
+    if (isUtf8BeyondAscii(bytes)) return std::string(bytes);
+    return Windows31J::decode(bytes);
+}
+
+// Moves what is left to the front and reads more behind it.
+bool RecordFileReader::fill() {
+    if (atEnd_) return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) return true;
+    const std::ptrdiff_t n = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0) failed_ = true;
+    if (n <= 0) {
+        atEnd_ = true;
+        return false;
+    }
+    end_ += static_cast<std::size_t>(n);
+    return true;
+}
+
+bool RecordFileReader::next(Line &line) {
+    for (;;) {
+        // Find the end of the line, reading on as needed; a line longer than
+        // the limit keeps its beginning and skips the rest.
+        std::string bytes;
+        bool tooLong = false;
+        bool ended = false;
+        for (;;) {
+            const char *from = buffer_.data() + begin_;
+            const char *newline = static_cast<const char *>(std::memchr(from, '\n', end_ - begin_));
+            const std::size_t length = newline ? static_cast<std::size_t>(newline - from) : end_ - begin_;
+            const std::size_t room = kMaxLineBytes + 1 - std::min(bytes.size(), kMaxLineBytes + 1);
+            bytes.append(from, std::min(length, room));
+            if (length > room) tooLong = true;
+            if (newline) {
+                begin_ += length + 1;
+                ended = true;
+                break;
+            }
+            begin_ = end_;
+            if (!fill()) break;
+        }
+        if (failed_) return false;
+        if (!ended && bytes.empty()) return false; // the end of the file
+        ++number_;
+        if (first_) {
+            first_ = false;
+            if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+        }
+        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+        if (bytes.size() > kMaxLineBytes) {
+            bytes.resize(kMaxLineBytes);
+            tooLong = true;
+        }
+        if (bytes.empty() && !tooLong) continue;
+        line.number = number_;
+        line.text = decodeLine(bytes);
+        line.tooLong = tooLong;
+        return true;
+    }
+}
+
+} // namespace mirutana

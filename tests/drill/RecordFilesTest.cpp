@@ -1,0 +1,193 @@
+#include "drill/RecordFiles.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/TempFolder.h"
+#include "platform/QtFileSystem.h"
+#include "rules/RecordLines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace mirutana {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeClock;
+using testing::TempFolder;
+
+const std::string kHeader = "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\r\n"; // ミルタナ 'さくら'
+
+class RecordFilesTest : public ::testing::Test {
+protected:
+    RecordFilesTest() {
+        clock.setDate(2026, 6, 15);
+        clock.set(9, 5, 27);
+    }
+
+    // Where the drill's drive-letter paths land here.
+    fs::path drive(char letter) const { return temp.path() / "data" / "drives" / std::string(1, letter); }
+    std::string recordBytes() const { return TempFolder::readBytes(drive('A') / "さくら_0615_0905.REC"); }
+    std::string copyBytes() const { return TempFolder::readBytes(drive('D') / "kiroku" / "さくら.dat"); }
+    void useCopyFolder() {
+        fs::create_directories(drive('D') / "kiroku");
+        copyFolder = "D:\\kiroku\\";
+    }
+
+    bool create(int b, const std::string &name) { return records.create(band(b), name, recordDrive, copyFolder); }
+    bool append(int b, const std::string &line) { return records.append(band(b), line); }
+    Band &band(int b) { return bands.at(static_cast<std::size_t>(b - 1)); }
+
+    TempFolder temp;
+    std::array<Band, 3> bands;
+    std::string recordDrive = "A:\\";
+    std::string copyFolder;
+    FakeClock clock;
+    QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
+    RecordFiles records{files, clock};
+};
+
+TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
+    ASSERT_TRUE(create(2, "さくら"));
+    ASSERT_TRUE(append(2, RecordLines::MenuReturnLine("10:00:00")));
+    EXPECT_EQ(band(2).copyPath, "");
+    EXPECT_EQ(recordBytes(), kHeader +
+                                 "\x83\x8C\x83x\x83\x8B"
+                                 "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','10:00:00'\r\n");
+    EXPECT_EQ(temp.countFiles(), 1u);
+}
+
+TEST_F(RecordFilesTest, SignInTwiceInTheSameMinuteAppendsToTheRecordAndReplacesTheCopy) {
+    useCopyFolder();
+    ASSERT_TRUE(create(1, "さくら"));
+    ASSERT_TRUE(append(1, RecordLines::LevelStartLine(3, "09:05:30")));
+    clock.set(9, 5, 59);
+    ASSERT_TRUE(create(2, "さくら"));
+    const std::string levelStart = "\x83\x8C\x83x\x83\x8B"
+                                   "03,'\x83X\x83^\x81[\x83g','09:05:30'\r\n";
+    EXPECT_EQ(recordBytes(), kHeader + levelStart + kHeader);
+    EXPECT_EQ(copyBytes(), kHeader);
+    // A later minute gives a new record file.
+    clock.set(9, 6, 0);
+    ASSERT_TRUE(create(3, "さくら"));
+    EXPECT_EQ(TempFolder::readBytes(drive('A') / "さくら_0615_0906.REC"), kHeader);
+}
+
+TEST_F(RecordFilesTest, TheCheckCanOpenTheRecordFileBeforeItWrites) {
+    useCopyFolder();
+    ASSERT_TRUE(create(1, "さくら"));
+    auto file = records.openRecordFile(band(1));
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(RecordFiles::writeLine(*file, "'0.4 X 3 = ','1.2',○,8,8'"));
+    ASSERT_TRUE(file->close());
+    ASSERT_TRUE(records.appendToCopy(band(1), "'0.4 X 3 = ','1.2',○,8,8'"));
+    const std::string line = "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n";
+    EXPECT_EQ(recordBytes(), kHeader + line);
+    EXPECT_EQ(copyBytes(), kHeader + line);
+}
+
+// ---- Failures on real folders --------------------------------------------
+
+struct MissingMedium {
+    const char *what;
+    std::function<std::string(const TempFolder &)> recordDrive;
+};
+
+class RecordFilesMediumTest : public RecordFilesTest, public ::testing::WithParamInterface<MissingMedium> {};
+
+TEST_P(RecordFilesMediumTest, SignInFailsAndMakesNothing) {
+    useCopyFolder();
+    recordDrive = GetParam().recordDrive(temp);
+    const std::size_t before = temp.countFiles();
+    EXPECT_FALSE(create(1, "さくら"));
+    EXPECT_EQ(band(1).recordPath, recordDrive + "さくら_0615_0905.REC");
+    EXPECT_EQ(band(1).copyPath, ""); // composed only once the record file is written
+    EXPECT_EQ(temp.countFiles(), before);
+    EXPECT_FALSE(fs::exists(drive('B')));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Media, RecordFilesMediumTest,
+    ::testing::Values(
+        MissingMedium{"OtherDriveLetter", [](const TempFolder &) { return std::string("B:\\"); }},
+        MissingMedium{"MissingFolderOnDrive", [](const TempFolder &) { return std::string("A:\\kiroku\\"); }},
+        MissingMedium{"MissingFolder", [](const TempFolder &t) { return t.prefix() + "usb/"; }},
+        // Nothing can be created below a plain file: the stand-in for a
+        // read-only medium that also holds for root, who may write anywhere.
+        MissingMedium{"FolderIsAPlainFile",
+                      [](const TempFolder &t) {
+                          TempFolder::writeBytes(t.path() / "stick", "");
+                          return t.prefix() + "stick/";
+                      }},
+        // The kernel's own folder refuses new files from anyone.
+        MissingMedium{"ReadOnlyFileSystem", [](const TempFolder &) { return std::string("/proc/"); }},
+        // A folder read from bytes that were no Windows-31J.
+        MissingMedium{"DamagedConfiguration", [](const TempFolder &) { return std::string("A:\\\xEF\xBF\xBD\\"); }}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+TEST_F(RecordFilesTest, AMissingCopyFolderFailsAfterTheRecordFileIsWritten) {
+    copyFolder = "E:\\";
+    EXPECT_FALSE(create(1, "さくら"));
+    EXPECT_EQ(recordBytes(), kHeader);
+    EXPECT_EQ(band(1).copyPath, "E:\\さくら.dat");
+    EXPECT_FALSE(fs::exists(drive('E')));
+}
+
+TEST_F(RecordFilesTest, ALostRecordFolderStopsBeforeTheCopy) {
+    useCopyFolder();
+    ASSERT_TRUE(create(1, "さくら"));
+    fs::remove_all(drive('A')); // the stick is pulled
+    EXPECT_FALSE(append(1, RecordLines::MenuReturnLine("10:00:00")));
+    EXPECT_FALSE(records.openRecordFile(band(1)));
+    EXPECT_EQ(copyBytes(), kHeader);
+    EXPECT_FALSE(fs::exists(drive('A')));
+}
+
+TEST_F(RecordFilesTest, ALostCopyFolderKeepsTheRecordLine) {
+    useCopyFolder();
+    ASSERT_TRUE(create(1, "さくら"));
+    fs::remove_all(drive('D') / "kiroku");
+    EXPECT_FALSE(append(1, "'0.4 X 3 = ','1.2',○,8,8'"));
+    EXPECT_EQ(recordBytes(), kHeader + "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n");
+    EXPECT_FALSE(fs::exists(drive('D') / "kiroku"));
+}
+
+TEST_F(RecordFilesTest, ALineWithoutWindows31JCodeIsNotWrittenAnywhere) {
+    useCopyFolder();
+    ASSERT_TRUE(create(1, "さくら"));
+    EXPECT_FALSE(append(1, "'0.4 X 3 = ','1.2😀',○,8,8'"));
+    EXPECT_EQ(recordBytes(), kHeader);
+    EXPECT_EQ(copyBytes(), kHeader);
+}
+
+// ---- Names ---------------------------------------------------------------
+
+class RefusedNameTest : public RecordFilesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RefusedNameTest, FailsLikeAMissingMediumAndMakesNothing) {
+    useCopyFolder();
+    EXPECT_FALSE(create(1, GetParam()));
+    EXPECT_EQ(temp.countFiles(), 0u);
+    EXPECT_EQ(band(1).copyPath, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
+                         ::testing::Values("../さくら", "..", ".", "a/b", "a\\b", "what?", "CON", "nul", "Com1", "café",
+                                           "😀", "tab\there",
+                                           // 242 bytes and "_0615_0905.REC" make 256
+                                           std::string(242, 'x')));
+
+TEST_F(RecordFilesTest, AcceptsBlanksAndTheLongestNameThatFits) {
+    useCopyFolder();
+    const std::string longest(255 - std::string("_0615_0905.REC").size(), 'x');
+    for (const std::string &name : {std::string("   "), std::string("o'neil, ken"), longest}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(create(1, name));
+        EXPECT_TRUE(fs::exists(drive('A') / (name + "_0615_0905.REC")));
+        EXPECT_TRUE(fs::exists(drive('D') / "kiroku" / (name + ".dat")));
+    }
+}
+
+} // namespace
+} // namespace mirutana

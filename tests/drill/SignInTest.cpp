@@ -1,0 +1,117 @@
+#include "DrillHarness.h"
+
+#include "drill/FloppyMessage.h"
+
+namespace mirutana::testing {
+namespace {
+
+using SignInTest = DrillHarness;
+namespace fs = std::filesystem;
+
+TEST_F(SignInTest, EmptyNameDoesNothing) {
+    EXPECT_FALSE(signIn(1, ""));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(state(1).recordPath, "");
+    EXPECT_EQ(state(1).setSize, 0);
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
+}
+
+TEST_F(SignInTest, StartsBothFilesAndUncoversTheMenu) {
+    clock.set(9, 5, 27);
+    ASSERT_TRUE(signIn(2, "さくら", 5));
+
+    EXPECT_EQ(state(2).recordPath, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(state(2).copyPath, folderIn(tmp, "copy") + "さくら.dat");
+    const std::vector<std::string> header{"ミルタナ 'さくら'"};
+    EXPECT_EQ(recordLines(recordPath(2)), header);
+    EXPECT_EQ(recordLines(copyPath(2)), header);
+    EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(state(2).setSize, 5);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(SignInTest, SetSizeComesFromTheOptions) {
+    EXPECT_TRUE(signIn(1, "a", 10));
+    EXPECT_EQ(state(1).setSize, 10);
+    EXPECT_TRUE(signIn(2, "b", 8));
+    EXPECT_EQ(state(2).setSize, 8);
+    // No option selected keeps the count the band had.
+    state(3).setSize = 5;
+    EXPECT_TRUE(signIn(3, "c", 0));
+    EXPECT_EQ(state(3).setSize, 5);
+}
+
+TEST_F(SignInTest, NameOfBlanksIsAName) {
+    ASSERT_TRUE(signIn(1, "  "));
+    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_EQ(recordLines(recordPath(1)), std::vector<std::string>{"ミルタナ '  '"});
+}
+
+TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
+    drill.configuration().copyFolder = "";
+    ASSERT_TRUE(signIn(1, "たろう"));
+    EXPECT_EQ(state(1).copyPath, "");
+    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
+}
+
+TEST_F(SignInTest, MissingRecordFolderShowsTheFloppyMessageUntilItIsBack) {
+    drill.configuration().recordDrive = folderIn(tmp, "floppy");
+    EXPECT_FALSE(signIn(1, "たろう", 5));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(state(1).setSize, 0);
+    EXPECT_FALSE(fs::exists(tmp.path() / "copy" / "たろう.dat")); // the copy comes after the record
+
+    // The disk goes in a minute later: a new name with the new time.
+    fs::create_directories(tmp.path() / "floppy");
+    clock.advance(60);
+    EXPECT_TRUE(signIn(1, "たろう", 5));
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(state(1).recordPath, folderIn(tmp, "floppy") + "たろう_0615_0906.REC");
+    EXPECT_EQ(recordLines(recordPath(1)).size(), 1u);
+    EXPECT_EQ(state(1).setSize, 5);
+}
+
+TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
+    // A copy folder path that runs through a plain file.
+    std::ofstream(tmp.path() / "plain") << "x";
+    drill.configuration().copyFolder = (tmp.path() / "plain").string() + "/";
+    EXPECT_FALSE(signIn(3, "はな"));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(3, DrillView::Panel::SignIn));
+    EXPECT_EQ(recordLines(recordPath(3)), std::vector<std::string>{"ミルタナ 'はな'"});
+    EXPECT_EQ(state(3).copyPath, drill.configuration().copyFolder + "はな.dat");
+}
+
+// A Windows network path names nothing on this computer: a missing medium,
+// never files with backslashes in their names in the current folder.
+TEST_F(SignInTest, WindowsNetworkPathIsAMissingMedium) {
+    drill.configuration().recordDrive = "\\\\fileserver\\kiroku\\";
+    const auto before = std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator());
+    EXPECT_FALSE(signIn(1, "たろう"));
+    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), before);
+}
+
+TEST_F(SignInTest, NameThatCannotBeAFileNameFails) {
+    EXPECT_FALSE(signIn(1, "a/b"));
+    EXPECT_FALSE(signIn(2, "なに?"));
+    EXPECT_EQ(view.messages.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
+}
+
+TEST_F(SignInTest, SameNameInTwoBandsSharesTheLaterCopy) {
+    ASSERT_TRUE(signIn(1, "ゆう"));
+    clock.advance(60);
+    ASSERT_TRUE(signIn(2, "ゆう"));
+    EXPECT_NE(state(1).recordPath, state(2).recordPath);
+    EXPECT_EQ(state(1).copyPath, state(2).copyPath);
+    EXPECT_EQ(recordLines(copyPath(2)).size(), 1u); // replaced, not added to
+}
+
+} // namespace
+} // namespace mirutana::testing
