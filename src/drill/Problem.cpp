@@ -4,20 +4,8 @@
 
 namespace mirutana {
 
-int Problem::nextAttemptNumber() const { return std::min(static_cast<int>(attempts.size()) + 1, kMaxAttempts); }
+int Problem::nextAttemptNumber() const { return std::min(static_cast<int>(attempts.size()) + 1, SetRules::kAttempts); }
 
-std::string Problem::mark() const {
-    switch (result) {
-    case ProblemResult::RightFirst:
-        return "○";
-    case ProblemResult::RightLater:
-        return "△";
-    case ProblemResult::WrongThrice:
-        return "×";
-    case ProblemResult::Open:
-        break;
-    }
-    return "";
-}
+std::string Problem::mark() const { return std::string(resultMark(result)); }
 
 } // namespace mirutana

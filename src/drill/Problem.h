@@ -1,15 +1,14 @@
 #pragma once
 
+#include "rules/ProblemResult.h"
+#include "rules/SetRules.h"
+
 #include <string>
 #include <vector>
 
 namespace mirutana {
 
 enum class Verdict { Right, Wrong };
-
-// How a problem ended: ○ right at the first attempt, △ right at the second
-// or third, × wrong three times.
-enum class ProblemResult { Open, RightFirst, RightLater, WrongThrice };
 
 // One judged answer to a problem.
 struct Attempt {
@@ -20,8 +19,6 @@ struct Attempt {
 // One problem of a band's set: its factors, how it was written, the right
 // answer and what became of it.
 struct Problem {
-    static constexpr int kMaxAttempts = 3;
-
     int firstFactor = 0; // A: the first factor is A / 10^decimals
     int decimals = 0;
     int secondFactor = 0;
@@ -30,7 +27,7 @@ struct Problem {
     // "0.2 X 6 =": the text on the card.
     std::string text;
 
-    // At most kMaxAttempts, in order.
+    // At most SetRules::kAttempts, in order.
     std::vector<Attempt> attempts;
     ProblemResult result = ProblemResult::Open;
     // The problem is in the set's wrong count already (at its first wrong answer).

@@ -1,6 +1,7 @@
 #include "drill/ProblemGenerator.h"
 
 #include "rules/LevelRules.h"
+#include "rules/ProblemAnswer.h"
 #include "rules/ProblemText.h"
 
 #include <algorithm>
@@ -25,15 +26,7 @@ bool rejected(int level, int a, int b, int q) {
     return (level4WantsFraction(q) && whole) || (level4WantsWhole(q) && !whole);
 }
 
-constexpr float kPowersOfTen[] = {1.0f, 10.0f, 100.0f, 1000.0f};
-
 } // namespace
-
-float ProblemGenerator::answerOf(int a, int decimals, int b) {
-    // Both operands are exact in single precision, so the one division is
-    // the only rounding.
-    return static_cast<float>(a * b) / kPowersOfTen[decimals];
-}
 
 int ProblemGenerator::draw(int low, int count) {
     const double r = random_.next();
@@ -43,7 +36,7 @@ int ProblemGenerator::draw(int low, int count) {
 
 Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
     const int q = static_cast<int>(earlier.size()) + 1;
-    if (level < 1 || level > 10) throw std::out_of_range("level out of range");
+    if (level < 1 || level > LevelRules::kLevels) throw std::out_of_range("level out of range");
     if (q > kLastProblem) throw std::out_of_range("problem number out of range");
 
     const LevelRules::Range &rule = LevelRules::range(level);
@@ -56,7 +49,7 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
             a = draw(rule.aLow, rule.aHigh - rule.aLow + 1);
             b = draw(rule.bLow, rule.bHigh - rule.bLow + 1);
         } while (rejected(level, a, b, q));
-        const float answer = answerOf(a, rule.decimals, b);
+        const float answer = ProblemAnswer::of(a, rule.decimals, b);
 
         bool repeats = false;
         for (int i = oldest; i < q && !repeats; ++i) {

@@ -33,10 +33,6 @@ public:
     // A set prolonged by third wrong answers ends at this problem.
     static constexpr int kLastProblem = 99;
 
-    // The answer (A x B) / 10^decimals: the product is exact (it stays below
-    // 2^24 on every level), the division is rounded once to single precision.
-    static float answerOf(int a, int decimals, int b);
-
 private:
     int draw(int low, int count);
 

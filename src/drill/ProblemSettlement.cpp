@@ -1,6 +1,7 @@
 #include "drill/ProblemSettlement.h"
 
 #include "drill/ProblemGenerator.h"
+#include "rules/SetRules.h"
 
 namespace mirutana {
 
@@ -9,9 +10,9 @@ ProblemSettlement::Next ProblemSettlement::settle(Band &band, const AnswerJudgem
     const int q = band.problemNumber();
     if (judgement.verdict == Verdict::Right) {
         problem.result = judgement.attemptNumber == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
-        return q < band.setSize ? Next::NextProblem : Next::EndOfSet;
+        return SetRules::endsAtRight(band.setSize, q) ? Next::EndOfSet : Next::NextProblem;
     }
-    if (judgement.attemptNumber < Problem::kMaxAttempts) return Next::TryAgain;
+    if (judgement.attemptNumber < SetRules::kAttempts) return Next::TryAgain;
     problem.result = ProblemResult::WrongThrice;
     return q >= ProblemGenerator::kLastProblem ? Next::EndOfSet : Next::NextProblem;
 }

@@ -1,27 +1,23 @@
 #include "figures/ProblemGrouper.h"
 
+#include "rules/SetRules.h"
+
 #include <algorithm>
 
 namespace mirutana::summary {
-namespace {
 
-constexpr int kAttemptsPerProblem = 3;
-constexpr int kSetLengths[] = {5, 8, 10};
-
-} // namespace
-
-std::vector<ProblemResult> ProblemGrouper::group(const std::vector<AnswerAttempt> &answers) {
-    std::vector<ProblemResult> problems;
+std::vector<ProblemFigures> ProblemGrouper::group(const std::vector<AnswerAttempt> &answers) {
+    std::vector<ProblemFigures> problems;
     for (const AnswerAttempt &line : answers) {
-        const bool continues = !problems.empty() && problems.back().outcome == ProblemOutcome::Unsettled &&
+        const bool continues = !problems.empty() && problems.back().outcome == ProblemResult::Open &&
                                problems.back().problem == line.problem;
-        if (!continues) problems.push_back(ProblemResult{line.problem});
-        ProblemResult &problem = problems.back();
+        if (!continues) problems.push_back(ProblemFigures{line.problem});
+        ProblemFigures &problem = problems.back();
         ++problem.attempts;
         // The time on a problem counts from its showing, so the last attempt carries it all.
         problem.seconds = line.taken;
         if (line.right) {
-            problem.outcome = problem.attempts == 1 ? ProblemOutcome::FirstTry : ProblemOutcome::Later;
+            problem.outcome = problem.attempts == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
             continue;
         }
         switch (line.mistake) {
@@ -35,21 +31,22 @@ std::vector<ProblemResult> ProblemGrouper::group(const std::vector<AnswerAttempt
             ++problem.digitErrors;
             break;
         }
-        if (problem.attempts == kAttemptsPerProblem) problem.outcome = ProblemOutcome::WrongThrice;
+        if (problem.attempts == SetRules::kAttempts) problem.outcome = ProblemResult::WrongThrice;
     }
     return problems;
 }
 
-bool ProblemGrouper::endsASet(const std::vector<ProblemResult> &problems) {
+bool ProblemGrouper::endsASet(const std::vector<ProblemFigures> &problems) {
     if (problems.empty()) return false;
-    const ProblemOutcome last = problems.back().outcome;
-    if (last != ProblemOutcome::FirstTry && last != ProblemOutcome::Later) return false;
+    const ProblemResult last = problems.back().outcome;
+    if (last != ProblemResult::RightFirst && last != ProblemResult::RightLater) return false;
     const auto count = static_cast<int>(problems.size());
-    return std::any_of(std::begin(kSetLengths), std::end(kSetLengths), [&](int length) {
-        if (count < length) return false;
-        // Problems length .. count−1 (from 1) must all have been ×.
-        for (int q = length; q < count; ++q)
-            if (problems[static_cast<std::size_t>(q - 1)].outcome != ProblemOutcome::WrongThrice) return false;
+    return std::any_of(SetRules::kSizes.begin(), SetRules::kSizes.end(), [&](int size) {
+        if (!SetRules::endsAtRight(size, count)) return false;
+        // No problem before the last could have ended the set: those from
+        // the size on (from 1) must all have been ×.
+        for (int q = size; q < count; ++q)
+            if (problems[static_cast<std::size_t>(q - 1)].outcome != ProblemResult::WrongThrice) return false;
         return true;
     });
 }

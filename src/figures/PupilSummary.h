@@ -2,6 +2,7 @@
 
 #include "figures/LevelFigures.h"
 #include "figures/SetOverview.h"
+#include "rules/LevelRules.h"
 
 #include <array>
 #include <chrono>
@@ -21,7 +22,7 @@ struct DayFigures {
 };
 
 struct PupilSummary {
-    static constexpr int kLevels = 10;
+    static constexpr int kLevels = LevelRules::kLevels;
 
     std::string className;
     std::string name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/ProblemResult.h"
+#include "figures/ProblemFigures.h"
 #include "rules/MistakeKind.h"
 
 #include <string>
@@ -21,7 +21,7 @@ struct ProblemDetail {
     std::string problem;     // "0.4 X 3"
     std::string rightAnswer; // "1.2"
     std::vector<AttemptDetail> attempts;
-    ProblemOutcome outcome = ProblemOutcome::Unsettled;
+    ProblemResult outcome = ProblemResult::Open;
     long long seconds = 0; // from its showing to its last attempt
 };
 

@@ -3,15 +3,14 @@
 #include "rules/MistakeClassifier.h"
 #include "rules/RecordFileReader.h"
 #include "rules/RecordLineReader.h"
+#include "rules/SetRules.h"
 
 namespace mirutana::summary {
 namespace {
 
-constexpr std::size_t kAttemptsPerProblem = 3;
-
 void addAttempt(SetDetail &set, const RecordLine &line) {
     const std::string problem = line.factor + " X " + line.multiplier;
-    const bool continues = !set.problems.empty() && set.problems.back().outcome == ProblemOutcome::Unsettled &&
+    const bool continues = !set.problems.empty() && set.problems.back().outcome == ProblemResult::Open &&
                            set.problems.back().problem == problem;
     if (!continues) {
         set.problems.push_back({});
@@ -24,9 +23,9 @@ void addAttempt(SetDetail &set, const RecordLine &line) {
     detail.attempts.push_back(std::move(attempt));
     detail.seconds = line.taken;
     if (line.right)
-        detail.outcome = detail.attempts.size() == 1 ? ProblemOutcome::FirstTry : ProblemOutcome::Later;
-    else if (detail.attempts.size() == kAttemptsPerProblem)
-        detail.outcome = ProblemOutcome::WrongThrice;
+        detail.outcome = detail.attempts.size() == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
+    else if (detail.attempts.size() == static_cast<std::size_t>(SetRules::kAttempts))
+        detail.outcome = ProblemResult::WrongThrice;
 }
 
 } // namespace

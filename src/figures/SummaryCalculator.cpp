@@ -42,21 +42,21 @@ struct Tally {
         if (!figures.lastDate || *figures.lastDate < set.date) figures.lastDate = set.date;
     }
 
-    void addProblem(const ProblemResult &problem) {
+    void addProblem(const ProblemFigures &problem) {
         figures.decimalPointErrors += problem.decimalPointErrors;
         figures.formErrors += problem.formErrors;
         figures.digitErrors += problem.digitErrors;
         switch (problem.outcome) {
-        case ProblemOutcome::FirstTry:
+        case ProblemResult::RightFirst:
             ++figures.firstTry;
             break;
-        case ProblemOutcome::Later:
+        case ProblemResult::RightLater:
             ++figures.later;
             break;
-        case ProblemOutcome::WrongThrice:
+        case ProblemResult::WrongThrice:
             ++figures.wrongThrice;
             break;
-        case ProblemOutcome::Unsettled:
+        case ProblemResult::Open:
             ++figures.unsettled;
             return;
         }
@@ -82,7 +82,7 @@ struct PupilTally {
     std::shared_ptr<const std::string> lastSource;
 };
 
-SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> &problems,
+SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemFigures> &problems,
                        std::shared_ptr<const std::string> source) {
     SetOverview o;
     o.source = std::move(source);
@@ -94,18 +94,18 @@ SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemResult> 
     o.level = set.level;
     o.ended = set.ended;
     o.finished = set.finished;
-    for (const ProblemResult &problem : problems) {
+    for (const ProblemFigures &problem : problems) {
         switch (problem.outcome) {
-        case ProblemOutcome::FirstTry:
+        case ProblemResult::RightFirst:
             ++o.firstTry;
             break;
-        case ProblemOutcome::Later:
+        case ProblemResult::RightLater:
             ++o.later;
             break;
-        case ProblemOutcome::WrongThrice:
+        case ProblemResult::WrongThrice:
             ++o.wrongThrice;
             break;
-        case ProblemOutcome::Unsettled:
+        case ProblemResult::Open:
             ++o.unsettled;
             continue;
         }
@@ -149,16 +149,16 @@ std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const Pra
         level.addSet(*set);
         DayFigures &day = pupil.days[set->date];
         day.date = set->date;
-        const std::vector<ProblemResult> problems = ProblemGrouper::group(*set);
+        const std::vector<ProblemFigures> problems = ProblemGrouper::group(*set);
         // The sets of a file come one after another: one path for them all.
         if (!pupil.lastSource || *pupil.lastSource != set->sourcePath)
             pupil.lastSource = std::make_shared<const std::string>(set->sourcePath);
         pupil.sets.push_back(overviewOf(*set, problems, pupil.lastSource));
-        for (const ProblemResult &problem : problems) {
+        for (const ProblemFigures &problem : problems) {
             level.addProblem(problem);
-            if (problem.outcome == ProblemOutcome::Unsettled) continue;
+            if (problem.outcome == ProblemResult::Open) continue;
             ++day.problems;
-            if (problem.outcome == ProblemOutcome::FirstTry) ++day.firstTry;
+            if (problem.outcome == ProblemResult::RightFirst) ++day.firstTry;
         }
     }
 

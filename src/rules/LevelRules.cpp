@@ -1,5 +1,7 @@
 #include "rules/LevelRules.h"
 
+#include "rules/ProblemText.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -25,17 +27,6 @@ int toInt(std::string_view s) {
     int value = 0;
     for (char c : s) value = value * 10 + (c - '0');
     return value;
-}
-
-// A / 10^decimals as the drill writes it: "0.2", "2", "0.05".
-std::string written(int a, int decimals) {
-    std::string digits = std::to_string(a);
-    if (static_cast<int>(digits.size()) <= decimals)
-        digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
-    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    return fraction.empty() ? whole : whole + "." + fraction;
 }
 
 } // namespace
@@ -82,7 +73,7 @@ bool LevelRules::fits(int level, std::string_view factor, std::string_view multi
     for (int i = 0; i < decimals; ++i)
         a = a * 10 + (i < static_cast<int>(fraction.size()) ? fraction[static_cast<std::size_t>(i)] - '0' : 0);
     // Only the drill's own form: "0.50" or "00.5" are typed, never shown.
-    if (written(a, decimals) != factor) return false;
+    if (ProblemText::firstFactor(a, decimals) != factor) return false;
     return admits(level, a, toInt(multiplier));
 }
 

@@ -1,11 +1,13 @@
 #include "rules/MistakeClassifier.h"
 
-#include <optional>
+#include "rules/AnswerJudge.h"
+#include "rules/AnswerReader.h"
+#include "rules/ProblemAnswer.h"
 
-namespace mirutana::summary {
+#include <cmath>
+
+namespace mirutana {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A decimal number without leading zeros before the point or trailing
 // zeros after it: 012.50 is {"12", "5"}.
@@ -18,17 +20,6 @@ struct Decimal {
         whole.erase(0, first == std::string::npos ? whole.size() : first);
         while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
         return {std::move(whole), std::move(fraction)};
-    }
-
-    bool operator==(const Decimal &) const = default;
-
-    // The digits from the first to the last that is not 0: 75 for 0.075, 12 for 120.
-    std::string significant() const {
-        std::string digits = whole + fraction;
-        const auto first = digits.find_first_not_of('0');
-        if (first == std::string::npos) return {};
-        const auto last = digits.find_last_not_of('0');
-        return digits.substr(first, last - first + 1);
     }
 };
 
@@ -63,37 +54,19 @@ Decimal product(std::string_view factor, std::string_view multiplier) {
     return Decimal::of(p.substr(0, p.size() - decimals), p.substr(p.size() - decimals));
 }
 
-// The answer when it is nothing but digits and at most one point.
-std::optional<Decimal> plainDecimal(std::string_view text) {
-    const auto point = text.find('.');
-    const auto whole = text.substr(0, point);
-    const auto fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    bool anyDigit = false;
-    for (auto part : {whole, fraction})
-        for (char c : part) {
-            if (!isDigit(c)) return std::nullopt;
-            anyDigit = true;
-        }
-    if (!anyDigit) return std::nullopt;
-    return Decimal::of(std::string(whole), std::string(fraction));
-}
-
-// The value the drill reads from an answer: blanks skipped, then digits
-// with at most one point, up to the first character that cannot go on.
-Decimal readValue(std::string_view text) {
-    std::string whole, fraction;
-    bool afterPoint = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        if (isDigit(c)) {
-            (afterPoint ? fraction : whole) += c;
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            break;
-        }
+// Whether the value would be the stored answer with its point moved by
+// one or more places: the same digits, the point elsewhere.
+bool rightWithThePointMoved(double value, float storedAnswer) {
+    if (!(value > 0) || !(storedAnswer > 0)) return false;
+    const double places = std::log10(static_cast<double>(storedAnswer) / value);
+    if (!std::isfinite(places)) return false;
+    const auto nearest = static_cast<int>(std::lround(places));
+    for (int k = nearest - 1; k <= nearest + 1; ++k) {
+        if (k == 0) continue;
+        const double moved = k > 0 ? value * std::pow(10.0, k) : value / std::pow(10.0, -k);
+        if (AnswerJudge::matches(moved, storedAnswer)) return true;
     }
-    return Decimal::of(whole, fraction);
+    return false;
 }
 
 } // namespace
@@ -105,12 +78,18 @@ std::string MistakeClassifier::rightAnswer(std::string_view factor, std::string_
     return text;
 }
 
-MistakeKind MistakeClassifier::classify(std::string_view factor, std::string_view multiplier, std::string_view answer) {
-    const Decimal right = product(factor, multiplier);
-    if (readValue(answer) == right) return MistakeKind::Form;
-    const auto typed = plainDecimal(answer);
-    if (typed && typed->significant() == right.significant()) return MistakeKind::DecimalPoint;
+MistakeKind MistakeClassifier::classify(std::string_view answer, float storedAnswer) {
+    const double value = AnswerReader::read(answer);
+    // A wrong answer whose value is right: only its written form
+    // (AnswerJudge::isExcluded) can have made it wrong.
+    if (AnswerJudge::matches(value, storedAnswer)) return MistakeKind::Form;
+    if (rightWithThePointMoved(value, storedAnswer)) return MistakeKind::DecimalPoint;
     return MistakeKind::Other;
 }
 
-} // namespace mirutana::summary
+MistakeKind MistakeClassifier::classify(std::string_view factor, std::string_view multiplier, std::string_view answer) {
+    const auto storedAnswer = ProblemAnswer::of(factor, multiplier);
+    return storedAnswer ? classify(answer, *storedAnswer) : MistakeKind::Other;
+}
+
+} // namespace mirutana

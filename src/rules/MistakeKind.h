@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mirutana::summary {
+namespace mirutana {
 
 enum class MistakeKind : unsigned char {
     Other,
@@ -10,4 +10,4 @@ enum class MistakeKind : unsigned char {
     Form,
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana

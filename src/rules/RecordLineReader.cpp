@@ -1,5 +1,7 @@
 #include "rules/RecordLineReader.h"
 
+#include "rules/LevelRules.h"
+
 namespace mirutana {
 namespace {
 
@@ -67,7 +69,7 @@ int readTime(std::string_view s) {
 bool readLevelLine(std::string_view s, RecordLine &line) {
     if (!takePrefix(s, kLevelPrefix) || s.size() < 2 || !isDigit(s[0]) || !isDigit(s[1])) return false;
     const int level = (s[0] - '0') * 10 + (s[1] - '0');
-    if (level < 1 || level > 10) return false;
+    if (level < 1 || level > LevelRules::kLevels) return false;
     s.remove_prefix(2);
     RecordLineKind kind;
     if (takePrefix(s, kStartMiddle)) {

@@ -64,18 +64,9 @@ QString clockText(int seconds) {
     return QStringLiteral("%1:%2").arg(seconds / 3600 % 24).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString outcomeMark(ProblemOutcome outcome) {
-    switch (outcome) {
-    case ProblemOutcome::FirstTry:
-        return QStringLiteral("○");
-    case ProblemOutcome::Later:
-        return QStringLiteral("△");
-    case ProblemOutcome::WrongThrice:
-        return QStringLiteral("×");
-    case ProblemOutcome::Unsettled:
-        break;
-    }
-    return QStringLiteral("—");
+QString outcomeMark(ProblemResult outcome) {
+    const std::string_view mark = resultMark(outcome);
+    return mark.empty() ? QStringLiteral("—") : QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
 }
 
 // How a set is going or went: "○3 △1 ×0".
@@ -495,7 +486,7 @@ void SummaryWindow::pupilSetsRead() {
                                                    outcomeMark(problem.outcome), typed.join(QStringLiteral(" → ")),
                                                    QString::number(problem.seconds)});
             row->setTextAlignment(4, Qt::AlignRight);
-            if (problem.outcome != ProblemOutcome::FirstTry) row->setForeground(3, QColor(0xc0, 0x39, 0x2b));
+            if (problem.outcome != ProblemResult::RightFirst) row->setForeground(3, QColor(0xc0, 0x39, 0x2b));
         }
         if (opened.contains(key)) item->setExpanded(true);
     }

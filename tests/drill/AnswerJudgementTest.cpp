@@ -1,6 +1,7 @@
 #include "drill/AnswerJudgement.h"
 #include "drill/ProblemGenerator.h"
 #include "drill/ProblemSettlement.h"
+#include "rules/ProblemAnswer.h"
 #include "rules/RecordableAnswer.h"
 #include "rules/Windows31J.h"
 
@@ -14,7 +15,7 @@ Problem problem(int a, int decimals, int b, const char *text) {
     p.firstFactor = a;
     p.decimals = decimals;
     p.secondFactor = b;
-    p.answer = ProblemGenerator::answerOf(a, decimals, b);
+    p.answer = ProblemAnswer::of(a, decimals, b);
     p.text = text;
     return p;
 }

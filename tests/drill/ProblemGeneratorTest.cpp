@@ -1,4 +1,5 @@
 #include "drill/ProblemGenerator.h"
+#include "rules/ProblemAnswer.h"
 
 #include "drill/SeededRandom.h"
 #include "fakes/ScriptedRandom.h"
@@ -137,7 +138,7 @@ TEST_P(GeneratorLevelTest, EverySetKeepsTheLevelsRules) {
             EXPECT_LE(p.b, rules.bHigh);
             EXPECT_TRUE(rules.allowed(a, p.b, q));
             EXPECT_TRUE(isNearestFloat(p.answer, static_cast<long long>(a) * p.b, rules.decimals)) << p.answer;
-            EXPECT_EQ(p.answer, ProblemGenerator::answerOf(a, rules.decimals, p.b));
+            EXPECT_EQ(p.answer, ProblemAnswer::of(a, rules.decimals, p.b));
             EXPECT_EQ(p.problem.firstFactor, a);
             EXPECT_EQ(p.problem.decimals, rules.decimals);
             EXPECT_EQ(p.problem.secondFactor, p.b);
@@ -242,8 +243,8 @@ TEST_F(GeneratorTest, ComparesOnlyWithTheLast27Problems) {
     startLevel(6);
     skipTo(29);
     for (int i = 1; i <= 28; ++i) earlier[static_cast<std::size_t>(i - 1)].answer = static_cast<float>(1000 + i);
-    earlier[0].answer = ProblemGenerator::answerOf(20, 1, 60);
-    earlier[1].answer = ProblemGenerator::answerOf(80, 1, 20);
+    earlier[0].answer = ProblemAnswer::of(20, 1, 60);
+    earlier[1].answer = ProblemAnswer::of(80, 1, 20);
     ScriptedRandom random({at(80, 11, 89), at(20, 11, 88), at(20, 11, 89), at(60, 11, 88)});
     EXPECT_EQ(next(random).text, "2 X 60 =");
 }
@@ -298,15 +299,14 @@ TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRange) {
 // ---- Answers -----------------------------------------------------------------
 
 TEST(ProblemAnswer, IsTheNearestSinglePrecisionValue) {
-    EXPECT_EQ(ProblemGenerator::answerOf(25, 3, 3), 0.075f);
-    EXPECT_EQ(ProblemGenerator::answerOf(2, 1, 6), 1.2f);
-    EXPECT_EQ(ProblemGenerator::answerOf(999, 1, 999), 99800.1f);
+    EXPECT_EQ(ProblemAnswer::of(25, 3, 3), 0.075f);
+    EXPECT_EQ(ProblemAnswer::of(2, 1, 6), 1.2f);
+    EXPECT_EQ(ProblemAnswer::of(999, 1, 999), 99800.1f);
     // Every product any level can make, against a long double reference.
     const long long largest[] = {0, 999 * 999, 999 * 9, 9999 * 9};
     for (int decimals = 1; decimals <= 3; ++decimals)
         for (long long product = 1; product <= largest[decimals]; ++product)
-            ASSERT_TRUE(
-                isNearestFloat(ProblemGenerator::answerOf(static_cast<int>(product), decimals, 1), product, decimals))
+            ASSERT_TRUE(isNearestFloat(ProblemAnswer::of(static_cast<int>(product), decimals, 1), product, decimals))
                 << product << " / 10^" << decimals;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana {
 namespace {
 
 struct MistakeCase {
@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"0.4", "3", "12.", M::DecimalPoint}, MistakeCase{"0.4", "3", "0.012", M::DecimalPoint},
         MistakeCase{"0.4", "3", "1.3", M::Other}, MistakeCase{"0.4", "3", "21", M::Other},
         MistakeCase{"0.4", "3", "1.25", M::Other}, MistakeCase{"0.4", "3", "", M::Other},
-        MistakeCase{"0.4", "3", ".", M::Other},
+        MistakeCase{"0.4", "3", ".", M::Other}, MistakeCase{"0.4", "3", "-12", M::Other},
+        // As the drill reads them: a sign, blanks, a letter that ends the number.
+        MistakeCase{"0.4", "3", "+1.20", M::Form}, MistakeCase{"0.4", "3", "+12", M::DecimalPoint},
+        MistakeCase{"0.4", "3", " 1 2", M::DecimalPoint}, MistakeCase{"0.4", "3", "12abc", M::DecimalPoint},
+        MistakeCase{"0.4", "3", "12E-1", M::DecimalPoint},
         // The right value in a form the drill refuses.
         MistakeCase{"0.4", "3", "1.20", M::Form}, MistakeCase{"0.4", "3", "1.2.0", M::Form},
         MistakeCase{"0.5", "1", ".5", M::Form},
@@ -43,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"0.5", "4", "0.2", M::DecimalPoint}, MistakeCase{"0.5", "4", "2.0", M::Form},
         MistakeCase{"0.5", "4", "20", M::DecimalPoint}, MistakeCase{"12", "31", "37.2", M::DecimalPoint},
         MistakeCase{"43.6", "623", "271628", M::DecimalPoint}, MistakeCase{"43.6", "623", "2716.28", M::DecimalPoint},
-        MistakeCase{"43.6", "623", "27162", M::Other}));
+        MistakeCase{"43.6", "623", "27162", M::Other},
+        // No problem the drill can show: nothing to compare with.
+        MistakeCase{"0.1234", "3", "0.3702", M::Other}, MistakeCase{"x", "3", "1", M::Other}));
 
 TEST(MistakeClassifier, WorksOutTheRightAnswerInDecimal) {
     EXPECT_EQ(MistakeClassifier::rightAnswer("0.4", "3"), "1.2");
@@ -54,4 +60,4 @@ TEST(MistakeClassifier, WorksOutTheRightAnswerInDecimal) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana

@@ -1,6 +1,6 @@
 #include "rules/AnswerJudge.h"
 
-#include "drill/ProblemGenerator.h"
+#include "rules/ProblemAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +28,13 @@ TEST_P(Judging, AgainstTheStoredAnswer) {
 
 // Stored answers are made as the generator makes them: (A x B) / 10^k,
 // rounded once to single precision.
-const float k1_2 = ProblemGenerator::answerOf(4, 1, 3);     // 0.4 X 3
-const float k0_5 = ProblemGenerator::answerOf(1, 1, 5);     // 0.1 X 5
-const float k12 = ProblemGenerator::answerOf(20, 1, 6);     // 2 X 6 on level 6
-const float k0_075 = ProblemGenerator::answerOf(25, 3, 3);  // 0.025 X 3
-const float k25_2 = ProblemGenerator::answerOf(36, 1, 7);   // 3.6 X 7
-const float kBig = ProblemGenerator::answerOf(999, 1, 999); // 99.9 X 999
-const float k9_52 = ProblemGenerator::answerOf(136, 2, 7);  // 1.36 X 7
+const float k1_2 = ProblemAnswer::of(4, 1, 3);     // 0.4 X 3
+const float k0_5 = ProblemAnswer::of(1, 1, 5);     // 0.1 X 5
+const float k12 = ProblemAnswer::of(20, 1, 6);     // 2 X 6 on level 6
+const float k0_075 = ProblemAnswer::of(25, 3, 3);  // 0.025 X 3
+const float k25_2 = ProblemAnswer::of(36, 1, 7);   // 3.6 X 7
+const float kBig = ProblemAnswer::of(999, 1, 999); // 99.9 X 999
+const float k9_52 = ProblemAnswer::of(136, 2, 7);  // 1.36 X 7
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Judging,

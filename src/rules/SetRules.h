@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+namespace mirutana {
+
+// How long a set is and how often a problem is tried: a pupil chooses 5, 8
+// or 10 problems, and each problem takes up to three answers. A set ends at
+// a right answer to a problem numbered at its size or later; a problem
+// answered wrong three times is followed by another, so a set goes on past
+// its size only after one.
+struct SetRules {
+    static constexpr std::array<int, 3> kSizes{5, 8, 10};
+    static constexpr int kAttempts = 3;
+
+    static constexpr bool isSize(int n) { return std::find(kSizes.begin(), kSizes.end(), n) != kSizes.end(); }
+
+    // Whether a right answer to problem q (from 1) ends a set of the size.
+    static constexpr bool endsAtRight(int size, int q) { return q >= size; }
+};
+
+} // namespace mirutana
