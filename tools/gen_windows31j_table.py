@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/records/Windows31JTable.inc: every double-byte code of the
+"""Writes src/rules/Windows31JTable.inc: every double-byte code of the
 Windows Japanese code page with the character it stands for. Run it again
 only if the table has to be rebuilt; the output is committed."""
 import sys
