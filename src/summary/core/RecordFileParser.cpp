@@ -3,6 +3,7 @@
 #include "records/RecordFileReader.h"
 #include "records/RecordLineReader.h"
 #include "records/StringByteSource.h"
+#include "summary/core/PupilName.h"
 #include "summary/core/SetAssembler.h"
 
 #include <optional>
@@ -65,16 +66,22 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
     RecordFileReader reader(bytes);
     RecordFileReader::Line read;
     while (reader.next(read)) {
-        const RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        // Seconds beyond a day are no time the drill writes: such a line is
+        // damaged, and taken into a median it would move it.
+        const bool timeOutOfRange =
+            line.kind == RecordLineKind::Answer && (line.total > kMaxAnswerSeconds || line.taken > kMaxAnswerSeconds);
+        if (timeOutOfRange) line.kind = RecordLineKind::Unreadable;
         if (line.kind == RecordLineKind::Unreadable) {
+            const char *note = read.tooLong ? "（長すぎる行）" : timeOutOfRange ? "（ありえない秒数）" : "";
             if (parsed.unreadable.size() < kUnreadableShown)
                 parsed.unreadable.push_back(
-                    {source.path, read.number,
-                     (read.tooLong ? "（長すぎる行）" : "") + shorten(read.text, kUnreadableTextLength)});
+                    {source.path, read.number, note + shorten(read.text, kUnreadableTextLength)});
             ++parsed.unreadableCount;
             continue;
         }
-        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler) parsed.pupil = line.name;
+        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler)
+            parsed.pupil = PupilName::of(line.name, fallbackPupil(source, fileName));
         add(NumberedLine::of(read.number, read.text, line));
     }
     parsed.readFailed = reader.failed();

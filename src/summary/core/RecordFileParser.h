@@ -20,6 +20,9 @@ public:
 
     // Unreadable lines kept per file to show; all of them are counted.
     static constexpr std::size_t kUnreadableShown = 20;
+    // The longest time an answer line may give: a problem left open longer
+    // than a day is no lesson's, and a larger figure is a damaged line.
+    static constexpr long long kMaxAnswerSeconds = 24 * 3600;
     // Characters of an unreadable line kept to show.
     static constexpr std::size_t kUnreadableTextLength = 120;
 };

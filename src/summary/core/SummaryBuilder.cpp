@@ -15,18 +15,33 @@ namespace mirutana::summary {
 
 std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records) {
     const std::vector<std::string> classes = records.classesOf(copy.pupil);
-    if (classes.empty()) return copy.className;
+    // A copy folder inside a class belongs to that class whenever the class
+    // has the pupil's record files, whatever the copy holds: a set still
+    // going matches no class's finished sets and must not wander off.
+    if (classes.empty() || std::find(classes.begin(), classes.end(), copy.className) != classes.end())
+        return copy.className;
     if (classes.size() == 1) return classes.front();
-    // Pupils of one name in several classes: the class whose record files
-    // hold most of the copy's lines, else the copy's own place.
+    // A copy folder shared above the classes, with pupils of one name in
+    // several: the class whose record files hold most of the copy's level
+    // starts (ended or not), then the fewest lines left over.
     std::string best = copy.className;
-    std::size_t fewestLeft = copy.lines.size();
+    std::pair<std::size_t, std::size_t> bestScore{0, 0};
+    bool any = false;
     for (const std::string &className : classes) {
+        std::size_t starts = 0;
+        for (const NumberedLine &line : copy.lines)
+            if (line.kind == RecordLineKind::LevelStart &&
+                !records
+                     .startedAtAbout(className, copy.pupil, copy.dating.dateOf(line.seconds), line.level, line.seconds)
+                     .empty())
+                ++starts;
         const std::size_t left =
             CopyFileFilter::remaining(className, copy.pupil, copy.dating, copy.lines, records).size();
-        if (left < fewestLeft) {
+        const std::pair<std::size_t, std::size_t> score{starts, copy.lines.size() - left};
+        if (!any || score > bestScore) {
             best = className;
-            fewestLeft = left;
+            bestScore = score;
+            any = true;
         }
     }
     return best;

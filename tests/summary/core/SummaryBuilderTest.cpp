@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mirutana::summary {
 namespace {
 
@@ -465,6 +467,167 @@ TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
         const auto summary = summarise({file});
         expectSakura(summary, "5年1組");
         EXPECT_EQ(summary.unreadableLines, 0);
+    }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// Namesakes in two classes, each class with its record files, the copies
+// either in a copy folder of each class or in one shared above them, and one
+// ひまり in the middle of a set. The figures are counted again here straight
+// from the marks each set was written with.
+struct WrittenSet {
+    std::string className;
+    std::string pupil;
+    std::string marks; // o ○, w △, x ×
+    bool ended;
+};
+
+struct Namesakes {
+    std::vector<RecordFileSource> sources;
+    std::vector<WrittenSet> written;
+
+    void record(const std::string &className, const std::string &pupil, const std::string &fileDate,
+                const std::string &start, const std::string &marks, bool ended, std::chrono::sys_days day,
+                int modified) {
+        auto lines = setLines(pupil, marks, ended, start);
+        sources.push_back(source(className + "/" + pupil + "_" + fileDate + ".REC", className, lines, day, modified));
+        written.push_back({className, pupil, marks, ended});
+    }
+    void copy(const std::string &folder, const std::string &className, const std::string &pupil,
+              const std::vector<std::string> &lines, std::chrono::sys_days day, int modified) {
+        sources.push_back(source(folder + "/" + pupil + ".dat", className, lines, day, modified));
+    }
+};
+
+// The figures of a pupil counted straight from the sets written.
+LevelFigures countedByHand(const std::vector<WrittenSet> &written, const std::string &className,
+                           const std::string &pupil) {
+    LevelFigures f;
+    for (const WrittenSet &set : written) {
+        if (set.className != className || set.pupil != pupil) continue;
+        const auto count = [&](char mark) {
+            return static_cast<int>(std::count(set.marks.begin(), set.marks.end(), mark));
+        };
+        // A set the drill ends: 5, 8 or 10 problems and its menu return.
+        const int problems = static_cast<int>(set.marks.size());
+        ((set.ended && (problems == 5 || problems == 8 || problems == 10)) ? f.setsFinished : f.setsCutShort)++;
+        f.problems += problems;
+        f.firstTry += count('o');
+        f.later += count('w');
+        f.wrongThrice += count('x');
+    }
+    return f;
+}
+
+TEST(SummaryBuilder, KeepsNamesakesCopiesInTheirOwnClassesInEitherLayout) {
+    const auto june14 = day(2024, 6, 14);
+    constexpr int kTen = 10 * 3600;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "one copy folder above the classes" : "a copy folder in each class");
+        Namesakes folder;
+        folder.record("5年1組", "ひまり", "0613_1300", "13:06:00", "oowoo", true, day(2024, 6, 13), 18 * 3600);
+        folder.record("5年2組", "ひまり", "0613_1300", "13:06:00", "ooxoooow", true, day(2024, 6, 13), 18 * 3600);
+        folder.record("5年1組", "さくら", "0613_1300", "13:06:00", "ooooo", true, day(2024, 6, 13), 18 * 3600);
+        // This morning, 5年2組's ひまり is in the middle of a set; 5年1組's
+        // finished hers a little before. (5年1組 comes first in order, which
+        // a tie between the classes went to.)
+        folder.record("5年2組", "ひまり", "0614_1000", "10:00:00", "ow", false, june14, kTen + 300);
+        folder.record("5年1組", "ひまり", "0614_0930", "09:30:00", "wwooo", true, june14, kTen);
+        const auto goingLines = setLines("ひまり", "ow", false, "10:00:00");
+        if (shared) {
+            // The copy of the last sign-in under the name: 5年2組's.
+            folder.copy("copy", "copy", "ひまり", goingLines, june14, kTen + 300);
+            folder.copy("copy", "copy", "さくら", setLines("さくら", "ooooo"), day(2024, 6, 13), 18 * 3600);
+        } else {
+            folder.copy("5年2組/copy", "5年2組", "ひまり", goingLines, june14, kTen + 300);
+            folder.copy("5年1組/copy", "5年1組", "ひまり", setLines("ひまり", "wwooo", true, "09:30:00"), june14, kTen);
+            folder.copy("5年1組/copy", "5年1組", "さくら", setLines("さくら", "ooooo"), day(2024, 6, 13), 18 * 3600);
+        }
+
+        std::vector<ParsedRecordFile> parsed;
+        for (const auto &s : folder.sources) parsed.push_back(RecordFileParser::parse(s));
+        std::vector<const ParsedRecordFile *> files;
+        for (const auto &p : parsed) files.push_back(&p);
+        SummaryOptions options;
+        options.now = LocalMoment{june14, kTen + 360};
+        const Summary summary = SummaryBuilder::build(files, options);
+
+        int sets = 0;
+        for (const auto &[className, pupil] :
+             {std::pair<std::string, std::string>{"5年1組", "ひまり"}, {"5年2組", "ひまり"}, {"5年1組", "さくら"}}) {
+            SCOPED_TRACE(className + " " + pupil);
+            const LevelFigures expected = countedByHand(folder.written, className, pupil);
+            const LevelFigures &got = figures(summary, className, pupil, 0);
+            EXPECT_EQ(got.setsFinished, expected.setsFinished);
+            EXPECT_EQ(got.setsCutShort, expected.setsCutShort);
+            EXPECT_EQ(got.problems, expected.problems);
+            EXPECT_EQ(got.firstTry, expected.firstTry);
+            EXPECT_EQ(got.later, expected.later);
+            EXPECT_EQ(got.wrongThrice, expected.wrongThrice);
+            sets += expected.sets();
+        }
+        EXPECT_EQ(summary.sets, sets);
+        EXPECT_EQ(summary.pupils.size(), 3u);
+        EXPECT_TRUE(summary.findPupil("5年2組", "ひまり")->workingNow());
+        EXPECT_FALSE(summary.findPupil("5年1組", "ひまり")->workingNow());
+    }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// Names that differ only in characters Windows-31J lacks share the header
+// 'ゆい〓'; the file names tell the pupils apart, each with her copy.
+TEST(SummaryBuilder, TellsApartPupilsWhoseHeadersAreAlikeByTheirFileNames) {
+    const auto header = [](std::vector<std::string> lines) {
+        lines[0] = "ミルタナ 'ゆい〓'";
+        return lines;
+    };
+    const auto smile = header(setLines("x", "ooooo"));
+    const auto flower = header(setLines("x", "xxooooow", true, "14:00:00"));
+    const auto summary = summarise({
+        source("5年1組/ゆい😀_0613_1300.REC", "5年1組", smile, day(2024, 6, 13)),
+        source("5年1組/ゆい🌸_0613_1400.REC", "5年1組", flower, day(2024, 6, 13)),
+        source("5年1組/copy/ゆい😀.dat", "5年1組", smile, day(2024, 6, 13)),
+        source("5年1組/copy/ゆい🌸.dat", "5年1組", flower, day(2024, 6, 13)),
+        // A file renamed by hand keeps the name its header gives.
+        source("5年1組/べつの名前_0613_1500.REC", "5年1組", setLines("さくら", "ooooo", true, "15:00:00"),
+               day(2024, 6, 13)),
+    });
+    ASSERT_EQ(summary.pupils.size(), 3u);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい😀", 0).problems, 5);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい😀", 0).firstTry, 5);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい🌸", 0).problems, 8);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい🌸", 0).wrongThrice, 2);
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 0).problems, 5);
+    EXPECT_EQ(summary.sets, 3);
+}
+
+// Seconds the drill never writes make a line unreadable, kept out of the
+// median; a day's are still a time.
+TEST(SummaryBuilder, ListsAnswerLinesWithImpossibleSecondsAsUnreadable) {
+    const struct {
+        std::string seconds;
+        bool read;
+    } cases[] = {{"86400", true}, {"86401", false}, {"999999999999", false}, {"99999999999999999999999", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto lines = setLines("さくら", "ooooo");
+        // The third answer took that long.
+        lines[4] = "'0.4 X 3 = ','1',○," + c.seconds + "," + c.seconds + "'";
+        const auto summary = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", lines, day(2024, 6, 13))});
+        const LevelFigures &f = figures(summary, "5年1組", "さくら", 1);
+        EXPECT_EQ(summary.unreadableLines, c.read ? 0 : 1);
+        EXPECT_EQ(f.problems, c.read ? 5 : 4);
+        EXPECT_LE(f.medianSeconds, c.read ? 86400 : 4);
     }
 }
 
