@@ -3,6 +3,7 @@
 #include "records/RecordFileReader.h"
 #include "records/RecordLineReader.h"
 #include "records/StringByteSource.h"
+#include "summary/core/ProblemGrouper.h"
 #include "summary/core/PupilName.h"
 #include "summary/core/SetAssembler.h"
 
@@ -40,6 +41,10 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
 }
 
 ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes) {
+    return parse(source, bytes, Limits{});
+}
+
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes, const Limits &limits) {
     const auto fileName = source.isCopy ? std::nullopt : RecordFileName::parse(fileNameOf(source.path));
     ParsedRecordFile parsed;
     parsed.path = source.path;
@@ -54,11 +59,22 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
     const auto add = [&](NumberedLine &&numbered) {
         if (source.isCopy) {
             lines.push_back(std::move(numbered));
+            if (limits.copyLinesKept > 0 && lines.size() >= 2 * limits.copyLinesKept) {
+                const auto dropped = static_cast<std::ptrdiff_t>(lines.size() - limits.copyLinesKept);
+                lines.erase(lines.begin(), lines.begin() + dropped);
+                parsed.copyLinesDropped += static_cast<int>(dropped);
+            }
             return;
         }
         if (!assembler) {
             const std::string pupil = parsed.pupil.empty() ? fallbackPupil(source, fileName) : parsed.pupil;
             assembler.emplace(pupil, parsed.className, parsed.path, false, parsed.dating);
+            if (limits.setsKept > 0)
+                assembler->spillOver(limits.setsKept, [&parsed](PracticeSet &&set) {
+                    parsed.spilled[set.date].add(set, ProblemGrouper::group(set));
+                    parsed.spilledStarts.mark(set.date, set.level, set.startSeconds);
+                    ++parsed.spilledSets;
+                });
         }
         assembler->add(numbered);
     };

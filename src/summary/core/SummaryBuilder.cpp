@@ -54,6 +54,10 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
     // The index is for matching copy files; without any it is left empty.
     const bool copies = std::any_of(files.begin(), files.end(), [](const auto *file) { return file->isCopy; });
     std::vector<const PracticeSet *> sets;
+    // The sets a huge record file counted as it read them: by date, and
+    // their starts, which its copy's sets are matched with.
+    std::map<SummaryCalculator::PupilKey, PupilTally> counted;
+    std::vector<const ParsedRecordFile *> spilling;
     for (const ParsedRecordFile *file : files) {
         if (file->isCopy) continue;
         ++part.recordFiles;
@@ -61,6 +65,15 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
         for (const PracticeSet &set : file->sets) {
             if (copies) records.add(set);
             sets.push_back(&set);
+        }
+        if (file->spilledSets == 0) continue;
+        spilling.push_back(file);
+        const SummaryCalculator::PupilKey key{file->className, file->pupil};
+        for (const auto &[date, tally] : file->spilled) {
+            if (!part.newestDay || *part.newestDay < date) part.newestDay = date;
+            if (!period.contains(date)) continue;
+            counted[key].add(tally);
+            part.sets += tally.sets;
         }
     }
 
@@ -81,15 +94,26 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
                  records.startedAtAbout(set.className, set.pupil, set.date, set.level, set.startSeconds))
                 if (SetMerger::oneBeginsTheOther(set, *record)) set.date = record->date;
         part.linesOutsideSets += assembler.linesOutsideSets();
-        for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
+        for (const PracticeSet &set : copySets.back()) {
+            const bool spilled = std::any_of(spilling.begin(), spilling.end(), [&](const ParsedRecordFile *record) {
+                return record->className == set.className &&
+                       record->spilledStarts.hasOnOrBefore(set.date, set.level, set.startSeconds);
+            });
+            if (spilled)
+                ++part.duplicateSets;
+            else
+                sets.push_back(&set);
+        }
     }
 
-    auto kept = SetMerger::merge(std::move(sets), part.duplicateSets);
+    int merged = 0;
+    auto kept = SetMerger::merge(std::move(sets), merged);
+    part.duplicateSets += merged;
     for (const PracticeSet *set : kept)
         if (!part.newestDay || *part.newestDay < set->date) part.newestDay = set->date;
     if (!period.isAll()) std::erase_if(kept, [&](const PracticeSet *set) { return !period.contains(set->date); });
-    part.sets = static_cast<int>(kept.size());
-    part.pupils = SummaryCalculator::pupilsOf(kept);
+    part.sets += static_cast<int>(kept.size());
+    part.pupils = SummaryCalculator::pupilsOf(kept, counted);
     return part;
 }
 

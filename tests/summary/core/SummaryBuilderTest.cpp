@@ -1,10 +1,13 @@
 #include "summary/core/SummaryBuilder.h"
+#include "records/StringByteSource.h"
 #include "summary/RecordFixture.h"
+#include "summary/core/FigureText.h"
 #include "summary/core/RecordFileParser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace mirutana::summary {
 namespace {
@@ -629,6 +632,70 @@ TEST(SummaryBuilder, ListsAnswerLinesWithImpossibleSecondsAsUnreadable) {
         EXPECT_EQ(f.problems, c.read ? 5 : 4);
         EXPECT_LE(f.medianSeconds, c.read ? 86400 : 4);
     }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// A file of many sets keeps only its newest in full and counts the others as
+// it reads them: the figures are the same as with every set kept, its copy
+// still counts once, and a period still picks its days.
+TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
+    // 60 sets over the night of 13 to 14 June, some cut short, some wrong.
+    std::vector<std::string> lines{"ミルタナ 'さくら'"};
+    const char *marks[] = {"ooooo", "owxoo", "oooooooo", "ow", "xxooo"};
+    for (int s = 0; s < 60; ++s) {
+        const int start = (23 * 3600 + s * 120) % 86400;
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
+        const auto set = setLines("さくら", marks[s % 5], s % 5 != 3, clock);
+        lines.insert(lines.end(), set.begin() + 1, set.end());
+    }
+    const auto record = source("5年1組/さくら_0613_2300.REC", "5年1組", lines, day(2024, 6, 14), 3 * 3600);
+    const auto copy = source("5年1組/copy/さくら.dat", "5年1組", lines, day(2024, 6, 16), 3 * 3600);
+    const auto build = [&](const RecordFileParser::Limits &limits, const SummaryPeriod &period, bool withCopy) {
+        std::vector<ParsedRecordFile> parsed;
+        for (const auto *s : {&record, &copy}) {
+            if (s == &copy && !withCopy) continue;
+            StringByteSource bytes(s->bytes);
+            parsed.push_back(RecordFileParser::parse(*s, bytes, limits));
+        }
+        std::vector<const ParsedRecordFile *> files;
+        for (const auto &p : parsed) files.push_back(&p);
+        SummaryOptions options;
+        options.period = period;
+        return SummaryBuilder::build(files, options);
+    };
+    const RecordFileParser::Limits all{0, 0}, few{4, 0};
+    for (const bool withCopy : {false, true})
+        for (const auto &period : {SummaryPeriod::all(), SummaryPeriod::day(day(2024, 6, 14))}) {
+            SCOPED_TRACE(std::string(withCopy ? "with" : "without") + " its copy, " + FigureText::period(period));
+            const Summary whole = build(all, period, withCopy);
+            const Summary bounded = build(few, period, withCopy);
+            EXPECT_EQ(bounded.sets, whole.sets);
+            for (std::size_t level = 0; level <= PupilSummary::kLevels; ++level) {
+                const LevelFigures &a = figures(bounded, "5年1組", "さくら", static_cast<int>(level));
+                const LevelFigures &b = figures(whole, "5年1組", "さくら", static_cast<int>(level));
+                EXPECT_EQ(a.setsFinished, b.setsFinished);
+                EXPECT_EQ(a.setsCutShort, b.setsCutShort);
+                EXPECT_EQ(a.problems, b.problems);
+                EXPECT_EQ(a.firstTry, b.firstTry);
+                EXPECT_EQ(a.later, b.later);
+                EXPECT_EQ(a.wrongThrice, b.wrongThrice);
+                EXPECT_EQ(a.unsettled, b.unsettled);
+                EXPECT_EQ(a.medianSeconds, b.medianSeconds);
+                EXPECT_EQ(a.lastDate, b.lastDate);
+            }
+            EXPECT_EQ(bounded.pupils[0].days.size(), whole.pupils[0].days.size());
+            // Only the newest sets are listed.
+            EXPECT_LE(bounded.pupils[0].sets().size(), 8u);
+        }
+    const Summary whole = build(all, SummaryPeriod::all(), true);
+    EXPECT_EQ(whole.sets, 60);
+    EXPECT_EQ(figures(whole, "5年1組", "さくら", 0).problems, 12 * (5 + 5 + 8 + 2 + 5));
 }
 
 } // namespace
