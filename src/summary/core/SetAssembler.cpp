@@ -116,6 +116,12 @@ void SetAssembler::answer(const NumberedLine &numbered) {
     set.answers.push_back(line);
     lastEstimate_ = static_cast<int>((set.startSeconds + line.total) % kDay);
     lastRightAnswerSet_ = line.right ? static_cast<int>(best) : kNone;
+    // No set of the drill runs this long: the rest of a damaged file's
+    // answers are outside sets, not a set that fills memory.
+    if (set.answers.size() >= kAnswersMax) {
+        close(best, false);
+        lastRightAnswerSet_ = kNone;
+    }
 }
 
 void SetAssembler::menuReturn(const NumberedLine &numbered) {

@@ -43,6 +43,8 @@ private:
     // more open sets are level starts of a damaged file, whose oldest is
     // closed as cut short, so that each answer is weighed against a few.
     static constexpr std::size_t kOpenSetsMax = 8;
+    // A set of ten problems has at most thirty answers, a few more after ×.
+    static constexpr std::size_t kAnswersMax = 1000;
 
     std::string pupil_;
     std::string className_;
