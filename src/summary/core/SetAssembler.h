@@ -18,6 +18,13 @@ namespace mirutana::summary {
 // problem still open, a problem of the set's level, the set's running time).
 class SetAssembler {
 public:
+    // Bands signed in under one name write at most a few sets side by side;
+    // more open sets are level starts of a damaged file, whose oldest is
+    // closed as cut short, so that each answer is weighed against a few.
+    static constexpr std::size_t kOpenSetsMax = 8;
+    // A set of ten problems has at most thirty answers, a few more after ×.
+    static constexpr std::size_t kAnswersMax = 1000;
+
     SetAssembler(std::string pupil, std::string className, std::string path, bool fromCopy, SetDating dating);
 
     void add(const NumberedLine &numbered);
@@ -38,13 +45,6 @@ private:
     void menuReturn(const NumberedLine &numbered);
     void close(std::size_t index, bool finished);
     void spillOldest();
-
-    // Bands signed in under one name write at most a few sets side by side;
-    // more open sets are level starts of a damaged file, whose oldest is
-    // closed as cut short, so that each answer is weighed against a few.
-    static constexpr std::size_t kOpenSetsMax = 8;
-    // A set of ten problems has at most thirty answers, a few more after ×.
-    static constexpr std::size_t kAnswersMax = 1000;
 
     std::string pupil_;
     std::string className_;

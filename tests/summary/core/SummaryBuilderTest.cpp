@@ -3,6 +3,7 @@
 #include "summary/RecordFixture.h"
 #include "summary/core/FigureText.h"
 #include "summary/core/RecordFileParser.h"
+#include "summary/core/SetAssembler.h"
 
 #include <gtest/gtest.h>
 
@@ -696,6 +697,31 @@ TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
     const Summary whole = build(all, SummaryPeriod::all(), true);
     EXPECT_EQ(whole.sets, 60);
     EXPECT_EQ(figures(whole, "5年1組", "さくら", 0).problems, 12 * (5 + 5 + 8 + 2 + 5));
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// A damaged file whose set never ends, or whose level starts have no
+// answers between them, holds only a few open sets and a set of bounded
+// length: the rest is outside sets, or cut short.
+TEST(SummaryBuilder, KeepsADamagedFilesSetsBounded) {
+    std::vector<std::string> endless{"ミルタナ 'さくら'", "レベル01,'スタート','13:06:00'"};
+    for (int i = 1; i <= 1500; ++i) endless.push_back("'0.2 X 6 = ','1.2',○," + std::to_string(i) + ",1'");
+    const auto one = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", endless, day(2024, 6, 13))});
+    EXPECT_EQ(one.sets, 1);
+    EXPECT_EQ(figures(one, "5年1組", "さくら", 1).problems, static_cast<int>(SetAssembler::kAnswersMax));
+    EXPECT_EQ(one.linesOutsideSets, 1500 - static_cast<int>(SetAssembler::kAnswersMax));
+
+    std::vector<std::string> starts{"ミルタナ 'さくら'"};
+    for (int i = 0; i < 100; ++i)
+        starts.push_back("レベル01,'スタート','13:" + std::to_string(10 + i / 50) + ":" + std::to_string(10 + i % 50) +
+                         "'");
+    const auto many = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", starts, day(2024, 6, 13))});
+    EXPECT_EQ(figures(many, "5年1組", "さくら", 1).setsCutShort, 100);
 }
 
 } // namespace
