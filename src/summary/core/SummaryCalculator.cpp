@@ -99,6 +99,7 @@ std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const Pra
         PupilSummary &pupil = result.pupil;
         pupil.className = key.first;
         pupil.name = key.second;
+        if (const auto spilled = counted.find(key); spilled != counted.end()) pupil.unlistedSets = spilled->second.sets;
         auto &levels = pupilSets.tally.levels;
         for (int level = 1; level <= kLevels; ++level) levels[0].add(levels[static_cast<std::size_t>(level)]);
         for (std::size_t l = 0; l <= kLevels; ++l) {

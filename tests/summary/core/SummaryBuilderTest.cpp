@@ -691,8 +691,10 @@ TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
                 EXPECT_EQ(a.lastDate, b.lastDate);
             }
             EXPECT_EQ(bounded.pupils[0].days.size(), whole.pupils[0].days.size());
-            // Only the newest sets are listed.
+            // Only the newest sets are listed; the others are counted.
             EXPECT_LE(bounded.pupils[0].sets().size(), 8u);
+            EXPECT_EQ(bounded.pupils[0].sets().size() + static_cast<std::size_t>(bounded.pupils[0].unlistedSets),
+                      whole.pupils[0].sets().size());
         }
     const Summary whole = build(all, SummaryPeriod::all(), true);
     EXPECT_EQ(whole.sets, 60);
