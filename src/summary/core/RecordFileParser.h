@@ -24,7 +24,7 @@ public:
     // newest lines, between kCopyLinesKept and twice as many. A lesson's
     // file holds a few dozen sets; these are files appended to for years,
     // or damaged.
-    static constexpr std::size_t kSetsKept = 4000;
+    static constexpr std::size_t kSetsKept = 1000;
     static constexpr std::size_t kCopyLinesKept = 100000;
     struct Limits {
         std::size_t setsKept = kSetsKept;
