@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/PupilSummary.h"
+#include "figures/PupilTally.h"
 
 #include <array>
 #include <map>
@@ -11,7 +12,7 @@ namespace mirutana::summary {
 // seconds of every settled problem per level, counted by value, for the
 // class's medians.
 struct PupilResult {
-    using SecondsCount = std::map<long long, long long>;
+    using SecondsCount = LevelTally::SecondsCount;
 
     PupilSummary pupil; // without the set being worked now, which depends on the moment
     std::array<SecondsCount, PupilSummary::kLevels + 1> seconds;

@@ -32,6 +32,9 @@ struct PupilSummary {
     // Newest first; shared by the copies of the summary, which are many as
     // a followed folder is summed up again.
     std::shared_ptr<const std::vector<SetOverview>> setList = std::make_shared<const std::vector<SetOverview>>();
+    // Sets counted in the figures but not in the list: the older sets of a
+    // huge file, counted as it was read (see ParsedRecordFile::spilled).
+    int unlistedSets = 0;
     // The set being worked on now (an index into sets), −1 when none.
     int workingSet = -1;
 

@@ -1,5 +1,7 @@
 #include "figures/RecordFileParser.h"
 
+#include "figures/ProblemGrouper.h"
+#include "figures/PupilName.h"
 #include "figures/SetAssembler.h"
 #include "rules/RecordFileReader.h"
 #include "rules/RecordLineReader.h"
@@ -39,6 +41,10 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
 }
 
 ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes) {
+    return parse(source, bytes, Limits{});
+}
+
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes, const Limits &limits) {
     const auto fileName = source.isCopy ? std::nullopt : RecordFileName::parse(fileNameOf(source.path));
     ParsedRecordFile parsed;
     parsed.path = source.path;
@@ -53,11 +59,22 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
     const auto add = [&](NumberedLine &&numbered) {
         if (source.isCopy) {
             lines.push_back(std::move(numbered));
+            if (limits.copyLinesKept > 0 && lines.size() >= 2 * limits.copyLinesKept) {
+                const auto dropped = static_cast<std::ptrdiff_t>(lines.size() - limits.copyLinesKept);
+                lines.erase(lines.begin(), lines.begin() + dropped);
+                parsed.copyLinesDropped += static_cast<int>(dropped);
+            }
             return;
         }
         if (!assembler) {
             const std::string pupil = parsed.pupil.empty() ? fallbackPupil(source, fileName) : parsed.pupil;
             assembler.emplace(pupil, parsed.className, parsed.path, false, parsed.dating);
+            if (limits.setsKept > 0)
+                assembler->spillOver(limits.setsKept, [&parsed](PracticeSet &&set) {
+                    parsed.spilled[set.date].add(set, ProblemGrouper::group(set));
+                    parsed.spilledStarts.mark(set.date, set.level, set.startSeconds);
+                    ++parsed.spilledSets;
+                });
         }
         assembler->add(numbered);
     };
@@ -65,16 +82,22 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
     RecordFileReader reader(bytes);
     RecordFileReader::Line read;
     while (reader.next(read)) {
-        const RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        // Seconds beyond a day are no time the drill writes: such a line is
+        // damaged, and taken into a median it would move it.
+        const bool timeOutOfRange =
+            line.kind == RecordLineKind::Answer && (line.total > kMaxAnswerSeconds || line.taken > kMaxAnswerSeconds);
+        if (timeOutOfRange) line.kind = RecordLineKind::Unreadable;
         if (line.kind == RecordLineKind::Unreadable) {
+            const char *note = read.tooLong ? "（長すぎる行）" : timeOutOfRange ? "（ありえない秒数）" : "";
             if (parsed.unreadable.size() < kUnreadableShown)
                 parsed.unreadable.push_back(
-                    {source.path, read.number,
-                     (read.tooLong ? "（長すぎる行）" : "") + shorten(read.text, kUnreadableTextLength)});
+                    {source.path, read.number, note + shorten(read.text, kUnreadableTextLength)});
             ++parsed.unreadableCount;
             continue;
         }
-        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler) parsed.pupil = line.name;
+        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler)
+            parsed.pupil = PupilName::of(line.name, fallbackPupil(source, fileName));
         add(NumberedLine::of(read.number, read.text, line));
     }
     parsed.readFailed = reader.failed();

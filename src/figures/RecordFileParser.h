@@ -18,8 +18,25 @@ public:
     // The bytes of the source itself.
     static ParsedRecordFile parse(const RecordFileSource &source);
 
+    // The memory a file takes is bounded: a record file keeps its newest
+    // sets, between kSetsKept and twice as many, and counts the older ones
+    // as it reads them (ParsedRecordFile::spilled); a copy file keeps its
+    // newest lines, between kCopyLinesKept and twice as many. A lesson's
+    // file holds a few dozen sets; these are files appended to for years,
+    // or damaged.
+    static constexpr std::size_t kSetsKept = 1000;
+    static constexpr std::size_t kCopyLinesKept = 100000;
+    struct Limits {
+        std::size_t setsKept = kSetsKept;
+        std::size_t copyLinesKept = kCopyLinesKept;
+    };
+    static ParsedRecordFile parse(const RecordFileSource &source, ByteSource &bytes, const Limits &limits);
+
     // Unreadable lines kept per file to show; all of them are counted.
     static constexpr std::size_t kUnreadableShown = 20;
+    // The longest time an answer line may give: a problem left open longer
+    // than a day is no lesson's, and a larger figure is a damaged line.
+    static constexpr long long kMaxAnswerSeconds = 24 * 3600;
     // Characters of an unreadable line kept to show.
     static constexpr std::size_t kUnreadableTextLength = 120;
 };

@@ -74,6 +74,7 @@ void SetAssembler::start(const NumberedLine &numbered) {
     set.startSeconds = numbered.seconds;
     set.date = dating_.dateOf(numbered.seconds);
     set.lineNumber = numbered.number;
+    if (open_.size() >= kOpenSetsMax) close(0, false);
     open_.push_back(std::move(set));
     lastEstimate_ = numbered.seconds;
 }
@@ -115,6 +116,12 @@ void SetAssembler::answer(const NumberedLine &numbered) {
     set.answers.push_back(line);
     lastEstimate_ = static_cast<int>((set.startSeconds + line.total) % kDay);
     lastRightAnswerSet_ = line.right ? static_cast<int>(best) : kNone;
+    // No set of the drill runs this long: the rest of a damaged file's
+    // answers are outside sets, not a set that fills memory.
+    if (set.answers.size() >= kAnswersMax) {
+        close(best, false);
+        lastRightAnswerSet_ = kNone;
+    }
 }
 
 void SetAssembler::menuReturn(const NumberedLine &numbered) {
@@ -136,6 +143,21 @@ void SetAssembler::close(std::size_t index, bool finished) {
     open_[index].answers.shrink_to_fit(); // a year of sets stays in memory
     done_.push_back(std::move(open_[index]));
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (kept_ > 0 && done_.size() >= 2 * kept_) spillOldest();
+}
+
+void SetAssembler::spillOver(std::size_t kept, std::function<void(PracticeSet &&)> spill) {
+    kept_ = kept;
+    spill_ = std::move(spill);
+}
+
+void SetAssembler::spillOldest() {
+    std::sort(done_.begin(), done_.end(),
+              [](const PracticeSet &a, const PracticeSet &b) { return a.lineNumber < b.lineNumber; });
+    while (done_.size() > kept_) {
+        spill_(std::move(done_.front()));
+        done_.pop_front();
+    }
 }
 
 std::deque<PracticeSet> SetAssembler::finish() {

@@ -15,18 +15,33 @@ namespace mirutana::summary {
 
 std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records) {
     const std::vector<std::string> classes = records.classesOf(copy.pupil);
-    if (classes.empty()) return copy.className;
+    // A copy folder inside a class belongs to that class whenever the class
+    // has the pupil's record files, whatever the copy holds: a set still
+    // going matches no class's finished sets and must not wander off.
+    if (classes.empty() || std::find(classes.begin(), classes.end(), copy.className) != classes.end())
+        return copy.className;
     if (classes.size() == 1) return classes.front();
-    // Pupils of one name in several classes: the class whose record files
-    // hold most of the copy's lines, else the copy's own place.
+    // A copy folder shared above the classes, with pupils of one name in
+    // several: the class whose record files hold most of the copy's level
+    // starts (ended or not), then the fewest lines left over.
     std::string best = copy.className;
-    std::size_t fewestLeft = copy.lines.size();
+    std::pair<std::size_t, std::size_t> bestScore{0, 0};
+    bool any = false;
     for (const std::string &className : classes) {
+        std::size_t starts = 0;
+        for (const NumberedLine &line : copy.lines)
+            if (line.kind == RecordLineKind::LevelStart &&
+                !records
+                     .startedAtAbout(className, copy.pupil, copy.dating.dateOf(line.seconds), line.level, line.seconds)
+                     .empty())
+                ++starts;
         const std::size_t left =
             CopyFileFilter::remaining(className, copy.pupil, copy.dating, copy.lines, records).size();
-        if (left < fewestLeft) {
+        const std::pair<std::size_t, std::size_t> score{starts, copy.lines.size() - left};
+        if (!any || score > bestScore) {
             best = className;
-            fewestLeft = left;
+            bestScore = score;
+            any = true;
         }
     }
     return best;
@@ -39,6 +54,10 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
     // The index is for matching copy files; without any it is left empty.
     const bool copies = std::any_of(files.begin(), files.end(), [](const auto *file) { return file->isCopy; });
     std::vector<const PracticeSet *> sets;
+    // The sets a huge record file counted as it read them: by date, and
+    // their starts, which its copy's sets are matched with.
+    std::map<SummaryCalculator::PupilKey, PupilTally> counted;
+    std::vector<const ParsedRecordFile *> spilling;
     for (const ParsedRecordFile *file : files) {
         if (file->isCopy) continue;
         ++part.recordFiles;
@@ -46,6 +65,15 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
         for (const PracticeSet &set : file->sets) {
             if (copies) records.add(set);
             sets.push_back(&set);
+        }
+        if (file->spilledSets == 0) continue;
+        spilling.push_back(file);
+        const SummaryCalculator::PupilKey key{file->className, file->pupil};
+        for (const auto &[date, tally] : file->spilled) {
+            if (!part.newestDay || *part.newestDay < date) part.newestDay = date;
+            if (!period.contains(date)) continue;
+            counted[key].add(tally);
+            part.sets += tally.sets;
         }
     }
 
@@ -66,15 +94,26 @@ SummaryBuilder::Part SummaryBuilder::buildPart(const std::vector<const ParsedRec
                  records.startedAtAbout(set.className, set.pupil, set.date, set.level, set.startSeconds))
                 if (SetMerger::oneBeginsTheOther(set, *record)) set.date = record->date;
         part.linesOutsideSets += assembler.linesOutsideSets();
-        for (const PracticeSet &set : copySets.back()) sets.push_back(&set);
+        for (const PracticeSet &set : copySets.back()) {
+            const bool spilled = std::any_of(spilling.begin(), spilling.end(), [&](const ParsedRecordFile *record) {
+                return record->className == set.className &&
+                       record->spilledStarts.hasOnOrBefore(set.date, set.level, set.startSeconds);
+            });
+            if (spilled)
+                ++part.duplicateSets;
+            else
+                sets.push_back(&set);
+        }
     }
 
-    auto kept = SetMerger::merge(std::move(sets), part.duplicateSets);
+    int merged = 0;
+    auto kept = SetMerger::merge(std::move(sets), merged);
+    part.duplicateSets += merged;
     for (const PracticeSet *set : kept)
         if (!part.newestDay || *part.newestDay < set->date) part.newestDay = set->date;
     if (!period.isAll()) std::erase_if(kept, [&](const PracticeSet *set) { return !period.contains(set->date); });
-    part.sets = static_cast<int>(kept.size());
-    part.pupils = SummaryCalculator::pupilsOf(kept);
+    part.sets += static_cast<int>(kept.size());
+    part.pupils = SummaryCalculator::pupilsOf(kept, counted);
     return part;
 }
 

@@ -43,10 +43,12 @@ public:
     static Summary assemble(const std::vector<const Part *> &parts, const std::vector<const ParsedRecordFile *> &files,
                             const SummaryOptions &options);
 
-    // The class of a copy file. A copy folder is no class of its own: a copy
-    // file joins the class whose record files hold its pupil (of several,
-    // the one whose record files hold the copy's sets); a copy whose pupil
-    // has no record files stays where its place in the folder puts it.
+    // The class of a copy file. A copy file lying in a class's folder
+    // belongs to that class whenever the class has record files of its
+    // pupil. A copy folder shared above the classes is no class of its own:
+    // its copy file joins the class whose record files hold its pupil (of
+    // several, the one whose record files hold most of the copy's sets); a
+    // copy whose pupil has no record files stays where its place puts it.
     static std::string classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records);
 };
 

@@ -1,6 +1,7 @@
 #include "figures/SummaryCalculator.h"
 
 #include "figures/ProblemGrouper.h"
+#include "figures/PupilTally.h"
 
 #include <algorithm>
 #include <map>
@@ -12,72 +13,8 @@ namespace {
 
 constexpr int kLevels = PupilSummary::kLevels;
 
-// Seconds per problem, counted by value: a year of problems takes no more
-// room than the distinct times among them.
-using SecondsCount = PupilResult::SecondsCount;
-
-double median(const SecondsCount &counts) {
-    long long n = 0;
-    for (const auto &[value, count] : counts) n += count;
-    if (n == 0) return -1;
-    // The values at places (n − 1) / 2 and n / 2, from 0.
-    const long long lowPlace = (n - 1) / 2, highPlace = n / 2;
-    long long seen = 0;
-    double low = 0;
-    for (const auto &[value, count] : counts) {
-        if (seen <= lowPlace && lowPlace < seen + count) low = static_cast<double>(value);
-        if (seen <= highPlace && highPlace < seen + count) return (low + static_cast<double>(value)) / 2.0;
-        seen += count;
-    }
-    return low;
-}
-
-// Figures being summed up, with the seconds of every problem for the median.
-struct Tally {
-    LevelFigures figures;
-    SecondsCount seconds;
-
-    void addSet(const PracticeSet &set) {
-        (set.finished ? figures.setsFinished : figures.setsCutShort)++;
-        if (!figures.lastDate || *figures.lastDate < set.date) figures.lastDate = set.date;
-    }
-
-    void addProblem(const ProblemFigures &problem) {
-        figures.decimalPointErrors += problem.decimalPointErrors;
-        figures.formErrors += problem.formErrors;
-        figures.digitErrors += problem.digitErrors;
-        switch (problem.outcome) {
-        case ProblemResult::RightFirst:
-            ++figures.firstTry;
-            break;
-        case ProblemResult::RightLater:
-            ++figures.later;
-            break;
-        case ProblemResult::WrongThrice:
-            ++figures.wrongThrice;
-            break;
-        case ProblemResult::Open:
-            ++figures.unsettled;
-            return;
-        }
-        ++figures.problems;
-        ++seconds[problem.seconds];
-    }
-
-    void add(const Tally &other) {
-        figures.addCounts(other.figures);
-        for (const auto &[value, count] : other.seconds) seconds[value] += count;
-    }
-
-    LevelFigures done() {
-        figures.medianSeconds = median(seconds);
-        return figures;
-    }
-};
-
-struct PupilTally {
-    std::array<Tally, kLevels + 1> levels;
-    std::map<std::chrono::sys_days, DayFigures> days;
+struct PupilSets {
+    PupilTally tally;
     std::vector<SetOverview> sets;
     std::shared_ptr<const std::string> lastSource;
 };
@@ -136,51 +73,46 @@ void SummaryCalculator::calculate(const std::vector<const PracticeSet *> &sets, 
     assemble(pupils, summary, now);
 }
 
-std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const PracticeSet *> &sets) {
-    std::map<std::pair<std::string, std::string>, PupilTally> pupils; // by class, then name
+std::vector<PupilResult> SummaryCalculator::pupilsOf(const std::vector<const PracticeSet *> &sets,
+                                                     const std::map<PupilKey, PupilTally> &counted) {
+    std::map<PupilKey, PupilSets> pupils; // by class, then name
     // Room for each pupil's list of sets at once: a year's file holds a great many.
-    std::map<std::pair<std::string, std::string>, std::size_t> counts;
+    std::map<PupilKey, std::size_t> counts;
     for (const PracticeSet *set : sets) ++counts[{set->className, set->pupil}];
     for (const auto &[key, count] : counts) pupils[key].sets.reserve(count);
+    for (const auto &[key, tally] : counted) pupils[key].tally.add(tally);
     for (const PracticeSet *set : sets) {
         if (set->level < 1 || set->level > kLevels) continue;
-        PupilTally &pupil = pupils[{set->className, set->pupil}];
-        Tally &level = pupil.levels[static_cast<std::size_t>(set->level)];
-        level.addSet(*set);
-        DayFigures &day = pupil.days[set->date];
-        day.date = set->date;
+        PupilSets &pupil = pupils[{set->className, set->pupil}];
         const std::vector<ProblemFigures> problems = ProblemGrouper::group(*set);
+        pupil.tally.add(*set, problems);
         // The sets of a file come one after another: one path for them all.
         if (!pupil.lastSource || *pupil.lastSource != set->sourcePath)
             pupil.lastSource = std::make_shared<const std::string>(set->sourcePath);
         pupil.sets.push_back(overviewOf(*set, problems, pupil.lastSource));
-        for (const ProblemFigures &problem : problems) {
-            level.addProblem(problem);
-            if (problem.outcome == ProblemResult::Open) continue;
-            ++day.problems;
-            if (problem.outcome == ProblemResult::RightFirst) ++day.firstTry;
-        }
     }
 
     std::vector<PupilResult> results;
     results.reserve(pupils.size());
-    for (auto &[key, tally] : pupils) {
+    for (auto &[key, pupilSets] : pupils) {
         PupilResult result;
         PupilSummary &pupil = result.pupil;
         pupil.className = key.first;
         pupil.name = key.second;
-        for (int level = 1; level <= kLevels; ++level)
-            tally.levels[0].add(tally.levels[static_cast<std::size_t>(level)]);
+        if (const auto spilled = counted.find(key); spilled != counted.end()) pupil.unlistedSets = spilled->second.sets;
+        auto &levels = pupilSets.tally.levels;
+        for (int level = 1; level <= kLevels; ++level) levels[0].add(levels[static_cast<std::size_t>(level)]);
         for (std::size_t l = 0; l <= kLevels; ++l) {
-            pupil.levels[l] = tally.levels[l].done();
-            result.seconds[l] = std::move(tally.levels[l].seconds);
+            pupil.levels[l] = levels[l].done();
+            result.seconds[l] = std::move(levels[l].seconds);
         }
-        for (const auto &[date, day] : tally.days)
+        for (const auto &[date, day] : pupilSets.tally.days)
             if (day.problems > 0) pupil.days.push_back(day);
-        std::stable_sort(tally.sets.begin(), tally.sets.end(), [](const SetOverview &a, const SetOverview &b) {
+        auto &list = pupilSets.sets;
+        std::stable_sort(list.begin(), list.end(), [](const SetOverview &a, const SetOverview &b) {
             return std::tie(a.date, a.startSeconds) > std::tie(b.date, b.startSeconds);
         });
-        pupil.setList = std::make_shared<const std::vector<SetOverview>>(std::move(tally.sets));
+        pupil.setList = std::make_shared<const std::vector<SetOverview>>(std::move(list));
         results.push_back(std::move(result));
     }
     return results;
@@ -191,12 +123,12 @@ void SummaryCalculator::assemble(const std::vector<const PupilResult *> &pupils,
     summary.pupils.clear();
     summary.classes.clear();
     summary.pupils.reserve(pupils.size());
-    std::map<std::string, std::array<Tally, kLevels + 1>> classTallies;
+    std::map<std::string, std::array<LevelTally, kLevels + 1>> classTallies;
     for (const PupilResult *result : pupils) {
         PupilSummary pupil = result->pupil;
         auto &classTally = classTallies[pupil.className];
         for (std::size_t l = 0; l <= kLevels; ++l) {
-            Tally tally;
+            LevelTally tally;
             tally.figures = pupil.levels[l];
             tally.seconds = result->seconds[l];
             classTally[l].add(tally);

@@ -3,11 +3,14 @@
 #include "figures/LevelFigures.h"
 #include "figures/PracticeSet.h"
 #include "figures/PupilResult.h"
+#include "figures/PupilTally.h"
 #include "figures/Summary.h"
 #include "figures/SummaryOptions.h"
 
+#include <map>
 #include <optional>
-
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace mirutana::summary {
@@ -33,7 +36,11 @@ public:
     // The two halves of calculate(): the figures of each pupil, by class
     // and name, and the summary put together from them (the classes, and
     // who is working at `now`). A pupil's figures depend on their sets alone.
-    static std::vector<PupilResult> pupilsOf(const std::vector<const PracticeSet *> &sets);
+    // `counted`: figures of sets already counted and no longer at hand (see
+    // ParsedRecordFile::spilled), by class and name, added to the sets'.
+    using PupilKey = std::pair<std::string, std::string>;
+    static std::vector<PupilResult> pupilsOf(const std::vector<const PracticeSet *> &sets,
+                                             const std::map<PupilKey, PupilTally> &counted = {});
     static void assemble(const std::vector<const PupilResult *> &pupils, Summary &summary,
                          std::optional<LocalMoment> now);
 };

@@ -1,7 +1,11 @@
 #include "summary/RecordFolderScanner.h"
 
+#include "figures/ErrorReason.h"
 #include "figures/RecordFileParser.h"
 #include "figures/SummaryBuilder.h"
+#include "platform/NativeFolder.h"
+#include "rules/Utf8.h"
+#include "rules/Windows31J.h"
 #include "summary/QFileByteSource.h"
 
 #include <QDir>
@@ -11,6 +15,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <utility>
 
@@ -22,7 +27,78 @@ struct FoundFile {
     qint64 size = 0;
     QDateTime modified;
     bool isCopy = false;
+    // The name's own bytes, for a name that is no UTF-8 (a zip made on
+    // Windows unpacks names in Windows-31J): `path` then shows it decoded
+    // so, and only these bytes open it.
+    QByteArray native;
 };
+
+QString reasonOf(int error) { return QString::fromStdString(ErrorReason::of(error)); }
+
+// Why a folder's contents cannot be listed; empty when they can.
+QString folderProblem(const QByteArray &native) {
+    const int error = NativeFolder::listingError(native);
+    if (error == 0) return {};
+    return error == EACCES || error == EPERM ? QStringLiteral("フォルダの中を見る権限がありません") : reasonOf(error);
+}
+
+bool isUtf8(const QByteArray &bytes) {
+    return Utf8::decode(std::string_view(bytes.constData(), bytes.size())).has_value();
+}
+
+QString suffixOf(const QString &name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+// Qt's listing passes over names that are no UTF-8 (and all that lies in a
+// folder so named): these are found by the names' bytes. `whole` inside a
+// folder so named, all of which is new.
+void findUnlistedNames(const QByteArray &native, const QString &shown, bool whole, QList<FoundFile> &found,
+                       std::vector<UnreadFile> &unread, const std::function<std::string(const QString &)> &relative) {
+    const auto entries = NativeFolder::list(native);
+    if (!entries) return;
+    std::vector<QByteArray> folders;
+    for (const NativeFolder::Entry &entry : *entries) {
+        const QByteArray &name = entry.name;
+        // Qt listed the others itself, folders among them.
+        const bool utf8 = isUtf8(name);
+        if (utf8 && !whole) continue;
+        const QByteArray path = native + '/' + name;
+        const QString shownPath =
+            shown + QLatin1Char('/') +
+            (utf8 ? QString::fromUtf8(name)
+                  : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size()))));
+        using Kind = NativeFolder::Entry::Kind;
+        // As Qt's listing, links to folders are not followed.
+        if (entry.kind == Kind::BrokenLink) {
+            if (suffixOf(shownPath) == QLatin1String("rec") || suffixOf(shownPath) == QLatin1String("dat"))
+                unread.push_back({relative(shownPath), "リンク先のファイルがありません"});
+            continue;
+        }
+        if (entry.kind == Kind::LinkToFolder) continue;
+        if (entry.kind == Kind::Folder) {
+            const QString problem = folderProblem(path);
+            if (!problem.isEmpty()) unread.push_back({relative(shownPath), problem.toStdString()});
+            folders.push_back(name);
+            continue;
+        }
+        const QString suffix = suffixOf(shownPath);
+        if (suffix != QLatin1String("rec") && suffix != QLatin1String("dat")) continue;
+        if (entry.kind != Kind::File) {
+            unread.push_back({relative(shownPath), "ふつうのファイルではありません"});
+            continue;
+        }
+        found.append(FoundFile{shownPath, entry.size, QDateTime::fromSecsSinceEpoch(entry.modifiedSecsSinceEpoch),
+                               suffix == QLatin1String("dat"), path});
+    }
+    for (const QByteArray &name : folders) {
+        const QString shownName =
+            isUtf8(name) ? QString::fromUtf8(name)
+                         : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size())));
+        findUnlistedNames(native + '/' + name, shown + QLatin1Char('/') + shownName, true, found, unread, relative);
+    }
+}
 
 struct ReadResult {
     std::shared_ptr<const ParsedRecordFile> parsed; // null when the file could not be opened
@@ -39,8 +115,20 @@ ReadResult readFile(const QString &folder, const FoundFile &found) {
         std::chrono::sys_days{std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
                               std::chrono::day{static_cast<unsigned>(date.day())}};
     source.modifiedSeconds = found.modified.time().msecsSinceStartOfDay() / 1000;
-    QFile file(found.path);
-    if (!file.open(QIODevice::ReadOnly)) return {nullptr, file.errorString()};
+    QFile file;
+    errno = 0;
+    bool opened = false;
+    if (found.native.isEmpty()) {
+        file.setFileName(found.path);
+        opened = file.open(QIODevice::ReadOnly);
+    } else {
+        const int handle = NativeFolder::openForReading(found.native);
+        opened = handle >= 0 && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    }
+    if (!opened) {
+        const int error = errno;
+        return {nullptr, error == 0 ? QStringLiteral("開けませんでした") : reasonOf(error)};
+    }
     QFileByteSource bytes(file);
     return {std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(source, bytes)), QString()};
 }
@@ -83,8 +171,8 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
     if (missing_) return summarise(options);
     std::vector<UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
-    const auto listable = [](const QFileInfo &dir) { return dir.isReadable() && dir.isExecutable(); };
-    if (!listable(QFileInfo(root))) unread.push_back({".", "フォルダの中を見る権限がありません"});
+    if (const QString problem = folderProblem(QFile::encodeName(root)); !problem.isEmpty())
+        unread.push_back({".", problem.toStdString()});
 
     QList<FoundFile> found;
     // System: FIFOs, devices and dangling links are listed too, to be named
@@ -96,8 +184,8 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         const QFileInfo info = it.fileInfo();
         if (info.isDir()) {
             folders_.append(info.absoluteFilePath());
-            if (!listable(info))
-                unread.push_back({relative(info.absoluteFilePath()), "フォルダの中を見る権限がありません"});
+            if (const QString problem = folderProblem(QFile::encodeName(info.absoluteFilePath())); !problem.isEmpty())
+                unread.push_back({relative(info.absoluteFilePath()), problem.toStdString()});
             continue;
         }
         const QString suffix = info.suffix().toLower();
@@ -109,8 +197,11 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
             continue;
         }
         found.append(
-            FoundFile{info.absoluteFilePath(), info.size(), info.lastModified(), suffix == QLatin1String("dat")});
+            FoundFile{info.absoluteFilePath(), info.size(), info.lastModified(), suffix == QLatin1String("dat"), {}});
     }
+
+    for (const QString &listed : QStringList(folders_))
+        findUnlistedNames(QFile::encodeName(listed), listed, false, found, unread, relative);
 
     if (betweenListingAndReading_) betweenListingAndReading_();
 

@@ -1,5 +1,8 @@
 #include "summary/SummaryCommandLine.h"
 
+#include "platform/NativeFolder.h"
+
+#include "figures/ErrorReason.h"
 #include "summary/CsvFileWriter.h"
 #include "summary/ExportFile.h"
 #include "summary/RecordFolderScanner.h"
@@ -9,16 +12,21 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace mirutana::summary {
 
 QString SummaryCommandLine::usage() {
-    return QStringLiteral("使い方: mirutana-summary [--csv 出力.csv] [--pdf 出力.pdf] [フォルダ]\n"
-                          "  フォルダ      学習記録（.REC と .dat）の入ったフォルダ。下のフォルダも読みます\n"
-                          "  --csv ファイル  まとめを CSV（UTF-8、BOM つき）に書き出して終わります\n"
-                          "  --pdf ファイル  まとめを PDF（クラスごと・児童ごとのページ）に書き出して終わります\n"
-                          "  --csv も --pdf もなければ、まとめの画面を開きます\n"
-                          "終了コード: 0 できた、1 フォルダがない・書き出せなかった、2 引数のまちがい、\n"
-                          "            3 書き出したが、読めなかったファイルやフォルダがある\n");
+    return QStringLiteral(
+        "使い方: mirutana-summary [--csv 出力.csv] [--pdf 出力.pdf] [--period 期間] [フォルダ]\n"
+        "  フォルダ      学習記録（.REC と .dat）の入ったフォルダ。下のフォルダも読みます\n"
+        "  --csv ファイル  まとめを CSV（UTF-8、BOM つき）に書き出して終わります\n"
+        "  --pdf ファイル  まとめを PDF（クラスごと・児童ごとのページ）に書き出して終わります\n"
+        "  --period 期間  まとめる期間: today（今日）、week（この1週間）、all（すべて。ないときも）、\n"
+        "                2024-06-10..2024-06-16 のような日付の範囲（片方を省くと記録のあるところまで）\n"
+        "  --csv も --pdf もなければ、まとめの画面を開きます\n"
+        "終了コード: 0 できた、1 フォルダがない・書き出せなかった、2 引数のまちがい、\n"
+        "            3 書き出したが、読めなかったファイルやフォルダがある\n");
 }
 
 SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &arguments) {
@@ -26,8 +34,9 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("file"));
+    const QCommandLineOption period(QStringLiteral("period"), QString(), QStringLiteral("period"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({csv, pdf, help});
+    parser.addOptions({csv, pdf, period, help});
     parser.addPositionalArgument(QStringLiteral("folder"), QString());
 
     Options options;
@@ -39,6 +48,23 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
         return options;
     }
     options.help = parser.isSet(help);
+    // The parser keeps only the last of a repeated option: a second --csv
+    // would leave the first file unwritten without a word.
+    for (const QCommandLineOption *option : {&csv, &pdf, &period}) {
+        if (parser.values(*option).size() > 1) {
+            options.error = QStringLiteral("--%1 は一度だけ指定してください。").arg(option->names().front());
+            return options;
+        }
+    }
+    if (parser.isSet(period)) {
+        options.period = parser.value(period);
+        if (!periodOf(options.period, QDate(2000, 1, 1))) {
+            options.error =
+                QStringLiteral("期間がわかりません: %1（today、week、all、2024-06-10..2024-06-16 のように）")
+                    .arg(options.period);
+            return options;
+        }
+    }
     options.csv = parser.value(csv);
     options.pdf = parser.value(pdf);
     if ((parser.isSet(csv) && options.csv.isEmpty()) || (parser.isSet(pdf) && options.pdf.isEmpty())) {
@@ -52,6 +78,36 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     }
     if (!folders.isEmpty()) options.folder = folders.front();
     return options;
+}
+
+std::optional<SummaryPeriod> SummaryCommandLine::periodOf(const QString &text, QDate today) {
+    const auto dayOf = [](QDate date) {
+        return std::chrono::sys_days{std::chrono::year{date.year()} /
+                                     std::chrono::month{static_cast<unsigned>(date.month())} /
+                                     std::chrono::day{static_cast<unsigned>(date.day())}};
+    };
+    const QString period = text.trimmed().toLower();
+    if (period == QLatin1String("all")) return SummaryPeriod::all();
+    if (period == QLatin1String("today")) return SummaryPeriod::day(dayOf(today));
+    if (period == QLatin1String("week")) return SummaryPeriod::week(dayOf(today));
+    const qsizetype dots = period.indexOf(QLatin1String(".."));
+    if (dots < 0 || period.indexOf(QLatin1String(".."), dots + 2) >= 0) return std::nullopt;
+    // An end is a date, or left out to reach as far as the records go.
+    const auto end = [&](const QString &part, bool &ok) -> std::optional<std::chrono::sys_days> {
+        ok = true;
+        if (part.isEmpty()) return std::nullopt;
+        QString iso = part;
+        iso.replace(QLatin1Char('/'), QLatin1Char('-'));
+        const QDate date = QDate::fromString(iso, QStringLiteral("yyyy-M-d"));
+        ok = date.isValid();
+        return ok ? std::optional(dayOf(date)) : std::nullopt;
+    };
+    bool fromOk = false, toOk = false;
+    const auto from = end(period.left(dots), fromOk);
+    const auto to = end(period.mid(dots + 2), toOk);
+    if (!fromOk || !toOk || (!from && !to)) return std::nullopt;
+    if (from && to) return SummaryPeriod::between(*from, *to);
+    return SummaryPeriod{from, to};
 }
 
 int SummaryCommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
@@ -77,7 +133,14 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
         return kWrongArguments;
     }
     if (!QFileInfo(options.folder).isDir()) {
-        err << QStringLiteral("フォルダがありません: %1\n").arg(options.folder);
+        // A name too long or a folder on the way without rights is no
+        // missing folder.
+        const int error = NativeFolder::lookUpError(QFile::encodeName(options.folder));
+        if (error == 0 || error == ENOENT)
+            err << QStringLiteral("フォルダがありません: %1\n").arg(options.folder);
+        else
+            err << QStringLiteral("フォルダを開けません: %1（%2）\n")
+                       .arg(options.folder, QString::fromStdString(ErrorReason::of(error)));
         return kFailed;
     }
     // An export into a device such as /dev/stdout keeps the messages out of
@@ -88,7 +151,9 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     };
     QTextStream &note = isDevice(options.csv) || isDevice(options.pdf) ? err : out;
 
-    const Summary summary = scanner.scan(options.folder);
+    SummaryOptions summaryOptions;
+    summaryOptions.period = *periodOf(options.period, options.today.value_or(QDate::currentDate()));
+    const Summary summary = scanner.scan(options.folder, summaryOptions);
     int status = kDone;
     if (summary.folderMissing) {
         // Nothing read from a folder that went is trusted: no export is

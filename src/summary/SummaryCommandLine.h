@@ -1,8 +1,13 @@
 #pragma once
 
+#include "figures/SummaryPeriod.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 namespace mirutana::summary {
 
@@ -11,7 +16,10 @@ class RecordFolderScanner;
 // The summary without a window, for a school's scripts:
 //   mirutana-summary --csv out.csv FOLDER
 //   mirutana-summary --pdf out.pdf FOLDER
-// (both at once work too). Exit codes: 0 done; 1 the folder is missing or
+// (both at once work too), of all the records or of a period:
+//   --period today|week|all|FROM..TO   (dates as 2024-06-10 or 2024/06/10;
+//                                       an end left out reaches as far as
+//                                       the records go) Exit codes: 0 done; 1 the folder is missing or
 // an export could not be written; 2 wrong arguments (with the usage text);
 // 3 written, but some files or folders could not be read (named on stderr),
 // so the figures lack them.
@@ -26,6 +34,10 @@ public:
         QString folder;
         QString csv;
         QString pdf;
+        // The period as given; "all" when none is given.
+        QString period = QStringLiteral("all");
+        // The day "today" and "week" count from; the clock's when unset.
+        std::optional<QDate> today;
         bool help = false;
         QString error; // what is wrong with the arguments
 
@@ -43,6 +55,9 @@ public:
     static int run(const Options &options, RecordFolderScanner &scanner, QTextStream &out, QTextStream &err);
     static int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
     static QString usage();
+    // The period of --period (today, week, all, FROM..TO), counted from
+    // `today`; nothing when the text is none of these.
+    static std::optional<SummaryPeriod> periodOf(const QString &text, QDate today);
 };
 
 } // namespace mirutana::summary

@@ -1,8 +1,14 @@
 #include "figures/SummaryBuilder.h"
+#include "figures/FigureText.h"
 #include "figures/RecordFileParser.h"
+#include "figures/SetAssembler.h"
+#include "rules/StringByteSource.h"
 #include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace mirutana::summary {
 namespace {
@@ -466,6 +472,258 @@ TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
         expectSakura(summary, "5年1組");
         EXPECT_EQ(summary.unreadableLines, 0);
     }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// Namesakes in two classes, each class with its record files, the copies
+// either in a copy folder of each class or in one shared above them, and one
+// ひまり in the middle of a set. The figures are counted again here straight
+// from the marks each set was written with.
+struct WrittenSet {
+    std::string className;
+    std::string pupil;
+    std::string marks; // o ○, w △, x ×
+    bool ended;
+};
+
+struct Namesakes {
+    std::vector<RecordFileSource> sources;
+    std::vector<WrittenSet> written;
+
+    void record(const std::string &className, const std::string &pupil, const std::string &fileDate,
+                const std::string &start, const std::string &marks, bool ended, std::chrono::sys_days day,
+                int modified) {
+        auto lines = setLines(pupil, marks, ended, start);
+        sources.push_back(source(className + "/" + pupil + "_" + fileDate + ".REC", className, lines, day, modified));
+        written.push_back({className, pupil, marks, ended});
+    }
+    void copy(const std::string &folder, const std::string &className, const std::string &pupil,
+              const std::vector<std::string> &lines, std::chrono::sys_days day, int modified) {
+        sources.push_back(source(folder + "/" + pupil + ".dat", className, lines, day, modified));
+    }
+};
+
+// The figures of a pupil counted straight from the sets written.
+LevelFigures countedByHand(const std::vector<WrittenSet> &written, const std::string &className,
+                           const std::string &pupil) {
+    LevelFigures f;
+    for (const WrittenSet &set : written) {
+        if (set.className != className || set.pupil != pupil) continue;
+        const auto count = [&](char mark) {
+            return static_cast<int>(std::count(set.marks.begin(), set.marks.end(), mark));
+        };
+        // A set the drill ends: 5, 8 or 10 problems and its menu return.
+        const int problems = static_cast<int>(set.marks.size());
+        ((set.ended && (problems == 5 || problems == 8 || problems == 10)) ? f.setsFinished : f.setsCutShort)++;
+        f.problems += problems;
+        f.firstTry += count('o');
+        f.later += count('w');
+        f.wrongThrice += count('x');
+    }
+    return f;
+}
+
+TEST(SummaryBuilder, KeepsNamesakesCopiesInTheirOwnClassesInEitherLayout) {
+    const auto june14 = day(2024, 6, 14);
+    constexpr int kTen = 10 * 3600;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "one copy folder above the classes" : "a copy folder in each class");
+        Namesakes folder;
+        folder.record("5年1組", "ひまり", "0613_1300", "13:06:00", "oowoo", true, day(2024, 6, 13), 18 * 3600);
+        folder.record("5年2組", "ひまり", "0613_1300", "13:06:00", "ooxoooow", true, day(2024, 6, 13), 18 * 3600);
+        folder.record("5年1組", "さくら", "0613_1300", "13:06:00", "ooooo", true, day(2024, 6, 13), 18 * 3600);
+        // This morning, 5年2組's ひまり is in the middle of a set; 5年1組's
+        // finished hers a little before. (5年1組 comes first in order, which
+        // a tie between the classes went to.)
+        folder.record("5年2組", "ひまり", "0614_1000", "10:00:00", "ow", false, june14, kTen + 300);
+        folder.record("5年1組", "ひまり", "0614_0930", "09:30:00", "wwooo", true, june14, kTen);
+        const auto goingLines = setLines("ひまり", "ow", false, "10:00:00");
+        if (shared) {
+            // The copy of the last sign-in under the name: 5年2組's.
+            folder.copy("copy", "copy", "ひまり", goingLines, june14, kTen + 300);
+            folder.copy("copy", "copy", "さくら", setLines("さくら", "ooooo"), day(2024, 6, 13), 18 * 3600);
+        } else {
+            folder.copy("5年2組/copy", "5年2組", "ひまり", goingLines, june14, kTen + 300);
+            folder.copy("5年1組/copy", "5年1組", "ひまり", setLines("ひまり", "wwooo", true, "09:30:00"), june14, kTen);
+            folder.copy("5年1組/copy", "5年1組", "さくら", setLines("さくら", "ooooo"), day(2024, 6, 13), 18 * 3600);
+        }
+
+        std::vector<ParsedRecordFile> parsed;
+        for (const auto &s : folder.sources) parsed.push_back(RecordFileParser::parse(s));
+        std::vector<const ParsedRecordFile *> files;
+        for (const auto &p : parsed) files.push_back(&p);
+        SummaryOptions options;
+        options.now = LocalMoment{june14, kTen + 360};
+        const Summary summary = SummaryBuilder::build(files, options);
+
+        int sets = 0;
+        for (const auto &[className, pupil] :
+             {std::pair<std::string, std::string>{"5年1組", "ひまり"}, {"5年2組", "ひまり"}, {"5年1組", "さくら"}}) {
+            SCOPED_TRACE(className + " " + pupil);
+            const LevelFigures expected = countedByHand(folder.written, className, pupil);
+            const LevelFigures &got = figures(summary, className, pupil, 0);
+            EXPECT_EQ(got.setsFinished, expected.setsFinished);
+            EXPECT_EQ(got.setsCutShort, expected.setsCutShort);
+            EXPECT_EQ(got.problems, expected.problems);
+            EXPECT_EQ(got.firstTry, expected.firstTry);
+            EXPECT_EQ(got.later, expected.later);
+            EXPECT_EQ(got.wrongThrice, expected.wrongThrice);
+            sets += expected.sets();
+        }
+        EXPECT_EQ(summary.sets, sets);
+        EXPECT_EQ(summary.pupils.size(), 3u);
+        EXPECT_TRUE(summary.findPupil("5年2組", "ひまり")->workingNow());
+        EXPECT_FALSE(summary.findPupil("5年1組", "ひまり")->workingNow());
+    }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// Names that differ only in characters Windows-31J lacks share the header
+// 'ゆい〓'; the file names tell the pupils apart, each with her copy.
+TEST(SummaryBuilder, TellsApartPupilsWhoseHeadersAreAlikeByTheirFileNames) {
+    const auto header = [](std::vector<std::string> lines) {
+        lines[0] = "ミルタナ 'ゆい〓'";
+        return lines;
+    };
+    const auto smile = header(setLines("x", "ooooo"));
+    const auto flower = header(setLines("x", "xxooooow", true, "14:00:00"));
+    const auto summary = summarise({
+        source("5年1組/ゆい😀_0613_1300.REC", "5年1組", smile, day(2024, 6, 13)),
+        source("5年1組/ゆい🌸_0613_1400.REC", "5年1組", flower, day(2024, 6, 13)),
+        source("5年1組/copy/ゆい😀.dat", "5年1組", smile, day(2024, 6, 13)),
+        source("5年1組/copy/ゆい🌸.dat", "5年1組", flower, day(2024, 6, 13)),
+        // A file renamed by hand keeps the name its header gives.
+        source("5年1組/べつの名前_0613_1500.REC", "5年1組", setLines("さくら", "ooooo", true, "15:00:00"),
+               day(2024, 6, 13)),
+    });
+    ASSERT_EQ(summary.pupils.size(), 3u);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい😀", 0).problems, 5);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい😀", 0).firstTry, 5);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい🌸", 0).problems, 8);
+    EXPECT_EQ(figures(summary, "5年1組", "ゆい🌸", 0).wrongThrice, 2);
+    EXPECT_EQ(figures(summary, "5年1組", "さくら", 0).problems, 5);
+    EXPECT_EQ(summary.sets, 3);
+}
+
+// Seconds the drill never writes make a line unreadable, kept out of the
+// median; a day's are still a time.
+TEST(SummaryBuilder, ListsAnswerLinesWithImpossibleSecondsAsUnreadable) {
+    const struct {
+        std::string seconds;
+        bool read;
+    } cases[] = {{"86400", true}, {"86401", false}, {"999999999999", false}, {"99999999999999999999999", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto lines = setLines("さくら", "ooooo");
+        // The third answer took that long.
+        lines[4] = "'0.4 X 3 = ','1',○," + c.seconds + "," + c.seconds + "'";
+        const auto summary = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", lines, day(2024, 6, 13))});
+        const LevelFigures &f = figures(summary, "5年1組", "さくら", 1);
+        EXPECT_EQ(summary.unreadableLines, c.read ? 0 : 1);
+        EXPECT_EQ(f.problems, c.read ? 5 : 4);
+        EXPECT_LE(f.medianSeconds, c.read ? 86400 : 4);
+    }
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// A file of many sets keeps only its newest in full and counts the others as
+// it reads them: the figures are the same as with every set kept, its copy
+// still counts once, and a period still picks its days.
+TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
+    // 60 sets over the night of 13 to 14 June, some cut short, some wrong.
+    std::vector<std::string> lines{"ミルタナ 'さくら'"};
+    const char *marks[] = {"ooooo", "owxoo", "oooooooo", "ow", "xxooo"};
+    for (int s = 0; s < 60; ++s) {
+        const int start = (23 * 3600 + s * 120) % 86400;
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
+        const auto set = setLines("さくら", marks[s % 5], s % 5 != 3, clock);
+        lines.insert(lines.end(), set.begin() + 1, set.end());
+    }
+    const auto record = source("5年1組/さくら_0613_2300.REC", "5年1組", lines, day(2024, 6, 14), 3 * 3600);
+    const auto copy = source("5年1組/copy/さくら.dat", "5年1組", lines, day(2024, 6, 16), 3 * 3600);
+    const auto build = [&](const RecordFileParser::Limits &limits, const SummaryPeriod &period, bool withCopy) {
+        std::vector<ParsedRecordFile> parsed;
+        for (const auto *s : {&record, &copy}) {
+            if (s == &copy && !withCopy) continue;
+            StringByteSource bytes(s->bytes);
+            parsed.push_back(RecordFileParser::parse(*s, bytes, limits));
+        }
+        std::vector<const ParsedRecordFile *> files;
+        for (const auto &p : parsed) files.push_back(&p);
+        SummaryOptions options;
+        options.period = period;
+        return SummaryBuilder::build(files, options);
+    };
+    const RecordFileParser::Limits all{0, 0}, few{4, 0};
+    for (const bool withCopy : {false, true})
+        for (const auto &period : {SummaryPeriod::all(), SummaryPeriod::day(day(2024, 6, 14))}) {
+            SCOPED_TRACE(std::string(withCopy ? "with" : "without") + " its copy, " + FigureText::period(period));
+            const Summary whole = build(all, period, withCopy);
+            const Summary bounded = build(few, period, withCopy);
+            EXPECT_EQ(bounded.sets, whole.sets);
+            for (std::size_t level = 0; level <= PupilSummary::kLevels; ++level) {
+                const LevelFigures &a = figures(bounded, "5年1組", "さくら", static_cast<int>(level));
+                const LevelFigures &b = figures(whole, "5年1組", "さくら", static_cast<int>(level));
+                EXPECT_EQ(a.setsFinished, b.setsFinished);
+                EXPECT_EQ(a.setsCutShort, b.setsCutShort);
+                EXPECT_EQ(a.problems, b.problems);
+                EXPECT_EQ(a.firstTry, b.firstTry);
+                EXPECT_EQ(a.later, b.later);
+                EXPECT_EQ(a.wrongThrice, b.wrongThrice);
+                EXPECT_EQ(a.unsettled, b.unsettled);
+                EXPECT_EQ(a.medianSeconds, b.medianSeconds);
+                EXPECT_EQ(a.lastDate, b.lastDate);
+            }
+            EXPECT_EQ(bounded.pupils[0].days.size(), whole.pupils[0].days.size());
+            // Only the newest sets are listed; the others are counted.
+            EXPECT_LE(bounded.pupils[0].sets().size(), 8u);
+            EXPECT_EQ(bounded.pupils[0].sets().size() + static_cast<std::size_t>(bounded.pupils[0].unlistedSets),
+                      whole.pupils[0].sets().size());
+        }
+    const Summary whole = build(all, SummaryPeriod::all(), true);
+    EXPECT_EQ(whole.sets, 60);
+    EXPECT_EQ(figures(whole, "5年1組", "さくら", 0).problems, 12 * (5 + 5 + 8 + 2 + 5));
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// A damaged file whose set never ends, or whose level starts have no
+// answers between them, holds only a few open sets and a set of bounded
+// length: the rest is outside sets, or cut short.
+TEST(SummaryBuilder, KeepsADamagedFilesSetsBounded) {
+    std::vector<std::string> endless{"ミルタナ 'さくら'", "レベル01,'スタート','13:06:00'"};
+    for (int i = 1; i <= 1500; ++i) endless.push_back("'0.2 X 6 = ','1.2',○," + std::to_string(i) + ",1'");
+    const auto one = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", endless, day(2024, 6, 13))});
+    EXPECT_EQ(one.sets, 1);
+    EXPECT_EQ(figures(one, "5年1組", "さくら", 1).problems, static_cast<int>(SetAssembler::kAnswersMax));
+    EXPECT_EQ(one.linesOutsideSets, 1500 - static_cast<int>(SetAssembler::kAnswersMax));
+
+    std::vector<std::string> starts{"ミルタナ 'さくら'"};
+    for (int i = 0; i < 100; ++i)
+        starts.push_back("レベル01,'スタート','13:" + std::to_string(10 + i / 50) + ":" + std::to_string(10 + i % 50) +
+                         "'");
+    const auto many = summarise({source("5年1組/さくら_0613_1300.REC", "5年1組", starts, day(2024, 6, 13))});
+    EXPECT_EQ(figures(many, "5年1組", "さくら", 1).setsCutShort, 100);
 }
 
 } // namespace

@@ -119,12 +119,63 @@ INSTANTIATE_TEST_SUITE_P(Names, CsvCells,
                          ::testing::Values(CellCase{"=1+2", "'=1+2"}, CellCase{"+81 3", "'+81 3"},
                                            CellCase{"-2+3", "'-2+3"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
                                            CellCase{"o\"neil, j", "o\"neil, j"}, CellCase{"さくら", "さくら"},
-                                           CellCase{" =1", " =1"}));
+                                           CellCase{" =1", " =1"},
+                                           // What a spreadsheet reads as a number, a date or
+                                           // a truth value is a formula giving the text.
+                                           CellCase{"0012", "=\"0012\""}, CellCase{"1e5", "=\"1e5\""},
+                                           CellCase{"6/15", "=\"6/15\""}, CellCase{"１２", "=\"１２\""},
+                                           CellCase{"TRUE", "=\"TRUE\""}, CellCase{"5年1組", "5年1組"},
+                                           CellCase{"e", "e"}));
+
+// Names in the ="…" form, figures as plain numbers, the class too.
+TEST(SummaryCsvWriter, KeepsNumberLikeNamesTextButFiguresNumbers) {
+    auto lines = fixture::sakuraLines();
+    lines[0] = "ミルタナ '0012'";
+    std::vector<ParsedRecordFile> parsed;
+    const Summary summary =
+        summarise({fixture::source("007/x_0615_0905.REC", "007", lines, fixture::day(2024, 6, 15))}, parsed);
+    const std::string csv = SummaryCsvWriter::write(summary);
+    EXPECT_NE(csv.find("\r\n\"=\"\"007\"\"\",\"=\"\"0012\"\"\",\"1\",\"1\",\"0\",\"5\""), std::string::npos) << csv;
+}
+
+// A summary without some files says so on every row, in a column of its
+// own after all the others, with the period beside it.
+TEST(SummaryCsvWriter, MarksAPartialSummaryOnEveryRowAfterTheColumnsReadersUse) {
+    std::vector<ParsedRecordFile> parsed;
+    Summary summary = summarise(
+        {fixture::source("5年1組/さくら_0615_0905.REC", "5年1組", fixture::sakuraLines(), fixture::day(2024, 6, 15))},
+        parsed);
+    const Table whole = readCsv(SummaryCsvWriter::write(summary));
+    summary.unreadFiles.push_back({"5年1組/けん_0615_0905.REC", "権限がありません"});
+    summary.period = SummaryPeriod::between(fixture::day(2024, 6, 10), fixture::day(2024, 6, 16));
+    const Table part = readCsv(SummaryCsvWriter::write(summary));
+    ASSERT_EQ(part.size(), whole.size());
+    const std::size_t columns = 3 + 2 * FigureColumns::all().size();
+    EXPECT_EQ(part[0][columns], "期間");
+    EXPECT_EQ(part[0][columns + 1], "注意");
+    for (std::size_t r = 1; r < part.size(); ++r) {
+        ASSERT_EQ(part[r].size(), columns + 2);
+        // The columns before stay as they are.
+        EXPECT_EQ(std::vector(part[r].begin(), part[r].begin() + static_cast<std::ptrdiff_t>(columns)),
+                  std::vector(whole[r].begin(), whole[r].begin() + static_cast<std::ptrdiff_t>(columns)));
+        EXPECT_EQ(whole[r][columns], "すべての日");
+        EXPECT_EQ(whole[r][columns + 1], "");
+        EXPECT_EQ(part[r][columns], "2024/06/10〜2024/06/16");
+        EXPECT_TRUE(part[r][columns + 1].starts_with("一部のまとめ")) << part[r][columns + 1];
+    }
+    // Nothing read at all: a row with the note alone.
+    Summary nothing;
+    nothing.unreadFiles.push_back({".", "権限がありません"});
+    const Table empty = readCsv(SummaryCsvWriter::write(nothing));
+    ASSERT_EQ(empty.size(), 2u);
+    EXPECT_EQ(empty[1][0], "");
+    EXPECT_TRUE(empty[1][columns + 1].starts_with("一部のまとめ"));
+}
 
 TEST(SummaryCsvWriter, WritesOnlyTheHeadingsForAnEmptyFolder) {
     const Table table = readCsv(SummaryCsvWriter::write(Summary{}));
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0].size(), 3 + 2 * FigureColumns::all().size());
+    EXPECT_EQ(table[0].size(), 3 + 2 * FigureColumns::all().size() + 2);
 }
 
 } // namespace

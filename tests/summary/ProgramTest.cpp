@@ -17,6 +17,7 @@
 #include <functional>
 
 #ifdef __linux__
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/securebits.h>
 #include <sys/mount.h>
@@ -173,6 +174,8 @@ TEST(SummaryProgram, FailsLoudlyOnAFullMediumAndKeepsTheOlderFile) {
             const ProgramRun r = runProgram({QLatin1String(option), report, c.folder});
             EXPECT_EQ(r.status, 1);
             EXPECT_TRUE(r.err.contains(QStringLiteral("書き出せませんでした"))) << r.err.toStdString();
+            // The reason in the teacher's words, not the system's English.
+            EXPECT_TRUE(r.err.contains(QStringLiteral("空きがありません"))) << r.err.toStdString();
             EXPECT_FALSE(r.out.contains("書き出しました"));
             EXPECT_EQ(contents(report), "the report of last week\r\n");
             // Nothing half-written left beside it.
@@ -203,7 +206,8 @@ TEST(SummaryProgram, WritesIntoADeviceAndNeverReplacesIt) {
 
 struct UnreadCase {
     const char *what;
-    const char *path; // what the program must name
+    const char *path;   // what the program must name
+    const char *reason; // and why
     std::function<void(const QString &root)> make;
 };
 
@@ -221,29 +225,68 @@ TEST_P(UnreadableParts, AreNamedAndTheExitCodeIsNotZero) {
     const ProgramRun r = runProgram({QStringLiteral("--csv"), csv, folder.root()}, false, true);
     EXPECT_EQ(r.status, 3) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().path))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().reason))) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("一部のまとめ")) << r.out.toStdString();
     EXPECT_TRUE(contents(csv).contains("たろう"));
+    // The CSV itself says it is partial.
+    EXPECT_TRUE(contents(csv).contains("一部のまとめ"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, UnreadableParts,
     ::testing::Values(
-        UnreadCase{"a file without read rights", "5年1組/さくら_0615_0905.REC",
+        UnreadCase{"a file without read rights", "5年1組/さくら_0615_0905.REC", "権限がありません",
                    [](const QString &root) {
                        QFile::setPermissions(QDir(root).filePath("5年1組/さくら_0615_0905.REC"),
                                              QFileDevice::Permissions{});
                    }},
-        UnreadCase{"a folder without rights", "5年1組",
+        UnreadCase{"a folder without rights", "5年1組", "権限がありません",
                    [](const QString &root) {
                        QFile::setPermissions(QDir(root).filePath("5年1組"), QFileDevice::Permissions{});
                    }},
-        UnreadCase{"a pipe named like a record file", "5年2組/pipe_0615_0905.REC",
+        UnreadCase{"a pipe named like a record file", "5年2組/pipe_0615_0905.REC", "ふつうのファイルではありません",
                    [](const QString &root) {
                        ::mkfifo(QDir(root).filePath("5年2組/pipe_0615_0905.REC").toLocal8Bit().constData(), 0644);
                    }},
-        UnreadCase{"a link to a removed file", "5年2組/gone.dat", [](const QString &root) {
+        UnreadCase{"a link to a removed file", "5年2組/gone.dat", "リンク先のファイルがありません",
+                   [](const QString &root) {
                        QFile::link(QDir(root).filePath("nowhere.dat"), QDir(root).filePath("5年2組/gone.dat"));
+                   }},
+        // Deeper than a path can name: made a step at a time.
+        UnreadCase{"a folder whose path is 8 KB long", "5年1組/dddd", "名前（パス）が長すぎます",
+                   [](const QString &root) {
+                       int at = ::open(QFile::encodeName(QDir(root).filePath("5年1組")).constData(), O_DIRECTORY);
+                       const std::string name(200, 'd');
+                       for (int i = 0; i < 41 && at >= 0; ++i) {
+                           ::mkdirat(at, name.c_str(), 0755);
+                           const int next = ::openat(at, name.c_str(), O_DIRECTORY);
+                           ::close(at);
+                           at = next;
+                       }
+                       if (at >= 0) ::close(at);
                    }}));
+
+// A zip made on Windows unpacks its names in Windows-31J bytes, which are no
+// UTF-8: such a file is read, its pupil named by its header.
+TEST(SummaryProgram, ReadsAFileWhoseNameIsNoUtf8) {
+    fixture::FixtureFolder folder;
+    const QByteArray classFolder = QFile::encodeName(folder.path(QStringLiteral("5年1組")));
+    const QByteArray name = classFolder + "/\x82\xb7\x82\xb8_0615_0930.REC";
+    const std::string bytes =
+        fixture::recordBytes({"ミルタナ 'すず'", "レベル02,'スタート','09:31:00'", "'3.6 X 7 = ','25.2',○,12,12'",
+                              "レベル01,'メニューへもどる','09:31:40'"});
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(file);
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("a.csv"));
+    const ProgramRun r = runProgram({QStringLiteral("--csv"), csv, folder.root()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(contents(csv).contains("\"5年1組\",\"すず\",\"2\",\"0\",\"1\",\"1\",\"1\""))
+        << contents(csv).toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.out).contains(QStringLiteral("記録ファイル 7"))) << r.out.toStdString();
+}
 
 #endif
 

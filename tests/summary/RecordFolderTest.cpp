@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <optional>
 
 namespace mirutana::summary {
@@ -209,6 +212,127 @@ TEST(RecordFolderWatcher, KeepsTheLastSummaryWhenTheFolderGoesWhileItIsRead) {
     ASSERT_TRUE(fixture::readingDone(watcher));
     EXPECT_TRUE(watcher.folderMissing());
     EXPECT_EQ(watcher.summary().sets, 8);
+}
+
+} // namespace
+} // namespace mirutana::summary
+
+namespace mirutana::summary {
+namespace {
+
+// Namesakes in two classes on disk, copies in each class or in one folder
+// above them, one set still going: the figures agree with a count made here
+// straight from the marks written.
+struct Written {
+    std::string className, pupil, marks;
+    bool ended;
+};
+
+std::vector<std::string> signIn(const std::string &name, int hour, int minute,
+                                const std::vector<std::pair<std::string, bool>> &sets, std::vector<Written> &written,
+                                const std::string &className) {
+    static const char *problems[] = {"0.2 X 6", "0.3 X 4", "0.4 X 3", "0.6 X 2", "0.7 X 3", "0.8 X 3",
+                                     "0.9 X 3", "0.3 X 6", "0.4 X 4", "0.6 X 3", "0.7 X 4", "0.8 X 4"};
+    const auto clock = [](int h, int m, int s) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
+        return std::string(text);
+    };
+    std::vector<std::string> lines{"ミルタナ '" + name + "'"};
+    for (const auto &[marks, ended] : sets) {
+        ++minute;
+        lines.push_back("レベル01,'スタート','" + clock(hour, minute, 0) + "'");
+        int t = 0;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const std::string p = std::string("'") + problems[i] + " = ','";
+            const auto answer = [&](bool right) {
+                t += 3;
+                lines.push_back(p + (right ? "1',○," : "9',×,") + std::to_string(t) + ",3'");
+            };
+            if (marks[i] == 'o') answer(true);
+            if (marks[i] == 'w') answer(false), answer(true);
+            if (marks[i] == 'x') answer(false), answer(false), answer(false);
+        }
+        if (ended) lines.push_back("レベル01,'メニューへもどる','" + clock(hour, minute, 59) + "'");
+        written.push_back({className, name, marks, ended});
+    }
+    return lines;
+}
+
+TEST(RecordFolderScanner, CountsNamesakesInTwoClassesLikeACountByHand) {
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "one copy folder above the classes" : "a copy folder in each class");
+        QTemporaryDir dir;
+        std::vector<Written> written;
+        std::map<std::string, std::vector<std::string>> lastLines; // by copy file path
+        const auto write = [&](const std::string &relative, const std::vector<std::string> &lines, int d, int h,
+                               int m) {
+            fixture::writeFile(QDir(dir.path()).filePath(QString::fromStdString(relative)), fixture::recordBytes(lines),
+                               QDateTime(QDate(2024, 6, d), QTime(h, m)));
+        };
+        const std::vector<std::pair<std::string, bool>> plans[] = {
+            {{"ooooo", true}, {"owoxo", true}},
+            {{"oooowooo", true}, {"ow", false}},
+            {{"xxooo", true}, {"wwwww", true}, {"o", true}},
+        };
+        int plan = 0;
+        for (const std::string className : {"5年1組", "5年2組"})
+            for (const std::string pupil : {"ひまり", "たろう", "さくら"}) {
+                if (pupil == "さくら" && className == "5年2組") continue;
+                // Three lessons; 5年2組 signs in half an hour after 5年1組.
+                const int late = className == "5年2組" ? 30 : 0;
+                for (int d = 10; d <= 12; ++d) {
+                    auto sets = plans[plan++ % 3];
+                    // 5年2組's ひまり has just signed in, and is in her first set.
+                    const bool going = d == 12 && className == "5年2組" && pupil == "ひまり";
+                    if (going) sets = {{"ow", false}};
+                    const auto lines = signIn(pupil, 10, late, sets, written, className);
+                    char name[64];
+                    std::snprintf(name, sizeof name, "%s_06%02d_10%02d.REC", pupil.c_str(), d, late);
+                    write(className + "/rec/" + name, lines, d, going ? 10 : 18, going ? 40 : 0);
+                    const std::string copy = (shared ? "copy/" : className + "/copy/") + pupil + ".dat";
+                    lastLines[copy] = lines;
+                    write(copy, lines, d, going ? 10 : 18, going ? 40 : 0);
+                }
+            }
+
+        RecordFolderScanner scanner;
+        SummaryOptions options;
+        options.now = LocalMoment{day(2024, 6, 12), 10 * 3600 + 40 * 60};
+        const Summary summary = scanner.scan(dir.path(), options);
+        ASSERT_TRUE(summary.complete());
+        int sets = 0;
+        for (const auto &[className, pupil] : {std::pair<std::string, std::string>{"5年1組", "ひまり"},
+                                               {"5年1組", "たろう"},
+                                               {"5年1組", "さくら"},
+                                               {"5年2組", "ひまり"},
+                                               {"5年2組", "たろう"}}) {
+            SCOPED_TRACE(className + " " + pupil);
+            int finished = 0, cutShort = 0, problems = 0, firstTry = 0, later = 0, wrongThrice = 0;
+            for (const Written &w : written) {
+                if (w.className != className || w.pupil != pupil) continue;
+                const int n = static_cast<int>(w.marks.size());
+                ((w.ended && (n == 5 || n == 8 || n == 10) && w.marks.back() != 'x') ? finished : cutShort)++;
+                problems += n;
+                firstTry += static_cast<int>(std::count(w.marks.begin(), w.marks.end(), 'o'));
+                later += static_cast<int>(std::count(w.marks.begin(), w.marks.end(), 'w'));
+                wrongThrice += static_cast<int>(std::count(w.marks.begin(), w.marks.end(), 'x'));
+            }
+            const PupilSummary *found = summary.findPupil(className, pupil);
+            ASSERT_NE(found, nullptr);
+            const LevelFigures &f = found->levels[0];
+            EXPECT_EQ(f.setsFinished, finished);
+            EXPECT_EQ(f.setsCutShort, cutShort);
+            EXPECT_EQ(f.problems, problems);
+            EXPECT_EQ(f.firstTry, firstTry);
+            EXPECT_EQ(f.later, later);
+            EXPECT_EQ(f.wrongThrice, wrongThrice);
+            EXPECT_EQ(found->workingNow(), className == "5年2組" && pupil == "ひまり");
+            sets += finished + cutShort;
+        }
+        EXPECT_EQ(summary.sets, sets);
+        EXPECT_EQ(summary.pupils.size(), 5u);
+    }
 }
 
 } // namespace

@@ -106,7 +106,8 @@ TEST(SummaryWindow, ShowsTheFigureColumnsOfTheCsv) {
     for (const QString &line : lines)
         if (line.startsWith(QStringLiteral("\"5年1組\",\"さくら\",\"1\""))) levelOne = fields(line);
     ASSERT_FALSE(levelOne.isEmpty());
-    ASSERT_EQ(table->columnCount(), 1 + (header.size() - 3) / 2);
+    // The CSV's last two columns (期間, 注意) say what its figures cover.
+    ASSERT_EQ(table->columnCount(), 1 + (header.size() - 5) / 2);
     for (int c = 1; c < table->columnCount(); ++c) {
         EXPECT_EQ(table->horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), header[c + 2]);
         EXPECT_EQ(table->item(0, c)->text(), levelOne[c + 2]) << header[c + 2].toStdString();
