@@ -5,10 +5,12 @@
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/FilledBackground.h"
+#include "ui/FittedCaption.h"
 #include "ui/KanaTable.h"
 #include "ui/PictureBox.h"
 #include "ui/TouchTaps.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QInputDevice>
 #include <QLabel>
@@ -250,8 +252,20 @@ void BandPanel::highlightAnswerBox() {
 }
 
 void BandPanel::setEndBannerCaption(const QString &text) {
-    caption_->setText(text);
-    DrillScale::fitToText(caption_, kCaptionAt.at(static_cast<std::size_t>(band_.index())));
+    captionText_ = text;
+    const QPoint at = kCaptionAt.at(static_cast<std::size_t>(band_.index()));
+    const FittedCaption fitted =
+        FittedCaption::fit(text, windowFont(), QRect(at, kCaptionField.bottomRight()).size(), DrillScale::of(this));
+    DrillScale::setFont(caption_, fitted.font);
+    caption_->setText(fitted.text);
+    DrillScale::fitToText(caption_, at);
+}
+
+void BandPanel::changeEvent(QEvent *event) {
+    // A new scale brings a new font down from the window: the caption is
+    // fitted again at it.
+    if (event->type() == QEvent::FontChange && !captionText_.isEmpty()) setEndBannerCaption(captionText_);
+    QWidget::changeEvent(event);
 }
 
 void BandPanel::showKanaButtonOnTouchScreens() {
@@ -264,18 +278,14 @@ void BandPanel::showKanaButtonOnTouchScreens() {
 }
 
 void BandPanel::settleFocus() {
+    // Only a click or a tap puts the keyboard into a box: a level start or a
+    // new problem keeps it where it was, and never brings it into a band.
     QWidget *focus = window()->focusWidget();
-    const bool here = focus != nullptr && isAncestorOf(focus);
-    if (here) {
-        const bool nameBoxUsable =
-            focus == nameBox_ && !signIn_->isHidden() && perfectBanner_->isHidden() && endBanner_->isHidden();
-        const bool answerBoxUsable = focus == answerBox_ && answerBoxUncovered();
-        if (!nameBoxUsable && !answerBoxUsable) {
-            focus->clearFocus();
-            focus = nullptr;
-        }
-    }
-    if ((focus == nullptr || here) && answerBoxUncovered() && isVisible()) answerBox_->setFocus(Qt::OtherFocusReason);
+    if (focus == nullptr || !isAncestorOf(focus)) return;
+    const bool nameBoxUsable =
+        focus == nameBox_ && !signIn_->isHidden() && perfectBanner_->isHidden() && endBanner_->isHidden();
+    const bool answerBoxUsable = focus == answerBox_ && answerBoxUncovered();
+    if (!nameBoxUsable && !answerBoxUsable) focus->clearFocus();
 }
 
 } // namespace mirutana

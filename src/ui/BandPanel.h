@@ -25,8 +25,8 @@ class PictureBox;
 // work controls, the level menu, the sign-in panel, the two banners.
 //
 // Keyboard focus: buttons never take it, so Space and Return act only in a
-// text box the pupil clicked or typed in. A box that gets covered or hidden
-// loses it (and it goes to no other band). Return in the answer box checks
+// text box the pupil clicked or tapped. A box that gets covered or hidden
+// loses it, and it goes to no other band. Return in the answer box checks
 // the answer, Return in the name box signs in.
 class BandPanel final : public QWidget {
     Q_OBJECT
@@ -84,6 +84,9 @@ signals:
     void endBannerClosed();
     void perfectBannerClosed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildWorkControls();
     void buildLevelMenu();
@@ -91,8 +94,7 @@ private:
     void buildPerfectBanner();
     void buildEndBanner();
     // After the band's panels changed: a text box that is now hidden or
-    // covered loses the focus; the answer box, once uncovered, takes it when
-    // the keyboard is with this band or with nobody.
+    // covered loses the focus.
     void settleFocus();
     void showKanaButtonOnTouchScreens();
 
@@ -122,6 +124,7 @@ private:
     ColorButton *perfectMenuButton_ = nullptr;
     PictureBox *endBanner_ = nullptr;
     QLabel *caption_ = nullptr;
+    QString captionText_; // as the drill gave it, before fitting
     ColorButton *endMenuButton_ = nullptr;
 };
 

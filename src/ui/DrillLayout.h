@@ -161,6 +161,8 @@ inline constexpr QSize kEndPictureSize{758, 213};
 inline constexpr QPoint kEndPictureAt{1, 2};
 inline constexpr std::array<QPoint, 3> kCaptionAt{{{16, 12}, {20, 8}, {24, 8}}};
 inline constexpr QSize kCaptionSize{105, 35};
+// The pale field of the picture that the caption stands on.
+inline constexpr QRect kCaptionField{9, 8, 340, 46};
 inline constexpr std::array<int, 3> kEndMenuButtonTop{20, 16, 20};
 inline constexpr int kEndMenuButtonLeft = 572;
 inline constexpr QSize kEndMenuButtonSize{125, 37};

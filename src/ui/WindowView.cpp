@@ -114,13 +114,17 @@ DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons button
     box.setIcon(QMessageBox::Question);
     QPushButton *yes = box.addButton("はい(&Y)", QMessageBox::YesRole);
     QPushButton *no = box.addButton("いいえ(&N)", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    // Return is how pupils check: a Return meant for a check, or Esc, must
+    // never end the lesson for everyone.
+    box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes ? Reply::Yes : Reply::No;
 }
 
-void WindowView::beep() { beep_.play(); }
+void WindowView::beep() {
+    if (beep_) beep_();
+}
 
 void WindowView::openRecordViewer() {
     // Made at its first opening and then owned by the main window: many

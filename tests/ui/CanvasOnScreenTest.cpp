@@ -69,7 +69,7 @@ protected:
     testing::FakeTimers timers{clock};
     testing::ScriptedRandom random;
     MainWindow form;
-    WindowView view{form, files};
+    WindowView view{form, files, [] {}};
     Drill drill{view, clock, random, files, timers};
 };
 

@@ -217,6 +217,8 @@ TEST(FullScreen, F11TogglesItAndEscLeavesItAlone) {
     EXPECT_TRUE(w.window.isFullScreen());
     w.signIn(1, "はな");
     w.startLevel(1, 2);
+    // The pupil clicks the answer box to type in it.
+    QTest::mouseClick(w.panel(1).answerBox(), Qt::LeftButton);
     QTest::keyClick(w.panel(1).answerBox(), Qt::Key_Escape);
     QTest::keyClick(&w.window, Qt::Key_Escape);
     EXPECT_TRUE(w.window.isFullScreen());

@@ -55,7 +55,7 @@ protected:
     testing::TempFolder tmp;
     QtFileSystem files{tmp.prefix() + "data", tmp.prefix() + "exe"};
     MainWindow form;
-    WindowView screen{form, files};
+    WindowView screen{form, files, [] {}};
 };
 
 TEST_F(WindowViewTest, SetSizeFollowsTheSelectedOption) {
