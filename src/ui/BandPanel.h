@@ -2,6 +2,7 @@
 
 #include "bands/BandNumber.h"
 #include "platform/DrillView.h"
+#include "ui/ProblemCardPicture.h"
 
 #include <QWidget>
 
@@ -20,9 +21,10 @@ class KanaTable;
 class PictureBox;
 
 // One band's controls, made once for each band and laid on the canvas at
-// the band's place. It is transparent: the band's card, drawn on the
-// canvas, shows through it. From the bottom of its stack to the top: the
-// work controls, the level menu, the sign-in panel, the two banners.
+// the band's place, and the band's problem card, which it draws itself
+// beneath them. Around the card it is transparent: the canvas shows
+// through. From the bottom of its stack to the top: the card, the work
+// controls, the level menu, the sign-in panel, the two banners.
 //
 // Keyboard focus: buttons never take it, so Space and Return act only in a
 // text box the pupil clicked or tapped. A box that gets covered or hidden
@@ -46,8 +48,12 @@ public:
     int chosenSetSize() const;
     void focusNameBox();
 
-    // The emptied answer box beside a problem drawn that wide.
-    void placeAnswerBoxBeside(int problemWidth);
+    // A fresh card over the previous one, with the emptied answer box
+    // beside its problem in the colour of a new problem.
+    void showProblemCard(const ProblemCard &card);
+    // The red ○ or × beside the problem, and its removal.
+    void showMark(Verdict verdict);
+    void hideMark();
     void highlightAnswerBox();
     void setEndBannerCaption(const QString &caption);
 
@@ -86,6 +92,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildWorkControls();
@@ -97,8 +104,11 @@ private:
     // covered loses the focus.
     void settleFocus();
     void showKanaButtonOnTouchScreens();
+    // Repaints a logical area of the band's card.
+    void repaintCard(const QRect &logical);
 
     BandNumber band_;
+    ProblemCardPicture card_;
     PictureBox *keypad_ = nullptr;
     std::array<ColorButton *, 10> digitKeys_{};
     ColorButton *pointKey_ = nullptr;

@@ -116,6 +116,13 @@ inline constexpr QRect kSignInPromptPlace{48, 36, 637, 35};
 inline constexpr QRect kNameBoxPlace{184, 116, 233, 45};
 inline constexpr std::array<QPoint, 3> kSetSizeFrameAt{{{428, 76}, {432, 72}, {432, 76}}};
 inline constexpr QSize kSetSizeFrameSize{141, 129};
+// Its etched line, the room above the line for the caption, the caption's
+// place and blank on either side, and (enlarged) its options' round marks.
+inline constexpr int kSetSizeFrameBorder = 2;
+inline constexpr int kSetSizeFrameTitleRoom = 12;
+inline constexpr int kSetSizeFrameTitleLeft = 8;
+inline constexpr int kSetSizeFrameTitlePadding = 2;
+inline constexpr int kSetSizeOptionMark = 13;
 struct SetSizeOption {
     const char *caption;
     QRect place;

@@ -1,3 +1,4 @@
+#include "CanvasPicture.h"
 #include "app/Drill.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTimers.h"
@@ -139,7 +140,7 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     band2InTheMiddleOfASet();
     BandPanel &w = form.bandPanel(BandNumber(2));
     const QByteArray recordBefore = recordBytes();
-    const QImage canvasBefore = form.canvas().image();
+    const QImage canvasBefore = testing::CanvasPicture(form).image();
     const Problem problemBefore = drill.band(BandNumber(2)).currentProblem();
 
     SeenMessage seen;
@@ -149,7 +150,7 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
 
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(recordBytes(), recordBefore);
-    EXPECT_EQ(form.canvas().image(), canvasBefore);
+    EXPECT_EQ(testing::CanvasPicture(form).image(), canvasBefore);
     EXPECT_EQ(drill.band(BandNumber(2)).problemNumber(), 1);
     EXPECT_TRUE(drill.band(BandNumber(2)).currentProblem().attempts.empty());
     EXPECT_EQ(drill.band(BandNumber(2)).currentProblem().text, problemBefore.text);
