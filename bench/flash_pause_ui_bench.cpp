@@ -82,7 +82,7 @@ private:
     QtTimerFactory timers_{clock_};
     SeededRandom random_{3456};
     MainWindow window_;
-    WindowView view_{window_, files_};
+    WindowView view_{window_, files_, [] {}};
     Drill drill_{view_, clock_, random_, files_, timers_};
 };
 

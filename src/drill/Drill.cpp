@@ -62,7 +62,9 @@ void Drill::recallPreviousAnswer(BandNumber b) {
 }
 
 void Drill::backToMenu(BandNumber b) {
-    whenFree(b, [this, b] { menuReturn_.backToMenu(band(b), b); });
+    whenFree(b, [this, b] {
+        if (menuReturn_.backToMenu(band(b), b)) dropHeldPresses(b);
+    });
 }
 
 void Drill::closeEndBanner(BandNumber b) {
@@ -113,6 +115,7 @@ void Drill::afterMark(BandNumber b, const AnswerJudgement &judgement) {
             nextProblem_.show(bandState, b);
             break;
         case ProblemSettlement::Next::EndOfSet:
+            dropHeldPresses(b);
             setResult_.show(bandState, b);
             break;
         }
@@ -122,6 +125,10 @@ void Drill::afterMark(BandNumber b, const AnswerJudgement &judgement) {
     slot(b).markShowing = false;
     takeHeldPresses(b);
 }
+
+// Presses made for a set that is over, or for work the band has left: a
+// second ﾁｪｯｸ or メニュー would write a line after the set's return line.
+void Drill::dropHeldPresses(BandNumber b) { slot(b).held.clear(); }
 
 void Drill::takeHeldPresses(BandNumber b) {
     BandSlot &s = slot(b);

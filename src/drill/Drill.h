@@ -30,7 +30,9 @@ namespace mirutana {
 // It shows itself through DrillView and knows nothing of the toolkit.
 //
 // While a band's mark shows after a check, that band's presses wait and are
-// carried out afterwards, in order; the other bands go on as usual.
+// carried out afterwards, in order; the other bands go on as usual. Presses
+// still waiting when the set ends, or when one of them takes the band back
+// to its menu, are dropped.
 class Drill {
 public:
     Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSystem &files, TimerFactory &timers);
@@ -86,6 +88,7 @@ private:
     void checkNow(BandNumber band);
     void afterMark(BandNumber band, const AnswerJudgement &judgement);
     void takeHeldPresses(BandNumber band);
+    void dropHeldPresses(BandNumber band);
     void appendToAnswer(BandNumber band, const char *text);
 
     DrillView &view_;

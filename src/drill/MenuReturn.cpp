@@ -7,15 +7,17 @@
 
 namespace mirutana {
 
-void MenuReturn::backToMenu(Band &band, BandNumber number) {
+bool MenuReturn::backToMenu(Band &band, BandNumber number) {
     try {
         const std::string time = clock_.now().timeOfDay();
-        if (!records_.append(band, RecordLines::MenuReturnLine(time))) return;
+        if (!records_.append(band, RecordLines::MenuReturnLine(time))) return false;
         view_.showPanel(number, DrillView::Panel::LevelMenu, true);
         // The next set counts its own wrong answers.
         band.wrongCount = 0;
+        return true;
     } catch (const std::exception &) {
         // Silent: the pupil sees the view unchanged and may press again.
+        return false;
     }
 }
 

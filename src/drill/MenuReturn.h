@@ -16,10 +16,10 @@ public:
     MenuReturn(DrillView &view, const Clock &clock, RecordFiles &records)
         : view_(view), clock_(clock), records_(records) {}
 
-    // Logs the return and shows the level menu. When the line cannot be
-    // written nothing is shown and the band keeps its view; the pupil can
-    // press the menu button again.
-    void backToMenu(Band &band, BandNumber number);
+    // Logs the return and shows the level menu; true when the band is back
+    // at its menu. When the line cannot be written nothing is shown and the
+    // band keeps its view; the pupil can press the menu button again.
+    bool backToMenu(Band &band, BandNumber number);
 
     // "メニュー" of the "おわり" banner.
     void closeEndBanner(Band &band, BandNumber number);

@@ -5,6 +5,7 @@
 #include "platform/QtClock.h"
 #include "platform/QtFileSystem.h"
 #include "platform/QtSecondTimer.h"
+#include "ui/BeepSound.h"
 #include "ui/DrillBinding.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowView.h"
@@ -35,7 +36,8 @@ int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget 
     QtTimerFactory timers(clock);
 
     MainWindow window;
-    WindowView view(window, files);
+    BeepSound beep;
+    WindowView view(window, files, [&beep] { beep.play(); });
     Drill drill(view, clock, random, files, timers);
     DrillBinding::bind(window, drill);
     window.place();

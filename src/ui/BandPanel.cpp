@@ -5,14 +5,18 @@
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/FilledBackground.h"
+#include "ui/FittedCaption.h"
 #include "ui/KanaTable.h"
 #include "ui/PictureBox.h"
+#include "ui/SetSizeFrame.h"
 #include "ui/TouchTaps.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QInputDevice>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace mirutana {
@@ -20,6 +24,21 @@ namespace mirutana {
 namespace {
 
 using namespace layout;
+
+// The part of a widget that its shown opaque children (or theirs, through
+// a transparent child) cover entirely.
+QRegion coveredByChildren(const QWidget &widget) {
+    QRegion covered;
+    for (QObject *object : widget.children()) {
+        const auto *child = qobject_cast<const QWidget *>(object);
+        if (child == nullptr || child->isHidden() || child->isWindow()) continue;
+        if (child->testAttribute(Qt::WA_OpaquePaintEvent))
+            covered += child->geometry();
+        else
+            covered += coveredByChildren(*child).intersected(child->rect()).translated(child->pos());
+    }
+    return covered;
+}
 
 PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
     auto *box = new PictureBox(name, parent);
@@ -116,20 +135,10 @@ void BandPanel::buildSignIn() {
     nameBox_->setFocusPolicy(Qt::ClickFocus);
     connect(nameBox_, &QLineEdit::returnPressed, this, &BandPanel::signInPressed);
 
-    setSizeFrame_ = new QGroupBox("出題数", signIn_);
-    setSizeFrame_->setObjectName("setSizeFrame");
+    setSizeFrame_ = new SetSizeFrame(signIn_);
     DrillScale::setGeometry(setSizeFrame_, QRect(kSetSizeFrameAt.at(i), kSetSizeFrameSize));
     DrillScale::setFont(setSizeFrame_, mincho(18));
     fillBackground(setSizeFrame_, kApricot);
-    // A plain etched frame with its caption on the top edge.
-    DrillScale::setStyleSheet(
-        setSizeFrame_,
-        QString("QGroupBox { background-color: %1; border: {2}px groove %2; margin-top: {12}px; }"
-                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: {8}px;"
-                " padding: 0px {2}px; background-color: %1; }")
-            .arg(kApricot.name(), kApricot.darker(140).name()),
-        // Enlarged, the round marks grow with their captions.
-        "QRadioButton::indicator { width: {13}px; height: {13}px; }");
     for (std::size_t k = 0; k < kSetSizeOptions.size(); ++k) {
         const SetSizeOption &o = kSetSizeOptions.at(k);
         auto *option = new QRadioButton(o.caption, setSizeFrame_);
@@ -237,10 +246,37 @@ void BandPanel::focusNameBox() {
     if (!signIn_->isHidden()) nameBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void BandPanel::placeAnswerBoxBeside(int problemWidth) {
-    DrillScale::move(answerBox_, QPoint(kProblemAt.x() + problemWidth + kAnswerBoxGap, kAnswerBoxTopBesideProblem));
+void BandPanel::showProblemCard(const ProblemCard &card) {
+    card_.show(card);
+    repaintCard(ProblemCardPicture::cardArea());
+    DrillScale::move(answerBox_,
+                     QPoint(kProblemAt.x() + card_.problemWidth() + kAnswerBoxGap, kAnswerBoxTopBesideProblem));
     highlightAnswerBox();
     answerBox_->setText(QString());
+}
+
+void BandPanel::showMark(Verdict verdict) {
+    card_.showMark(verdict);
+    repaintCard(ProblemCardPicture::markArea());
+}
+
+void BandPanel::hideMark() {
+    card_.hideMark();
+    repaintCard(ProblemCardPicture::markArea());
+}
+
+void BandPanel::repaintCard(const QRect &logical) {
+    // What lies beneath an opaque control is not seen; repainting it would
+    // only repaint the control (the keypad's keys under a new card).
+    const QRect area =
+        DrillScale::scaled(logical.translated(bandOrigin(band_.number())), DrillScale::of(this)).translated(-pos());
+    const QRegion visible = QRegion(area.intersected(rect())) - coveredByChildren(*this);
+    if (!visible.isEmpty()) update(visible);
+}
+
+void BandPanel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    card_.paint(painter, bandOrigin(band_.number()), DrillScale::of(this));
 }
 
 void BandPanel::highlightAnswerBox() {
@@ -250,8 +286,20 @@ void BandPanel::highlightAnswerBox() {
 }
 
 void BandPanel::setEndBannerCaption(const QString &text) {
-    caption_->setText(text);
-    DrillScale::fitToText(caption_, kCaptionAt.at(static_cast<std::size_t>(band_.index())));
+    captionText_ = text;
+    const QPoint at = kCaptionAt.at(static_cast<std::size_t>(band_.index()));
+    const FittedCaption fitted =
+        FittedCaption::fit(text, windowFont(), QRect(at, kCaptionField.bottomRight()).size(), DrillScale::of(this));
+    DrillScale::setFont(caption_, fitted.font);
+    caption_->setText(fitted.text);
+    DrillScale::fitToText(caption_, at);
+}
+
+void BandPanel::changeEvent(QEvent *event) {
+    // A new scale brings a new font down from the window: the caption is
+    // fitted again at it.
+    if (event->type() == QEvent::FontChange && !captionText_.isEmpty()) setEndBannerCaption(captionText_);
+    QWidget::changeEvent(event);
 }
 
 void BandPanel::showKanaButtonOnTouchScreens() {
@@ -264,18 +312,14 @@ void BandPanel::showKanaButtonOnTouchScreens() {
 }
 
 void BandPanel::settleFocus() {
+    // Only a click or a tap puts the keyboard into a box: a level start or a
+    // new problem keeps it where it was, and never brings it into a band.
     QWidget *focus = window()->focusWidget();
-    const bool here = focus != nullptr && isAncestorOf(focus);
-    if (here) {
-        const bool nameBoxUsable =
-            focus == nameBox_ && !signIn_->isHidden() && perfectBanner_->isHidden() && endBanner_->isHidden();
-        const bool answerBoxUsable = focus == answerBox_ && answerBoxUncovered();
-        if (!nameBoxUsable && !answerBoxUsable) {
-            focus->clearFocus();
-            focus = nullptr;
-        }
-    }
-    if ((focus == nullptr || here) && answerBoxUncovered() && isVisible()) answerBox_->setFocus(Qt::OtherFocusReason);
+    if (focus == nullptr || !isAncestorOf(focus)) return;
+    const bool nameBoxUsable =
+        focus == nameBox_ && !signIn_->isHidden() && perfectBanner_->isHidden() && endBanner_->isHidden();
+    const bool answerBoxUsable = focus == answerBox_ && answerBoxUncovered();
+    if (!nameBoxUsable && !answerBoxUsable) focus->clearFocus();
 }
 
 } // namespace mirutana

@@ -2,6 +2,7 @@
 
 #include "drill/BandNumber.h"
 #include "drill/DrillView.h"
+#include "ui/ProblemCardPicture.h"
 
 #include <QWidget>
 
@@ -20,13 +21,14 @@ class KanaTable;
 class PictureBox;
 
 // One band's controls, made once for each band and laid on the canvas at
-// the band's place. It is transparent: the band's card, drawn on the
-// canvas, shows through it. From the bottom of its stack to the top: the
-// work controls, the level menu, the sign-in panel, the two banners.
+// the band's place, and the band's problem card, which it draws itself
+// beneath them. Around the card it is transparent: the canvas shows
+// through. From the bottom of its stack to the top: the card, the work
+// controls, the level menu, the sign-in panel, the two banners.
 //
 // Keyboard focus: buttons never take it, so Space and Return act only in a
-// text box the pupil clicked or typed in. A box that gets covered or hidden
-// loses it (and it goes to no other band). Return in the answer box checks
+// text box the pupil clicked or tapped. A box that gets covered or hidden
+// loses it, and it goes to no other band. Return in the answer box checks
 // the answer, Return in the name box signs in.
 class BandPanel final : public QWidget {
     Q_OBJECT
@@ -46,8 +48,12 @@ public:
     int chosenSetSize() const;
     void focusNameBox();
 
-    // The emptied answer box beside a problem drawn that wide.
-    void placeAnswerBoxBeside(int problemWidth);
+    // A fresh card over the previous one, with the emptied answer box
+    // beside its problem in the colour of a new problem.
+    void showProblemCard(const ProblemCard &card);
+    // The red ○ or × beside the problem, and its removal.
+    void showMark(Verdict verdict);
+    void hideMark();
     void highlightAnswerBox();
     void setEndBannerCaption(const QString &caption);
 
@@ -84,6 +90,10 @@ signals:
     void endBannerClosed();
     void perfectBannerClosed();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void buildWorkControls();
     void buildLevelMenu();
@@ -91,12 +101,14 @@ private:
     void buildPerfectBanner();
     void buildEndBanner();
     // After the band's panels changed: a text box that is now hidden or
-    // covered loses the focus; the answer box, once uncovered, takes it when
-    // the keyboard is with this band or with nobody.
+    // covered loses the focus.
     void settleFocus();
     void showKanaButtonOnTouchScreens();
+    // Repaints a logical area of the band's card.
+    void repaintCard(const QRect &logical);
 
     BandNumber band_;
+    ProblemCardPicture card_;
     PictureBox *keypad_ = nullptr;
     std::array<ColorButton *, 10> digitKeys_{};
     ColorButton *pointKey_ = nullptr;
@@ -122,6 +134,7 @@ private:
     ColorButton *perfectMenuButton_ = nullptr;
     PictureBox *endBanner_ = nullptr;
     QLabel *caption_ = nullptr;
+    QString captionText_; // as the drill gave it, before fitting
     ColorButton *endMenuButton_ = nullptr;
 };
 

@@ -10,8 +10,6 @@ namespace mirutana {
 BeepPlayer *BeepSound::player() {
     if (looked_) return player_;
     looked_ = true;
-    // Off screen (tests, exports) there is nobody to hear it.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return nullptr;
     QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/mirutana_sound"));
     player_ = qobject_cast<BeepPlayer *>(loader.instance());
     return player_;

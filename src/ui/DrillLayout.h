@@ -116,6 +116,13 @@ inline constexpr QRect kSignInPromptPlace{48, 36, 637, 35};
 inline constexpr QRect kNameBoxPlace{184, 116, 233, 45};
 inline constexpr std::array<QPoint, 3> kSetSizeFrameAt{{{428, 76}, {432, 72}, {432, 76}}};
 inline constexpr QSize kSetSizeFrameSize{141, 129};
+// Its etched line, the room above the line for the caption, the caption's
+// place and blank on either side, and (enlarged) its options' round marks.
+inline constexpr int kSetSizeFrameBorder = 2;
+inline constexpr int kSetSizeFrameTitleRoom = 12;
+inline constexpr int kSetSizeFrameTitleLeft = 8;
+inline constexpr int kSetSizeFrameTitlePadding = 2;
+inline constexpr int kSetSizeOptionMark = 13;
 struct SetSizeOption {
     const char *caption;
     QRect place;
@@ -161,6 +168,8 @@ inline constexpr QSize kEndPictureSize{758, 213};
 inline constexpr QPoint kEndPictureAt{1, 2};
 inline constexpr std::array<QPoint, 3> kCaptionAt{{{16, 12}, {20, 8}, {24, 8}}};
 inline constexpr QSize kCaptionSize{105, 35};
+// The pale field of the picture that the caption stands on.
+inline constexpr QRect kCaptionField{9, 8, 340, 46};
 inline constexpr std::array<int, 3> kEndMenuButtonTop{20, 16, 20};
 inline constexpr int kEndMenuButtonLeft = 572;
 inline constexpr QSize kEndMenuButtonSize{125, 37};

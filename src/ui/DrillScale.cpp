@@ -1,6 +1,5 @@
 #include "ui/DrillScale.h"
 
-#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,21 +14,6 @@ constexpr const char *kScale = "drillScale";
 constexpr const char *kGeometry = "drillGeometry";
 constexpr const char *kFont = "drillFont";
 constexpr const char *kFitAt = "drillFitAt";
-constexpr const char *kStyle = "drillStyle";
-constexpr const char *kStyleEnlarged = "drillStyleEnlarged";
-
-QString styleAt(const QString &logical, qreal scale) {
-    static const QRegularExpression length(QStringLiteral("\\{(\\d+)\\}"));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = length.globalMatch(logical); it.hasNext();) {
-        const auto match = it.next();
-        out += logical.mid(from, match.capturedStart() - from);
-        out += QString::number(DrillScale::scaled(match.captured(1).toInt(), scale));
-        from = match.capturedEnd();
-    }
-    return out + logical.mid(from);
-}
 
 } // namespace
 
@@ -95,20 +79,7 @@ void DrillScale::fitToText(QWidget *widget, QPoint logical) {
     widget->move(scaled(logical, of(widget)));
 }
 
-void DrillScale::setStyleSheet(QWidget *widget, const QString &always, const QString &whenEnlarged) {
-    widget->setProperty(kStyle, always);
-    widget->setProperty(kStyleEnlarged, whenEnlarged);
-    place(widget, of(widget));
-}
-
 void DrillScale::place(QWidget *widget, qreal scale) {
-    const QVariant style = widget->property(kStyle);
-    if (style.isValid()) {
-        QString sheet = style.toString();
-        if (scale != 1.0) sheet += widget->property(kStyleEnlarged).toString();
-        sheet = styleAt(sheet, scale);
-        if (sheet != widget->styleSheet()) widget->setStyleSheet(sheet);
-    }
     const QVariant font = widget->property(kFont);
     if (font.isValid()) widget->setFont(scaled(font.value<QFont>(), scale));
     const QVariant geometry = widget->property(kGeometry);

@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 class QWidget;
 
@@ -12,9 +11,9 @@ namespace mirutana {
 
 // The drill is laid out in its 1024 × 740 logical coordinates and drawn at a
 // uniform scale, so that it fills a larger window with crisp text and
-// artwork. A widget placed through here keeps its logical place, font and
-// style, and takes them again at the scale of its window whenever that
-// changes: places, sizes and point sizes are multiplied, never a bitmap.
+// artwork. A widget placed through here keeps its logical place and font,
+// and takes them again at the scale of its window whenever that changes:
+// places, sizes and point sizes are multiplied, never a bitmap.
 class DrillScale {
 public:
     static void setGeometry(QWidget *widget, const QRect &logical);
@@ -23,10 +22,6 @@ public:
     // A label that takes the size of its text at every scale, from a
     // logical top-left corner.
     static void fitToText(QWidget *widget, QPoint logical);
-    // A style sheet whose lengths are written {n} (logical pixels); the
-    // second part applies only when enlarged, so that the drill at its own
-    // size is drawn exactly as without it.
-    static void setStyleSheet(QWidget *widget, const QString &always, const QString &whenEnlarged = {});
 
     // Gives the window (or any widget and what it holds, up to the next
     // window) a scale and places everything in it anew.

@@ -2,8 +2,6 @@
 
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
-#include "ui/CanvasWidget.h"
-#include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
 #include "ui/MainWindow.h"
@@ -14,14 +12,6 @@
 #include <QPushButton>
 
 namespace mirutana {
-
-namespace {
-
-using namespace layout;
-
-QPoint onCanvas(BandNumber band, QPoint inBand) { return bandOrigin(band.number()) + inBand; }
-
-} // namespace
 
 void WindowView::showPanel(BandNumber band, Panel panel, bool shown) {
     window_.bandPanel(band).showPanel(panel, shown);
@@ -36,43 +26,12 @@ int WindowView::chosenSetSize(BandNumber band) const { return window_.bandPanel(
 void WindowView::focusNameBox(BandNumber band) { window_.bandPanel(band).focusNameBox(); }
 
 void WindowView::showProblemCard(BandNumber band, const ProblemCard &card) {
-    CanvasWidget &canvas = window_.canvas();
-    // A fresh white card over the band's previous problem, its score line and
-    // the marks flashed beside it.
-    const QPoint card0 = onCanvas(band, kCardPlace.topLeft());
-    canvas.setPenColor(Qt::white);
-    canvas.setFillColor(Qt::white);
-    canvas.setFillStyle(CanvasWidget::FillStyle::Solid);
-    canvas.roundRect(card0.x(), card0.y(), card0.x() + kCardPlace.width(), card0.y() + kCardPlace.height(),
-                     kCardCornerDiameter, kCardCornerDiameter);
-    canvas.refresh();
-
-    canvas.setTextPosition(onCanvas(band, kScoreLineAt));
-    canvas.setPenColor(Qt::black);
-    canvas.drawText(QString::fromStdString(card.scoreLine));
-
-    canvas.setFillStyle(CanvasWidget::FillStyle::Transparent);
-    canvas.setTextPosition(onCanvas(band, kPromptAt));
-    canvas.drawText(QString::fromStdString(card.prompt));
-    const QString problem = QString::fromStdString(card.problem);
-    canvas.setTextPosition(onCanvas(band, kProblemAt));
-    canvas.drawText(problem);
-
-    window_.bandPanel(band).placeAnswerBoxBeside(canvas.textWidth(problem));
+    window_.bandPanel(band).showProblemCard(card);
 }
 
-void WindowView::showMark(BandNumber band, Verdict verdict) {
-    CanvasWidget &canvas = window_.canvas();
-    canvas.setTextPosition(onCanvas(band, kMarkAt));
-    canvas.setPenColor(kMarkRed);
-    canvas.drawText(verdict == Verdict::Right ? "○" : "×");
-    canvas.refresh();
-}
+void WindowView::showMark(BandNumber band, Verdict verdict) { window_.bandPanel(band).showMark(verdict); }
 
-void WindowView::hideMark(BandNumber band) {
-    const QPoint at = onCanvas(band, kMarkAt);
-    window_.canvas().fillRect(at.x(), at.y(), at.x() + kMarkSquare, at.y() + kMarkSquare, Qt::white);
-}
+void WindowView::hideMark(BandNumber band) { window_.bandPanel(band).hideMark(); }
 
 std::string WindowView::answerText(BandNumber band) const {
     return window_.bandPanel(band).answerBox()->text().toStdString();
@@ -114,13 +73,17 @@ DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons button
     box.setIcon(QMessageBox::Question);
     QPushButton *yes = box.addButton("はい(&Y)", QMessageBox::YesRole);
     QPushButton *no = box.addButton("いいえ(&N)", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    // Return is how pupils check: a Return meant for a check, or Esc, must
+    // never end the lesson for everyone.
+    box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes ? Reply::Yes : Reply::No;
 }
 
-void WindowView::beep() { beep_.play(); }
+void WindowView::beep() {
+    if (beep_) beep_();
+}
 
 void WindowView::openRecordViewer() {
     // Made at its first opening and then owned by the main window: many

@@ -2,19 +2,22 @@
 
 #include "drill/DrillView.h"
 #include "drill/FileSystem.h"
-#include "ui/BeepSound.h"
-
 #include <QString>
+
+#include <functional>
+#include <utility>
 
 namespace mirutana {
 
 class MainWindow;
 
 // The drill shown in the main window: where its card, mark and panels go
-// and how they look (all of it from DrillLayout).
+// and how they look (all of it from DrillLayout). The beep is the program's
+// to give: the drill's own tone, or silence in a test.
 class WindowView final : public DrillView {
 public:
-    WindowView(MainWindow &window, FileSystem &files) : window_(window), files_(files) {}
+    WindowView(MainWindow &window, FileSystem &files, std::function<void()> beep)
+        : window_(window), files_(files), beep_(std::move(beep)) {}
 
     void showPanel(BandNumber band, Panel panel, bool shown) override;
     void showWorkControls(BandNumber band, bool shown) override;
@@ -39,7 +42,7 @@ public:
 private:
     MainWindow &window_;
     FileSystem &files_;
-    BeepSound beep_;
+    std::function<void()> beep_;
 };
 
 } // namespace mirutana

@@ -1,5 +1,7 @@
 #include "DrillHarness.h"
 
+#include <functional>
+
 namespace mirutana::testing {
 namespace {
 
@@ -108,6 +110,71 @@ TEST_F(MarkWaitTest, SetEndsWhenTheLastMarkGoes) {
     pass(2);
     EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル01,'メニューへもどる','10:30:02'");
+}
+
+// Presses held behind the last problem's mark belong to the set that has
+// ended: the set's return line is its last, and no line follows it until
+// the next level start. Presses held behind a メニュー that took the band
+// back to its menu are dropped the same way.
+TEST_F(MarkWaitTest, HeldPressesEndWithTheSet) {
+    const struct {
+        const char *what;
+        bool lastProblem;
+        std::function<void()> held;
+    } cases[] = {
+        {"ﾁｪｯｸ twice", true, [this] { drill.check(n(1)); }},
+        {"Return twice, typed after", true,
+         [this] {
+             type(1, "5");
+             drill.check(n(1));
+         }},
+        {"メニュー during the mark", true, [this] { drill.backToMenu(n(1)); }},
+        {"メニュー and ﾁｪｯｸ during the mark", true,
+         [this] {
+             drill.backToMenu(n(1));
+             drill.check(n(1));
+         }},
+        {"メニュー then ﾁｪｯｸ on the first problem", false,
+         [this] {
+             drill.backToMenu(n(1));
+             type(1, "1");
+             drill.check(n(1));
+         }},
+    };
+    int minute = 30;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        minute += 2;
+        clock.set(10, minute, 0);
+        startLevel(1, 2);
+        if (c.lastProblem) {
+            for (int i = 0; i < 4; ++i) {
+                answer(1, rightText(1));
+                pass(2);
+            }
+        }
+        const int beepsBefore = view.beeps;
+        clock.set(10, minute + 1, 0);
+        answer(1, rightText(1));
+        c.held();
+        pass(2);
+        pass(2);
+        EXPECT_FALSE(drill.markShowing(n(1)));
+        EXPECT_EQ(view.beeps, beepsBefore + 1);
+        for (const std::string &path : {recordPath(1), copyPath(1)}) {
+            const std::vector<std::string> lines = recordLines(path);
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:" + std::to_string(minute + 1) + ":02'");
+            EXPECT_NE(lines[lines.size() - 2].find(",○,"), std::string::npos) << lines[lines.size() - 2];
+        }
+        EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+        // Nothing was left waiting for the next set either.
+        band(1).answer.clear();
+        drill.closePerfectBanner(n(1));
+        startLevel(1, 2);
+        EXPECT_EQ(band(1).answer, "");
+        EXPECT_EQ(recordLines(recordPath(1)).back().rfind("レベル02,'スタート',", 0), 0u);
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ public:
     explicit WindowHarness(const std::filesystem::path &folder, std::optional<std::string> configuration = {},
                            ClockReading start = {2026, 6, 15, 9, 0, 0, 0}, bool timersAtOnce = true)
         : folder_(folder), files((folder / "data").string(), (folder / "exe").string()), clock(start),
-          timers(clock, timersAtOnce), view(window, files), drill(view, clock, random, files, timers) {
+          timers(clock, timersAtOnce), view(window, files, [this] { ++beeps; }),
+          drill(view, clock, random, files, timers) {
         std::filesystem::create_directories(folder / "exe");
         std::filesystem::create_directories(folder / "rec");
         std::filesystem::create_directories(folder / "copy");
@@ -119,6 +120,7 @@ public:
     }
     std::string wrongText(int band) const { return rightText(band) + "1"; }
 
+    int beeps = 0;
     std::vector<std::string> messages; // texts of the boxes answered
     std::vector<std::string> titles;
 

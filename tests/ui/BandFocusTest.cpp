@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace mirutana::testing {
 namespace {
@@ -46,8 +49,78 @@ TEST(BandFocus, NoButtonEverTakesTheKeyboard) {
     }
 }
 
-// Where the keyboard is after each change of a band's panels.
-TEST(BandFocus, AfterEveryPanelChange) {
+// Every order in which two bands sign in, start a level and leave their work
+// by the menu or through a banner, band 1 clicking its answer box on the
+// way: the keyboard is in an answer box only after a click in it, and stays
+// there until that box is covered. A level start or a new problem never
+// brings it into a band.
+TEST(BandFocus, EveryOrderInTwoBands) {
+    enum class Step { SignIn, Level, Click, Menu, Banner };
+    const auto run = [](Desk &d, int band, Step step, int &owner) {
+        switch (step) {
+        case Step::SignIn:
+            d.clickInto(d.nameBox(band));
+            d.w.signIn(band, band == 1 ? "a" : "c");
+            owner = 0;
+            break;
+        case Step::Level:
+            d.w.startLevel(band, 1);
+            break;
+        case Step::Click:
+            d.clickInto(d.answerBox(band));
+            owner = band;
+            break;
+        case Step::Menu:
+            d.w.menu(band);
+            if (owner == band) owner = 0;
+            break;
+        case Step::Banner:
+            d.finishSet(band);
+            d.w.click(WindowHarness::member("perfectBannerMenuButton", band - 1));
+            if (owner == band) owner = 0;
+            break;
+        }
+    };
+    int orders = 0;
+    for (const Step end1 : {Step::Menu, Step::Banner}) {
+        for (const Step end3 : {Step::Menu, Step::Banner}) {
+            const std::vector<Step> band1{Step::SignIn, Step::Level, Step::Click, end1};
+            const std::vector<Step> band3{Step::SignIn, Step::Level, end3};
+            // Each order is a choice of the places of band 3's steps.
+            const std::size_t total = band1.size() + band3.size();
+            for (unsigned mask = 0; mask < (1u << total); ++mask) {
+                if (static_cast<std::size_t>(std::popcount(mask)) != band3.size()) continue;
+                ++orders;
+                Desk d;
+                int owner = 0;
+                std::size_t i1 = 0, i3 = 0;
+                std::string trace;
+                for (std::size_t k = 0; k < total; ++k) {
+                    const bool third = (mask >> k) & 1u;
+                    const int band = third ? 3 : 1;
+                    const Step step = third ? band3[i3++] : band1[i1++];
+                    trace += std::to_string(band) + ":" + std::to_string(static_cast<int>(step)) + " ";
+                    run(d, band, step, owner);
+                    EXPECT_EQ(d.focus(), owner == 0 ? nullptr : d.answerBox(owner)) << trace;
+                }
+                // The keyboard's keys go where the focus is, or nowhere.
+                const std::size_t lines1 = d.lines(1), lines3 = d.lines(3);
+                const std::string box1 = d.w.answerBox(1), box3 = d.w.answerBox(3);
+                d.press(Qt::Key_5);
+                d.press(Qt::Key_Return);
+                EXPECT_EQ(d.lines(1), lines1) << trace;
+                EXPECT_EQ(d.lines(3), lines3) << trace;
+                EXPECT_EQ(d.w.answerBox(1), box1) << trace;
+                EXPECT_EQ(d.w.answerBox(3), box3) << trace;
+            }
+        }
+    }
+    EXPECT_EQ(orders, 4 * 35);
+}
+
+// Where the keyboard is after a change of a band's panels that no click
+// in an answer box came before.
+TEST(BandFocus, AfterPanelChanges) {
     using Step = std::function<void(Desk &)>;
     using Expect = std::function<QWidget *(Desk &)>;
     const Expect nowhere = [](Desk &) -> QWidget * { return nullptr; };
@@ -68,36 +141,14 @@ TEST(BandFocus, AfterEveryPanelChange) {
              d.w.signIn(1, "a");
          },
          nowhere},
-        {"band 2 starts a level with the keyboard free",
+        {"band 2's box clicked, then band 2's next problem",
          [](Desk &d) {
              d.w.signIn(2, "b");
              d.w.startLevel(2, 3);
+             d.clickInto(d.answerBox(2));
+             d.w.answer(2, d.w.rightText(2));
          },
          answerBoxOf(2)},
-        {"band 1 starts a level while band 2 has the keyboard",
-         [](Desk &d) {
-             d.w.signIn(2, "b");
-             d.w.startLevel(2, 3);
-             d.w.signIn(1, "a");
-             d.w.startLevel(1, 4);
-         },
-         answerBoxOf(2)},
-        {"band 2 goes back to its menu: the box is covered",
-         [](Desk &d) {
-             d.w.signIn(2, "b");
-             d.w.startLevel(2, 3);
-             d.w.menu(2);
-         },
-         nowhere},
-        {"band 2's set ends under its banner, which it closes",
-         [](Desk &d) {
-             d.w.signIn(2, "b");
-             d.w.startLevel(2, 1);
-             d.finishSet(2);
-             EXPECT_EQ(d.focus(), nullptr);
-             d.w.click(WindowHarness::member("perfectBannerMenuButton", 1));
-         },
-         nowhere},
         {"band 2's set ends while band 1's pupil types",
          [](Desk &d) {
              d.w.signIn(1, "a");
@@ -118,8 +169,8 @@ TEST(BandFocus, AfterEveryPanelChange) {
 }
 
 // Band 2 signed in, started a level and typed 7; then band 1 started a
-// level. Space and Return act on band 1's box, where the keyboard now is:
-// band 2's record stays as it was.
+// level. Nobody clicked an answer box, so Space and Return act nowhere:
+// both records stay as they were, until band 1's pupil clicks its box.
 TEST(BandFocus, KeysNeverReachAnotherBandsCheck) {
     Desk d;
     d.w.signIn(2, "b");
@@ -128,11 +179,16 @@ TEST(BandFocus, KeysNeverReachAnotherBandsCheck) {
     d.clickInto(d.nameBox(1));
     d.w.signIn(1, "a");
     d.w.startLevel(1, 2);
-    const std::size_t before = d.lines(2);
+    const std::size_t before1 = d.lines(1), before2 = d.lines(2);
     d.press(Qt::Key_Space);
     d.press(Qt::Key_Return);
-    EXPECT_EQ(d.lines(2), before);
+    EXPECT_EQ(d.lines(1), before1);
+    EXPECT_EQ(d.lines(2), before2);
     EXPECT_EQ(d.w.answerBox(2), "7");
+    d.clickInto(d.answerBox(1));
+    d.press(Qt::Key_Space);
+    d.press(Qt::Key_Return);
+    EXPECT_EQ(d.lines(2), before2);
     // The blank went into band 1's own box and was judged there.
     EXPECT_NE(RecordShape::of(d.w.recordFile(1)).lines.back().find("',' ',×,"), std::string::npos);
 }

@@ -1,3 +1,4 @@
+#include "CanvasPicture.h"
 #include "drill/Drill.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTimers.h"
@@ -52,11 +53,12 @@ protected:
     int staleInCard() {
         const QImage shown = form.windowHandle()->screen()->grabWindow(form.winId()).toImage();
         const CanvasWidget &canvas = form.canvas();
+        const testing::CanvasPicture drawn(form);
         const QPoint offset = canvas.mapTo(&form, QPoint(0, 0));
         int stale = 0;
         for (int y = 60; y < 260; ++y) // band 1's card
             for (int x = 20; x < 770; ++x)
-                if (showsCanvas(canvas.childAt(x, y)) && shown.pixelColor(QPoint(x, y) + offset) != canvas.pixel(x, y))
+                if (showsCanvas(canvas.childAt(x, y)) && shown.pixelColor(QPoint(x, y) + offset) != drawn.pixel(x, y))
                     ++stale;
         return stale;
     }
@@ -69,7 +71,7 @@ protected:
     testing::FakeTimers timers{clock};
     testing::ScriptedRandom random;
     MainWindow form;
-    WindowView view{form, files};
+    WindowView view{form, files, [] {}};
     Drill drill{view, clock, random, files, timers};
 };
 

@@ -1,3 +1,4 @@
+#include "CanvasPicture.h"
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
@@ -188,14 +189,14 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
         EXPECT_GT(unevenBlocks(large, scaledHeading), 0.2);
     }
 
-    // The card on the canvas, from its own backing image at the device size.
+    // The card, as the band draws it at the window's scale.
     for (WindowHarness *h : {&small, &w}) {
         h->signIn(1, "はな");
         h->startLevel(1, 8);
     }
     const QRect problem(kProblemAt + bandOrigin(1), QSize(300, 30));
-    const QImage smallCard = small.window.canvas().image();
-    const QImage card = w.window.canvas().image();
+    const QImage smallCard = CanvasPicture(small.window).image();
+    const QImage card = CanvasPicture(w.window).image();
     EXPECT_EQ(card.size(),
               QSize(std::lround(kCanvasSize.width() * factor()), std::lround(kCanvasSize.height() * factor())));
     const QRect scaledProblem(scaled(problem.topLeft()), scaled(problem.bottomRight()));
@@ -217,6 +218,8 @@ TEST(FullScreen, F11TogglesItAndEscLeavesItAlone) {
     EXPECT_TRUE(w.window.isFullScreen());
     w.signIn(1, "はな");
     w.startLevel(1, 2);
+    // The pupil clicks the answer box to type in it.
+    QTest::mouseClick(w.panel(1).answerBox(), Qt::LeftButton);
     QTest::keyClick(w.panel(1).answerBox(), Qt::Key_Escape);
     QTest::keyClick(&w.window, Qt::Key_Escape);
     EXPECT_TRUE(w.window.isFullScreen());

@@ -35,9 +35,9 @@ TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
     EXPECT_EQ(window.font().family(), FontCatalog::family(FontCatalog::Face::PMincho));
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 26.25);
     EXPECT_TRUE(window.font().bold());
-    EXPECT_EQ(window.canvas().drawingFont().family(), FontCatalog::family(FontCatalog::Face::Gothic));
-    EXPECT_DOUBLE_EQ(window.canvas().drawingFont().pointSizeF(), 24);
-    EXPECT_FALSE(window.canvas().drawingFont().bold());
+    EXPECT_EQ(layout::canvasFont().family(), FontCatalog::family(FontCatalog::Face::Gothic));
+    EXPECT_DOUBLE_EQ(layout::canvasFont().pointSizeF(), 24);
+    EXPECT_FALSE(layout::canvasFont().bold());
     // Controls without a font of their own keep the window's font, not the
     // canvas's.
     EXPECT_EQ(band(2).startButton()->font(), window.font());

@@ -1,3 +1,4 @@
+#include "CanvasPicture.h"
 #include "drill/FloppyMessage.h"
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
@@ -126,9 +127,10 @@ protected:
     QColor markPixel(int band) {
         const QPoint at = layout::bandOrigin(band) + layout::kMarkAt + QPoint(layout::kMarkSquare / 2, 4);
         QColor reddest = Qt::white;
+        const CanvasPicture drawn(w.window);
         for (int dx = -8; dx <= 8; ++dx)
             for (int dy = 0; dy <= 16; ++dy) {
-                const QColor c = w.window.canvas().pixel(at.x() + dx, at.y() + dy);
+                const QColor c = drawn.pixel(at.x() + dx, at.y() + dy);
                 if (c.red() > 200 && c.green() < 80) reddest = c;
             }
         return reddest;

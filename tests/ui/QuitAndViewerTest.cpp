@@ -1,3 +1,4 @@
+#include "CanvasPicture.h"
 #include "drill/Drill.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeTimers.h"
@@ -118,7 +119,7 @@ protected:
     testing::ScriptedRandom random;
     QtFileSystem files{(dir.path() + "/data").toStdString(), (dir.path() + "/program").toStdString()};
     MainWindow form;
-    WindowView view{form, files};
+    WindowView view{form, files, [] {}};
     Drill drill{view, clock, random, files, timers};
     // Made at the first opening.
     RecordViewer *viewer() { return form.findChild<RecordViewer *>(QString(), Qt::FindDirectChildrenOnly); }
@@ -139,7 +140,7 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     band2InTheMiddleOfASet();
     BandPanel &w = form.bandPanel(BandNumber(2));
     const QByteArray recordBefore = recordBytes();
-    const QImage canvasBefore = form.canvas().image();
+    const QImage canvasBefore = testing::CanvasPicture(form).image();
     const Problem problemBefore = drill.band(BandNumber(2)).currentProblem();
 
     SeenMessage seen;
@@ -149,7 +150,7 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
 
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(recordBytes(), recordBefore);
-    EXPECT_EQ(form.canvas().image(), canvasBefore);
+    EXPECT_EQ(testing::CanvasPicture(form).image(), canvasBefore);
     EXPECT_EQ(drill.band(BandNumber(2)).problemNumber(), 1);
     EXPECT_TRUE(drill.band(BandNumber(2)).currentProblem().attempts.empty());
     EXPECT_EQ(drill.band(BandNumber(2)).currentProblem().text, problemBefore.text);
@@ -166,6 +167,33 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     ASSERT_TRUE(recordAfter.startsWith(recordBefore));
     const std::string added = Windows31J::decode(recordAfter.mid(recordBefore.size()).toStdString());
     EXPECT_EQ(added.rfind("'" + problemBefore.recordText() + "','7.5',", 0), 0u) << added;
+}
+
+// Return is how pupils check: a Return meant for an answer box, or Esc,
+// lands on the question's いいえ, and the lesson goes on.
+TEST_F(QuitAndViewer, ReturnAndEscMeanNo) {
+    band2InTheMiddleOfASet();
+    const QByteArray recordBefore = recordBytes();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QString defaultButton;
+        bool answered = false;
+        QTimer::singleShot(0, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box->defaultButton() != nullptr) defaultButton = box->defaultButton()->text();
+            QTest::keyClick(box, key);
+            answered = !box->isVisible();
+            if (!answered) box->reject();
+        });
+        click(form.quitButton());
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(defaultButton, "いいえ(&N)");
+        EXPECT_TRUE(form.isVisible());
+    }
+    // The pupil of band 2 goes on and checks.
+    click(form.bandPanel(BandNumber(2)).checkButton());
+    EXPECT_GT(recordBytes().size(), recordBefore.size());
 }
 
 TEST_F(QuitAndViewer, YesEndsTheProgramAtOnceWithoutWritingALine) {

@@ -1,14 +1,18 @@
 #include "ui/WindowView.h"
+
+#include "CanvasPicture.h"
 #include "fakes/TempFolder.h"
 #include "platform/QtFileSystem.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
+#include "ui/DrillLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,13 +38,15 @@ protected:
     BandPanel &band(int b) { return form.bandPanel(n(b)); }
     // Where a control lies on the canvas.
     QPoint onCanvas(const QWidget *w) { return w->mapTo(&form.canvas(), QPoint(0, 0)); }
-    const CanvasWidget &canvas() { return form.canvas(); }
+    // The canvas's ground and cards as drawn now.
+    testing::CanvasPicture canvas() { return testing::CanvasPicture(form); }
     // Pixels that are neither the card's white nor the canvas's yellow.
     int inkIn(const QRect &area) {
         int ink = 0;
+        const testing::CanvasPicture drawn = canvas();
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor c = canvas().pixel(x, y);
+                const QColor c = drawn.pixel(x, y);
                 if (c != kWhite && c != kYellow) ++ink;
             }
         return ink;
@@ -55,7 +61,7 @@ protected:
     testing::TempFolder tmp;
     QtFileSystem files{tmp.prefix() + "data", tmp.prefix() + "exe"};
     MainWindow form;
-    WindowView screen{form, files};
+    WindowView screen{form, files, [] {}};
 };
 
 TEST_F(WindowViewTest, SetSizeFollowsTheSelectedOption) {
@@ -186,7 +192,7 @@ TEST_F(WindowViewTest, AnswerBoxStandsRightOfTheProblemEmptyAndPink) {
     box->setText("3.4");
     showProblem(1, "0.2 X 6 =");
     const int left1 = onCanvas(box).x();
-    EXPECT_EQ(left1, form.canvas().textWidth("0.2 X 6 =") + 160);
+    EXPECT_EQ(left1, QFontMetrics(layout::canvasFont()).horizontalAdvance("0.2 X 6 =") + 160);
     EXPECT_EQ(onCanvas(box).y(), 155);
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 200, 200));
@@ -210,9 +216,10 @@ TEST_F(WindowViewTest, MarkShowsBesideTheProblemAndGoes) {
     EXPECT_EQ(inkIn(square), 0);
     screen.showMark(n(2), Verdict::Wrong);
     int red = 0;
+    const testing::CanvasPicture drawn = canvas();
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x)
-            if (canvas().pixel(x, y).red() > 200 && canvas().pixel(x, y).green() < 100) ++red;
+            if (drawn.pixel(x, y).red() > 200 && drawn.pixel(x, y).green() < 100) ++red;
     EXPECT_GT(red, 20);
     screen.hideMark(n(2));
     EXPECT_EQ(inkIn(square), 0);
