@@ -49,8 +49,11 @@ Band::CheckTimes Band::checkTimes(const Clock &clock) const {
 
 void Band::recordAttempt(const AnswerJudgement &judgement) {
     Problem &problem = current();
-    const Attempt attempt{judgement.typed, judgement.verdict};
     const auto slot = static_cast<std::size_t>(judgement.attemptNumber - 1);
+    if (judgement.attemptNumber < 1 || judgement.attemptNumber > Problem::kMaxAttempts ||
+        slot > problem.attempts.size())
+        throw std::out_of_range("no such attempt");
+    const Attempt attempt{judgement.typed, judgement.verdict};
     if (slot < problem.attempts.size())
         problem.attempts[slot] = attempt;
     else

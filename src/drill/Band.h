@@ -15,10 +15,11 @@ namespace mirutana {
 // One pupil's work in a band: the files, the set under way with its
 // problems, its wrong count and its clock. Each operation is one step of
 // the pupil's work and keeps the set whole: problems come one at a time,
-// each settled before the next; a problem holds at most three attempts and
-// counts once in the wrong count; the wrong count starts from 0 for every
-// set. Writing the lines and showing the band are the drill's business:
-// the drill calls an operation once what it stands for was written.
+// each settled before the next, and at most 99 of them; a problem holds at
+// most three attempts and counts once in the wrong count, which goes back
+// to 0 at every return to the menu. Writing the lines and showing the band
+// are the drill's business: it calls each operation at its place among the
+// lines, mostly once the line is written.
 class Band {
 public:
     // What a settled answer leads to.
@@ -59,7 +60,8 @@ public:
     // A judged answer to the current problem whose line reached the record
     // file. Taken again (the line was written, the copy not) it replaces
     // the attempt of the same number. The problem counts in the wrong count
-    // at its first wrong answer.
+    // at its first wrong answer. std::out_of_range, changing nothing, for an
+    // attempt number beyond the third or past the next one.
     void recordAttempt(const AnswerJudgement &judgement);
 
     // What the judged answer makes of the current problem once its mark

@@ -109,7 +109,8 @@ void Drill::signInNow(BandNumber b) {
             return;
         }
         view_.showPanel(b, DrillView::Panel::SignIn, false);
-        band(b).signIn(std::move(paths), view_.chosenSetSize(b));
+        const int chosenSetSize = view_.chosenSetSize(b);
+        band(b).signIn(std::move(paths), chosenSetSize);
     } catch (const std::exception &) {
         FloppyMessage::show(view_);
     }

@@ -191,6 +191,15 @@ TEST_F(BandTest, AttemptTakenAgainReplacesItsEntry) {
     EXPECT_EQ(p.attempts[2].verdict, Verdict::Right);
     EXPECT_EQ(band.wrongCount(), 1);
     EXPECT_EQ(band.previousAnswer(), "1");
+
+    // No fourth entry, and no gap before the next problem's first.
+    EXPECT_THROW(band.recordAttempt(judged(Verdict::Wrong, 4, "5")), std::out_of_range);
+    band.settle(judged(Verdict::Right, 3));
+    band.showProblem(problemNumbered(2), clock);
+    EXPECT_THROW(band.recordAttempt(judged(Verdict::Wrong, 2, "5")), std::out_of_range);
+    EXPECT_TRUE(band.currentProblem().attempts.empty());
+    EXPECT_EQ(band.wrongCount(), 1);
+    EXPECT_EQ(band.previousAnswer(), "1");
 }
 
 TEST_F(BandTest, NoProblemWhileTheCurrentOneIsOpenNorBeyondTheLast) {
