@@ -1,6 +1,6 @@
 #include "RecordShape.h"
 #include "WindowHarness.h"
-#include "core/DrillHarness.h"
+#include "drill/DrillHarness.h"
 #include "drill/FloppyMessage.h"
 
 #include <QClipboard>

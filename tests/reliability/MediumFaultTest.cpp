@@ -1,6 +1,6 @@
 #include "Media.h"
 #include "RecordShape.h"
-#include "core/DrillHarness.h"
+#include "drill/DrillHarness.h"
 #include "drill/FloppyMessage.h"
 
 #include <gtest/gtest.h>
