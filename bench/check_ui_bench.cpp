@@ -92,7 +92,7 @@ public:
     // first when the next right answer would end the set.
     void prepareRightAnswer() {
         const Band &band = drill_.band(BandNumber(1));
-        if (band.problemNumber() >= band.setSize) startLevel();
+        if (band.problemNumber() >= band.setSize()) startLevel();
         band1().answerBox()->setText(QString::fromStdString(answerText()));
         paintNow();
     }

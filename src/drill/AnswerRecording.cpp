@@ -1,18 +1,13 @@
 #include "drill/AnswerRecording.h"
 
-#include "drill/SetClock.h"
-
 #include <exception>
 
 namespace mirutana {
 
 AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
-    long total = 0;
-    long taken = 0;
+    Band::CheckTimes times;
     try {
-        band.elapsed = SetClock::secondsSince(band.startTime, clock_.now());
-        total = band.elapsed;
-        taken = SetClock::between(band.problemShownAt, band.elapsed);
+        times = band.checkTimes(clock_);
     } catch (const std::exception &) {
         return {};
     }
@@ -24,7 +19,7 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
         try {
             // Opened first: with the disk out not even the request for an
             // answer shows.
-            const auto record = records_.openRecordFile(band);
+            const auto record = records_.openRecordFile(band.recordPaths());
             if (!record) continue;
             if (!judged) {
                 const std::string typed = view_.answerText(number);
@@ -34,17 +29,18 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
                     return {};
                 }
                 const Problem &problem = band.currentProblem();
-                outcome.judgement = AnswerJudgement::of(problem, typed, problem.nextAttemptNumber(), total, taken);
+                outcome.judgement =
+                    AnswerJudgement::of(problem, typed, problem.nextAttemptNumber(), times.total, times.taken);
                 judged = true;
             }
             if (!recordWritten) {
                 if (!RecordFiles::writeLine(*record, outcome.judgement.recordLine)) continue;
                 recordWritten = true;
-                count(band, outcome.judgement);
+                band.recordAttempt(outcome.judgement);
                 outcome.written = Written::RecordOnly;
             }
             if (!record->close()) continue;
-            if (!records_.appendToCopy(band, outcome.judgement.recordLine)) continue;
+            if (!records_.appendToCopy(band.recordPaths(), outcome.judgement.recordLine)) continue;
             outcome.written = Written::RecordAndCopy;
             return outcome;
         } catch (const std::exception &) {
@@ -52,22 +48,6 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
         }
     }
     return outcome;
-}
-
-void AnswerRecording::count(Band &band, const AnswerJudgement &judgement) {
-    Problem &problem = band.currentProblem();
-    const Attempt attempt{judgement.typed, judgement.verdict};
-    const auto slot = static_cast<std::size_t>(judgement.attemptNumber - 1);
-    if (slot < problem.attempts.size())
-        problem.attempts[slot] = attempt;
-    else
-        problem.attempts.push_back(attempt);
-    band.previousAnswer = judgement.typed;
-    // Once per problem, at its first wrong answer.
-    if (judgement.verdict == Verdict::Wrong && !problem.countedWrong) {
-        ++band.wrongCount;
-        problem.countedWrong = true;
-    }
 }
 
 } // namespace mirutana

@@ -11,8 +11,8 @@ namespace mirutana {
 
 // "ﾁｪｯｸ" up to the mark: judges the band's answer box against its current
 // problem (AnswerJudgement) and writes the judgement's line to the record
-// file, then to the copy file. The mark and its wait are the drill's, what
-// follows it ProblemSettlement's.
+// file, then to the copy file. The band counts the attempt once its line is
+// in the record file; the mark, its wait and what follows are the drill's.
 //
 // File failures are never reported to the pupil: the check runs again from
 // the opening of the record file, at most ten passes in all. A pass that
@@ -42,8 +42,6 @@ public:
     Outcome run(Band &band, BandNumber number);
 
 private:
-    static void count(Band &band, const AnswerJudgement &judgement);
-
     DrillView &view_;
     const Clock &clock_;
     RecordFiles &records_;

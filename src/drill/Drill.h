@@ -7,17 +7,11 @@
 #include "drill/Configuration.h"
 #include "drill/DrillView.h"
 #include "drill/FileSystem.h"
-#include "drill/LevelStart.h"
 #include "drill/MarkWait.h"
-#include "drill/MenuReturn.h"
-#include "drill/NextProblem.h"
 #include "drill/ProblemGenerator.h"
-#include "drill/ProblemSettlement.h"
 #include "drill/RandomSource.h"
 #include "drill/RecordFiles.h"
 #include "drill/SecondTimer.h"
-#include "drill/SetResult.h"
-#include "drill/SignIn.h"
 
 #include <array>
 #include <deque>
@@ -27,7 +21,9 @@
 namespace mirutana {
 
 // The drill of three bands: what each pupil can do, and what happens then.
-// It shows itself through DrillView and knows nothing of the toolkit.
+// Each band keeps its own work (Band); the drill writes the lines of that
+// work to the pupil's files first and, once they are written, moves the
+// band on and shows it through DrillView. It knows nothing of the toolkit.
 //
 // While a band's mark shows after a check, that band's presses wait and are
 // carried out afterwards, in order; the other bands go on as usual. Presses
@@ -85,8 +81,13 @@ private:
     BandSlot &slot(BandNumber band) { return slots_[static_cast<std::size_t>(band.index())]; }
     const BandSlot &slot(BandNumber band) const { return slots_[static_cast<std::size_t>(band.index())]; }
 
+    void signInNow(BandNumber band);
+    void startLevelNow(BandNumber band, int level);
+    void showNextProblem(BandNumber band);
     void checkNow(BandNumber band);
     void afterMark(BandNumber band, const AnswerJudgement &judgement);
+    void showSetResult(BandNumber band);
+    bool returnToMenu(BandNumber band);
     void takeHeldPresses(BandNumber band);
     void dropHeldPresses(BandNumber band);
     void appendToAnswer(BandNumber band, const char *text);
@@ -99,11 +100,6 @@ private:
     std::array<BandSlot, BandNumber::kCount> slots_;
     RecordFiles records_;
     ProblemGenerator generator_;
-    NextProblem nextProblem_;
-    SignIn signIn_;
-    LevelStart levelStart_;
-    MenuReturn menuReturn_;
-    SetResult setResult_;
     AnswerRecording answerRecording_;
 };
 

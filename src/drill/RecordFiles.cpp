@@ -36,41 +36,41 @@ bool writeWholeLine(FileSystem &files, const std::string &path, FileSystem::Open
 
 } // namespace
 
-bool RecordFiles::create(Band &band, const std::string &name, const std::string &recordDrive,
+bool RecordFiles::create(RecordPaths &paths, const std::string &name, const std::string &recordDrive,
                          const std::string &copyFolder) {
     const ClockReading now = clock_.now();
     const std::string recordName = RecordFileName{name, now.month, now.day, now.hour, now.minute}.compose();
-    band.recordPath = recordDrive + recordName;
-    band.copyPath.clear();
+    paths.record = recordDrive + recordName;
+    paths.copy.clear();
     if (!FileNameRules::acceptsName(name) || !FileNameRules::fitsLength(recordName)) return false;
 
     const std::string header = RecordLines::HeaderLine(name);
     // Appending: a second sign-in under the same name in the same minute
     // must not empty the first one's records.
-    if (!writeWholeLine(files_, band.recordPath, FileSystem::OpenMode::Append, header)) return false;
+    if (!writeWholeLine(files_, paths.record, FileSystem::OpenMode::Append, header)) return false;
     if (copyFolder.empty()) return true;
 
     // The copy file always holds the latest sign-in under the name.
     const std::string copyName = RecordFileName::copyFileName(name);
-    band.copyPath = copyFolder + copyName;
+    paths.copy = copyFolder + copyName;
     if (!FileNameRules::fitsLength(copyName)) return false;
-    return writeWholeLine(files_, band.copyPath, FileSystem::OpenMode::Replace, header);
+    return writeWholeLine(files_, paths.copy, FileSystem::OpenMode::Replace, header);
 }
 
-bool RecordFiles::append(const Band &band, const std::string &line) {
-    auto file = openRecordFile(band);
+bool RecordFiles::append(const RecordPaths &paths, const std::string &line) {
+    auto file = openRecordFile(paths);
     if (!file) return false;
     if (!writeLine(*file, line)) {
         file->close();
         return false;
     }
     if (!file->close()) return false;
-    return appendToCopy(band, line);
+    return appendToCopy(paths, line);
 }
 
-std::unique_ptr<WritableFile> RecordFiles::openRecordFile(const Band &band) {
-    if (!isUsablePath(band.recordPath)) return nullptr;
-    return files_.open(band.recordPath, FileSystem::OpenMode::Append);
+std::unique_ptr<WritableFile> RecordFiles::openRecordFile(const RecordPaths &paths) {
+    if (!isUsablePath(paths.record)) return nullptr;
+    return files_.open(paths.record, FileSystem::OpenMode::Append);
 }
 
 bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
@@ -81,9 +81,9 @@ bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
     return file.write(*encoded + "\r\n");
 }
 
-bool RecordFiles::appendToCopy(const Band &band, const std::string &line) {
-    if (band.copyPath.empty()) return true;
-    return writeWholeLine(files_, band.copyPath, FileSystem::OpenMode::Append, line);
+bool RecordFiles::appendToCopy(const RecordPaths &paths, const std::string &line) {
+    if (paths.copy.empty()) return true;
+    return writeWholeLine(files_, paths.copy, FileSystem::OpenMode::Append, line);
 }
 
 } // namespace mirutana

@@ -1,6 +1,5 @@
 #include "drill/AnswerJudgement.h"
 #include "drill/ProblemGenerator.h"
-#include "drill/ProblemSettlement.h"
 #include "rules/ProblemAnswer.h"
 #include "rules/RecordableAnswer.h"
 #include "rules/Windows31J.h"
@@ -80,42 +79,6 @@ TEST(RecordableAnswerTest, KeepsWhatTheRecordsHoldAndMarksTheRest) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(RecordableAnswer::of(c.typed), c.recorded);
         EXPECT_TRUE(Windows31J::canEncode(RecordableAnswer::of(c.typed)));
-    }
-}
-
-// After the mark: the problem's result and what comes next.
-TEST(ProblemSettlementTest, ResultAndWhatComesNext) {
-    using Next = ProblemSettlement::Next;
-    using R = ProblemResult;
-    const struct {
-        Verdict verdict;
-        int attempt, problem, setSize;
-        R result;
-        Next next;
-    } cases[] = {
-        {Verdict::Right, 1, 1, 5, R::RightFirst, Next::NextProblem},
-        {Verdict::Right, 2, 3, 5, R::RightLater, Next::NextProblem},
-        {Verdict::Right, 3, 4, 5, R::RightLater, Next::NextProblem},
-        {Verdict::Right, 1, 5, 5, R::RightFirst, Next::EndOfSet},
-        {Verdict::Right, 2, 6, 5, R::RightLater, Next::EndOfSet}, // a set prolonged past its size
-        {Verdict::Wrong, 1, 5, 5, R::Open, Next::TryAgain},
-        {Verdict::Wrong, 2, 2, 8, R::Open, Next::TryAgain},
-        {Verdict::Wrong, 3, 2, 8, R::WrongThrice, Next::NextProblem},
-        {Verdict::Wrong, 3, 5, 5, R::WrongThrice, Next::NextProblem}, // the last one brings one more
-        {Verdict::Wrong, 3, 98, 5, R::WrongThrice, Next::NextProblem},
-        {Verdict::Wrong, 3, 99, 5, R::WrongThrice, Next::EndOfSet}, // no problem 100
-        {Verdict::Right, 1, 1, 0, R::RightFirst, Next::EndOfSet},   // no size chosen: the set is one problem
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "attempt " << c.attempt << " problem " << c.problem);
-        Band band;
-        band.setSize = c.setSize;
-        band.problems.resize(static_cast<std::size_t>(c.problem));
-        AnswerJudgement judgement;
-        judgement.verdict = c.verdict;
-        judgement.attemptNumber = c.attempt;
-        EXPECT_EQ(ProblemSettlement::settle(band, judgement), c.next);
-        EXPECT_EQ(band.currentProblem().result, c.result);
     }
 }
 

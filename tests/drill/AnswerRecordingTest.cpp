@@ -52,8 +52,8 @@ TEST_F(CheckInBand, RightAtTheFirstAttempt) {
     EXPECT_EQ(attempts(1, 1), 1);
     EXPECT_EQ(verdict(1, 1, 0), Verdict::Right);
     EXPECT_EQ(result(1, 1), ProblemResult::RightFirst);
-    EXPECT_EQ(state(1).wrongCount, 0);
-    EXPECT_EQ(state(1).previousAnswer, typed);
+    EXPECT_EQ(state(1).wrongCount(), 0);
+    EXPECT_EQ(state(1).previousAnswer(), typed);
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(view.beeps, 1);
     EXPECT_EQ(band(1).answer, ""); // the new problem's box
@@ -71,7 +71,7 @@ TEST_F(CheckInBand, WrongThenRightScoresTriangle) {
     answer(1, right + "0" /* excluded */);
     EXPECT_EQ(band(1).answer, "");
     EXPECT_EQ(question(1), 1);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     clock.set(9, 0, 50);
     answer(1, right);
 
@@ -82,7 +82,7 @@ TEST_F(CheckInBand, WrongThenRightScoresTriangle) {
     EXPECT_EQ(verdict(1, 1, 0), Verdict::Wrong);
     EXPECT_EQ(verdict(1, 1, 1), Verdict::Right);
     EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(band(1).marks, (std::vector<std::string>{"×", "○"}));
 }
@@ -97,7 +97,7 @@ TEST_F(CheckInBand, ThreeWrongAnswersScoreCrossAndMoveOn) {
     for (int t = 0; t < 3; ++t) EXPECT_EQ(verdict(1, 1, t), Verdict::Wrong);
     EXPECT_EQ(result(1, 1), ProblemResult::WrongThrice);
     EXPECT_EQ(attempts(1, 1), 3);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(attempts(1, 2), 0); // the next record is untouched
     EXPECT_EQ(lines().size(), 2u + 3u);
 }
@@ -144,7 +144,7 @@ TEST_F(AnswerRecordingTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
     for (int i = 0; i < 3; ++i) answer(1, wrongText(1));
     ASSERT_EQ(question(1), 6) << "the set goes on after its last problem";
     EXPECT_FALSE(shown(1, DrillView::Panel::EndBanner));
-    EXPECT_EQ(state(1).wrongCount, 3);
+    EXPECT_EQ(state(1).wrongCount(), 3);
 
     clock.set(11, 22, 33);
     answer(1, rightText(1));
@@ -153,7 +153,7 @@ TEST_F(AnswerRecordingTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
     EXPECT_FALSE(shown(1, DrillView::Panel::PerfectBanner));
     EXPECT_EQ(band(1).caption, "出題数(6) ○○○×××");
     EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
-    EXPECT_EQ(state(1).wrongCount, 0);
+    EXPECT_EQ(state(1).wrongCount(), 0);
     const auto all = recordLines(recordPath(1));
     ASSERT_EQ(all.size(), 2u + 11u + 1u);
     EXPECT_NE(all[all.size() - 2].find("',○,"), std::string::npos);
@@ -187,11 +187,11 @@ TEST_F(AnswerRecordingTest, MenuButtonClearsTheWrongCountForTheNextSet) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 9);
     answer(1, wrongText(1));
-    ASSERT_EQ(state(1).wrongCount, 1);
+    ASSERT_EQ(state(1).wrongCount(), 1);
     clock.set(12, 0, 0);
     drill.backToMenu(n(1));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル01,'メニューへもどる','12:00:00'");
-    EXPECT_EQ(state(1).wrongCount, 0);
+    EXPECT_EQ(state(1).wrongCount(), 0);
     EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
 
     startLevel(1, 1);
@@ -207,14 +207,14 @@ TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
     drill.backToMenu(n(1));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_FALSE(shown(1, DrillView::Panel::LevelMenu));
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     // The record file got its line before the copy failed; nothing is undone.
     EXPECT_TRUE(recordLines(recordPath(1)).back().starts_with(kMenuLine));
 
     fs::rename(tmp.path() / "away", tmp.path() / "copy");
     drill.backToMenu(n(1));
     EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
-    EXPECT_EQ(state(1).wrongCount, 0);
+    EXPECT_EQ(state(1).wrongCount(), 0);
     EXPECT_TRUE(recordLines(copyPath(1)).back().starts_with(kMenuLine));
 }
 
@@ -223,9 +223,25 @@ TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
 TEST_F(AnswerRecordingTest, ThirdWrongAnswerToProblem99EndsTheSet) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
-    state(1).problems.resize(99);
-    state(1).currentProblem().answer = 2.5f;
-    state(1).wrongCount = 95;
+    // Three problems right, then 95 with three wrong answers each; problem
+    // 99's answer is 2.5.
+    Band &set = state(1);
+    const auto judged = [](Verdict verdict, int attempt) {
+        AnswerJudgement judgement;
+        judgement.verdict = verdict;
+        judgement.attemptNumber = attempt;
+        return judgement;
+    };
+    for (int q = 1; q < 99; ++q) {
+        const Verdict verdict = q <= 3 ? Verdict::Right : Verdict::Wrong;
+        const int attempts = q <= 3 ? 1 : 3;
+        for (int t = 1; t <= attempts; ++t) set.recordAttempt(judged(verdict, t));
+        ASSERT_EQ(set.settle(judged(verdict, attempts)), Band::Next::NextProblem);
+        Problem next;
+        next.answer = q == 98 ? 2.5f : -1;
+        set.showProblem(next, clock);
+    }
+    ASSERT_EQ(set.wrongCount(), 95);
     for (int i = 0; i < 3; ++i) answer(1, "1");
     EXPECT_EQ(question(1), 99);
     EXPECT_EQ(attempts(1, 99), 3);

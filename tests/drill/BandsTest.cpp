@@ -23,17 +23,17 @@ protected:
 TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
     startLevel(1, 1);
     startLevel(3, 7);
-    const auto start1 = state(1).startTime;
+    const auto start1 = state(1).startTime();
     clock.advance(30);
     startLevel(2, 10);
-    EXPECT_EQ(state(1).startTime, start1);
+    EXPECT_EQ(state(1).startTime(), start1);
 
     // Band 1 types while band 3 checks: band 1's box stays as it is.
     type(1, "12");
     answer(3, wrongText(3));
     EXPECT_EQ(band(1).answer, "12");
-    EXPECT_EQ(state(3).wrongCount, 1);
-    EXPECT_EQ(state(1).wrongCount, 0);
+    EXPECT_EQ(state(3).wrongCount(), 1);
+    EXPECT_EQ(state(1).wrongCount(), 0);
 
     // Band 1's keys, previous-answer and check buttons act on band 1 alone.
     drill.clearAnswer(n(1));

@@ -157,7 +157,7 @@ protected:
     }
 
     int question(int b) { return state(b).problemNumber(); }
-    const Problem &problem(int b, int q) { return state(b).problems.at(static_cast<std::size_t>(q - 1)); }
+    const Problem &problem(int b, int q) { return state(b).problems().at(static_cast<std::size_t>(q - 1)); }
     int attempts(int b, int q) { return static_cast<int>(problem(b, q).attempts.size()); }
     ProblemResult result(int b, int q) { return problem(b, q).result; }
     Verdict verdict(int b, int q, int t) { return problem(b, q).attempts.at(static_cast<std::size_t>(t)).verdict; }
@@ -172,8 +172,8 @@ protected:
     // A right value but a wrong text is not needed: anything else is wrong.
     std::string wrongText(int b) { return rightText(b) + "1"; }
 
-    std::string recordPath(int b) { return files.nativePath(state(b).recordPath); }
-    std::string copyPath(int b) { return files.nativePath(state(b).copyPath); }
+    std::string recordPath(int b) { return files.nativePath(state(b).recordPaths().record); }
+    std::string copyPath(int b) { return files.nativePath(state(b).recordPaths().copy); }
 
     TempFolder tmp;
     FakeClock clock;

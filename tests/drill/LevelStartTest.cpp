@@ -13,7 +13,7 @@ TEST_F(LevelStartTest, WritesTheStartLineAndShowsTheFirstProblem) {
     clock.set(9, 5, 40);
     startLevel(2, 5);
 
-    EXPECT_EQ(state(2).level, 5);
+    EXPECT_EQ(state(2).level(), 5);
     const std::vector<std::string> lines{"ミルタナ 'さくら'", "レベル05,'スタート','09:05:40'"};
     EXPECT_EQ(recordLines(recordPath(2)), lines);
     EXPECT_EQ(recordLines(copyPath(2)), lines);
@@ -40,8 +40,8 @@ TEST_F(LevelStartTest, MissingFloppyKeepsTheMenuUntilTheDiskIsBack) {
     EXPECT_TRUE(band(1).cards.empty()); // no problem shown
     EXPECT_EQ(question(1), 0);
     // What came before the line stays.
-    EXPECT_EQ(state(1).level, 4);
-    EXPECT_EQ(state(1).startTime, 36001);
+    EXPECT_EQ(state(1).level(), 4);
+    EXPECT_EQ(state(1).startTime(), 36001);
 
     fs::rename(tmp.path() / "away", tmp.path() / "rec");
     startLevel(1, 4);
@@ -103,7 +103,7 @@ TEST_P(StartMoment, ClockStartsBeforeOrAfterTheStartLine) {
     drill.signIn(one);
 
     drill.startLevel(one, level);
-    const auto lines = recordLines(files.nativePath(drill.band(one).recordPath));
+    const auto lines = recordLines(files.nativePath(drill.band(one).recordPaths().record));
     ASSERT_EQ(lines.size(), 2u);
     char number[8];
     std::snprintf(number, sizeof number, "%02d", level);
@@ -113,9 +113,9 @@ TEST_P(StartMoment, ClockStartsBeforeOrAfterTheStartLine) {
     const int lineSeconds =
         std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 + std::stoi(time.substr(6, 2));
     if (level == 1)
-        EXPECT_GT(drill.band(one).startTime, lineSeconds);
+        EXPECT_GT(drill.band(one).startTime(), lineSeconds);
     else
-        EXPECT_LT(drill.band(one).startTime, lineSeconds);
+        EXPECT_LT(drill.band(one).startTime(), lineSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartMoment, ::testing::Range(1, 11));

@@ -35,12 +35,12 @@ protected:
         copyFolder = "D:\\kiroku\\";
     }
 
-    bool create(int b, const std::string &name) { return records.create(band(b), name, recordDrive, copyFolder); }
-    bool append(int b, const std::string &line) { return records.append(band(b), line); }
-    Band &band(int b) { return bands.at(static_cast<std::size_t>(b - 1)); }
+    bool create(int b, const std::string &name) { return records.create(paths(b), name, recordDrive, copyFolder); }
+    bool append(int b, const std::string &line) { return records.append(paths(b), line); }
+    RecordPaths &paths(int b) { return pupils.at(static_cast<std::size_t>(b - 1)); }
 
     TempFolder temp;
-    std::array<Band, 3> bands;
+    std::array<RecordPaths, 3> pupils;
     std::string recordDrive = "A:\\";
     std::string copyFolder;
     FakeClock clock;
@@ -51,7 +51,7 @@ protected:
 TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
     ASSERT_TRUE(create(2, "さくら"));
     ASSERT_TRUE(append(2, RecordLines::MenuReturnLine("10:00:00")));
-    EXPECT_EQ(band(2).copyPath, "");
+    EXPECT_EQ(paths(2).copy, "");
     EXPECT_EQ(recordBytes(), kHeader +
                                  "\x83\x8C\x83x\x83\x8B"
                                  "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','10:00:00'\r\n");
@@ -77,11 +77,11 @@ TEST_F(RecordFilesTest, SignInTwiceInTheSameMinuteAppendsToTheRecordAndReplacesT
 TEST_F(RecordFilesTest, TheCheckCanOpenTheRecordFileBeforeItWrites) {
     useCopyFolder();
     ASSERT_TRUE(create(1, "さくら"));
-    auto file = records.openRecordFile(band(1));
+    auto file = records.openRecordFile(paths(1));
     ASSERT_TRUE(file);
     ASSERT_TRUE(RecordFiles::writeLine(*file, "'0.4 X 3 = ','1.2',○,8,8'"));
     ASSERT_TRUE(file->close());
-    ASSERT_TRUE(records.appendToCopy(band(1), "'0.4 X 3 = ','1.2',○,8,8'"));
+    ASSERT_TRUE(records.appendToCopy(paths(1), "'0.4 X 3 = ','1.2',○,8,8'"));
     const std::string line = "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\r\n";
     EXPECT_EQ(recordBytes(), kHeader + line);
     EXPECT_EQ(copyBytes(), kHeader + line);
@@ -101,8 +101,8 @@ TEST_P(RecordFilesMediumTest, SignInFailsAndMakesNothing) {
     recordDrive = GetParam().recordDrive(temp);
     const std::size_t before = temp.countFiles();
     EXPECT_FALSE(create(1, "さくら"));
-    EXPECT_EQ(band(1).recordPath, recordDrive + "さくら_0615_0905.REC");
-    EXPECT_EQ(band(1).copyPath, ""); // composed only once the record file is written
+    EXPECT_EQ(paths(1).record, recordDrive + "さくら_0615_0905.REC");
+    EXPECT_EQ(paths(1).copy, ""); // composed only once the record file is written
     EXPECT_EQ(temp.countFiles(), before);
     EXPECT_FALSE(fs::exists(drive('B')));
 }
@@ -130,7 +130,7 @@ TEST_F(RecordFilesTest, AMissingCopyFolderFailsAfterTheRecordFileIsWritten) {
     copyFolder = "E:\\";
     EXPECT_FALSE(create(1, "さくら"));
     EXPECT_EQ(recordBytes(), kHeader);
-    EXPECT_EQ(band(1).copyPath, "E:\\さくら.dat");
+    EXPECT_EQ(paths(1).copy, "E:\\さくら.dat");
     EXPECT_FALSE(fs::exists(drive('E')));
 }
 
@@ -139,7 +139,7 @@ TEST_F(RecordFilesTest, ALostRecordFolderStopsBeforeTheCopy) {
     ASSERT_TRUE(create(1, "さくら"));
     fs::remove_all(drive('A')); // the stick is pulled
     EXPECT_FALSE(append(1, RecordLines::MenuReturnLine("10:00:00")));
-    EXPECT_FALSE(records.openRecordFile(band(1)));
+    EXPECT_FALSE(records.openRecordFile(paths(1)));
     EXPECT_EQ(copyBytes(), kHeader);
     EXPECT_FALSE(fs::exists(drive('A')));
 }
@@ -169,7 +169,7 @@ TEST_P(RefusedNameTest, FailsLikeAMissingMediumAndMakesNothing) {
     useCopyFolder();
     EXPECT_FALSE(create(1, GetParam()));
     EXPECT_EQ(temp.countFiles(), 0u);
-    EXPECT_EQ(band(1).copyPath, "");
+    EXPECT_EQ(paths(1).copy, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,

@@ -40,8 +40,8 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     const std::string wrong = wrongText(1);
     answer(1, wrong);
 
-    EXPECT_EQ(opensOf(state(1).recordPath), AnswerRecording::kMaxPasses);
-    EXPECT_EQ(opensOf(state(1).copyPath), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().copy), AnswerRecording::kMaxPasses);
     EXPECT_EQ(newRecordLines(), 1u);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.beeps, 0);
@@ -49,8 +49,8 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     EXPECT_EQ(attempts(1, 1), 1);
     EXPECT_EQ(verdict(1, 1, 0), Verdict::Wrong);
     EXPECT_EQ(result(1, 1), ProblemResult::Open);
-    EXPECT_EQ(state(1).wrongCount, 1);
-    EXPECT_EQ(state(1).previousAnswer, wrong);
+    EXPECT_EQ(state(1).wrongCount(), 1);
+    EXPECT_EQ(state(1).previousAnswer(), wrong);
     EXPECT_EQ(question(1), 1);
     EXPECT_EQ(band(1).answer, wrong);
 
@@ -64,7 +64,7 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     EXPECT_NE(copy.back().find("','" + right + "',○,"), std::string::npos);
     EXPECT_EQ(attempts(1, 1), 2);
     EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(question(1), 2);
 }
 
@@ -85,21 +85,26 @@ TEST_F(RetryGuard, AttemptsStayWithinTheirThreeEntries) {
     EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(attempts(1, 2), 0);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(newRecordLines(), 5u);
 }
 
 TEST_F(RetryGuard, MissingRecordFileLeavesNoTrace) {
+    const std::string before = rightText(1);
+    answer(1, before);
+    ASSERT_EQ(question(1), 2);
+    counted.opens.clear();
+    const int beeps = view.beeps;
+
     fs::rename(tmp.path() / "rec", tmp.path() / "away");
-    state(1).previousAnswer = "before";
     answer(1, rightText(1));
-    EXPECT_EQ(opensOf(state(1).recordPath), AnswerRecording::kMaxPasses);
-    EXPECT_EQ(opensOf(state(1).copyPath), 0);
-    EXPECT_EQ(attempts(1, 1), 0);
-    EXPECT_EQ(state(1).previousAnswer, "before");
-    EXPECT_EQ(question(1), 1);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().copy), 0);
+    EXPECT_EQ(attempts(1, 2), 0);
+    EXPECT_EQ(state(1).previousAnswer(), before);
+    EXPECT_EQ(question(1), 2);
     EXPECT_TRUE(view.messages.empty()); // no floppy message from the check
-    EXPECT_EQ(view.beeps, 0);
+    EXPECT_EQ(view.beeps, beeps);
 
     // An empty box with the disk out: the record file comes first, so not
     // even the request for an answer shows.
@@ -112,19 +117,19 @@ TEST_F(RetryGuard, AnswerTheRecordCannotHoldIsJudgedAndWrittenInAFormItCan) {
     // Pasted at the keyboard: characters without a Windows-31J code.
     band(1).answer = "1.2😀é";
     drill.check(n(1));
-    EXPECT_EQ(opensOf(state(1).recordPath), 1);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), 1);
     ASSERT_EQ(newRecordLines(), 1u);
     EXPECT_NE(recordLines(recordPath(1)).back().find("','1.2〓〓',×,"), std::string::npos);
     EXPECT_EQ(recordLines(copyPath(1)).back(), recordLines(recordPath(1)).back());
     EXPECT_EQ(attempts(1, 1), 1);
-    EXPECT_EQ(state(1).previousAnswer, "1.2😀é"); // as typed
+    EXPECT_EQ(state(1).previousAnswer(), "1.2😀é"); // as typed
     EXPECT_EQ(view.beeps, 1);
 }
 
 TEST_F(RetryGuard, ExceptionsAreFailuresOfThePass) {
     counted.throwingOpens = 3;
     answer(1, wrongText(1));
-    EXPECT_EQ(opensOf(state(1).recordPath), 4);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), 4);
     EXPECT_EQ(newRecordLines(), 1u);
     EXPECT_EQ(newCopyLines(), 1u);
     EXPECT_EQ(attempts(1, 1), 1);
@@ -138,25 +143,25 @@ TEST_F(RetryGuard, ExceptionsAreFailuresOfThePass) {
 TEST_F(RetryGuard, RetryAfterTheNextProblemDoesNotDrawAnother) {
     // The record file's closing, the check's very last step, fails once.
     answer(1, wrongText(1));
-    counted.failingCloses[state(1).recordPath] = 1;
+    counted.failingCloses[state(1).recordPaths().record] = 1;
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(opensOf(state(1).recordPath), 1 + 2);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), 1 + 2);
     EXPECT_EQ(newRecordLines(), 2u);
     EXPECT_EQ(newCopyLines(), 2u);
     EXPECT_EQ(view.beeps, 2);
     EXPECT_EQ(attempts(1, 2), 0);
     EXPECT_FALSE(state(1).currentProblem().countedWrong); // the new problem is still clean
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
 }
 
 TEST_F(RetryGuard, RetryAfterAThirdWrongAnswerCountsTheNewProblemNot) {
     answer(1, wrongText(1));
     answer(1, wrongText(1));
-    counted.failingCloses[state(1).recordPath] = 1;
+    counted.failingCloses[state(1).recordPaths().record] = 1;
     answer(1, wrongText(1));
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(state(1).wrongCount, 1);
+    EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_FALSE(state(1).currentProblem().countedWrong);
     EXPECT_EQ(newRecordLines(), 3u);
 }

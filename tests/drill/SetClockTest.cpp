@@ -70,7 +70,7 @@ TEST_P(SetAcrossMidnight, FirstProblemOfASetStartedJustBeforeIt) {
     ASSERT_TRUE(signIn(1, "a", 5));
     clock.set(23, 59, 59, 600);
     startLevel(1, GetParam());
-    EXPECT_EQ(state(1).problemShownAt, 0);
+    EXPECT_EQ(state(1).problemShownAt(), 0);
     clock.setDate(2026, 6, 16);
     clock.set(0, 0, 10);
     answer(1, wrongText(1));
@@ -78,7 +78,7 @@ TEST_P(SetAcrossMidnight, FirstProblemOfASetStartedJustBeforeIt) {
     clock.set(0, 0, 25);
     answer(1, rightText(1));
     EXPECT_TRUE(recordLines(recordPath(1)).back().ends_with(",○,25,25'")) << recordLines(recordPath(1)).back();
-    EXPECT_EQ(state(1).problemShownAt, 25);
+    EXPECT_EQ(state(1).problemShownAt(), 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SetAcrossMidnight, ::testing::Values(1, 2));

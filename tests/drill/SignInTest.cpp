@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 TEST_F(SignInTest, EmptyNameDoesNothing) {
     EXPECT_FALSE(signIn(1, ""));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(state(1).recordPath, "");
-    EXPECT_EQ(state(1).setSize, 0);
+    EXPECT_EQ(state(1).recordPaths().record, "");
+    EXPECT_EQ(state(1).setSize(), 0);
     EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
@@ -21,26 +21,25 @@ TEST_F(SignInTest, StartsBothFilesAndUncoversTheMenu) {
     clock.set(9, 5, 27);
     ASSERT_TRUE(signIn(2, "さくら", 5));
 
-    EXPECT_EQ(state(2).recordPath, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
-    EXPECT_EQ(state(2).copyPath, folderIn(tmp, "copy") + "さくら.dat");
+    EXPECT_EQ(state(2).recordPaths().record, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(state(2).recordPaths().copy, folderIn(tmp, "copy") + "さくら.dat");
     const std::vector<std::string> header{"ミルタナ 'さくら'"};
     EXPECT_EQ(recordLines(recordPath(2)), header);
     EXPECT_EQ(recordLines(copyPath(2)), header);
     EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
     EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
-    EXPECT_EQ(state(2).setSize, 5);
+    EXPECT_EQ(state(2).setSize(), 5);
     EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(SignInTest, SetSizeComesFromTheOptions) {
     EXPECT_TRUE(signIn(1, "a", 10));
-    EXPECT_EQ(state(1).setSize, 10);
+    EXPECT_EQ(state(1).setSize(), 10);
     EXPECT_TRUE(signIn(2, "b", 8));
-    EXPECT_EQ(state(2).setSize, 8);
-    // No option selected keeps the count the band had.
-    state(3).setSize = 5;
+    EXPECT_EQ(state(2).setSize(), 8);
+    // No option selected keeps the count the band had: none yet.
     EXPECT_TRUE(signIn(3, "c", 0));
-    EXPECT_EQ(state(3).setSize, 5);
+    EXPECT_EQ(state(3).setSize(), 0);
 }
 
 TEST_F(SignInTest, NameOfBlanksIsAName) {
@@ -52,7 +51,7 @@ TEST_F(SignInTest, NameOfBlanksIsAName) {
 TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
     drill.configuration().copyFolder = "";
     ASSERT_TRUE(signIn(1, "たろう"));
-    EXPECT_EQ(state(1).copyPath, "");
+    EXPECT_EQ(state(1).recordPaths().copy, "");
     EXPECT_TRUE(fs::exists(recordPath(1)));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
@@ -62,7 +61,7 @@ TEST_F(SignInTest, MissingRecordFolderShowsTheFloppyMessageUntilItIsBack) {
     EXPECT_FALSE(signIn(1, "たろう", 5));
     EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
     EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
-    EXPECT_EQ(state(1).setSize, 0);
+    EXPECT_EQ(state(1).setSize(), 0);
     EXPECT_FALSE(fs::exists(tmp.path() / "copy" / "たろう.dat")); // the copy comes after the record
 
     // The disk goes in a minute later: a new name with the new time.
@@ -70,9 +69,9 @@ TEST_F(SignInTest, MissingRecordFolderShowsTheFloppyMessageUntilItIsBack) {
     clock.advance(60);
     EXPECT_TRUE(signIn(1, "たろう", 5));
     EXPECT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(state(1).recordPath, folderIn(tmp, "floppy") + "たろう_0615_0906.REC");
+    EXPECT_EQ(state(1).recordPaths().record, folderIn(tmp, "floppy") + "たろう_0615_0906.REC");
     EXPECT_EQ(recordLines(recordPath(1)).size(), 1u);
-    EXPECT_EQ(state(1).setSize, 5);
+    EXPECT_EQ(state(1).setSize(), 5);
 }
 
 TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
@@ -82,8 +81,9 @@ TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
     EXPECT_FALSE(signIn(3, "はな"));
     EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
     EXPECT_TRUE(shown(3, DrillView::Panel::SignIn));
-    EXPECT_EQ(recordLines(recordPath(3)), std::vector<std::string>{"ミルタナ 'はな'"});
-    EXPECT_EQ(state(3).copyPath, drill.configuration().copyFolder + "はな.dat");
+    EXPECT_EQ(recordLines(files.nativePath(folderIn(tmp, "rec") + "はな_0615_0905.REC")),
+              std::vector<std::string>{"ミルタナ 'はな'"});
+    EXPECT_EQ(state(3).recordPaths().record, ""); // not signed in
 }
 
 // A Windows network path names nothing on this computer: a missing medium,
@@ -108,8 +108,8 @@ TEST_F(SignInTest, SameNameInTwoBandsSharesTheLaterCopy) {
     ASSERT_TRUE(signIn(1, "ゆう"));
     clock.advance(60);
     ASSERT_TRUE(signIn(2, "ゆう"));
-    EXPECT_NE(state(1).recordPath, state(2).recordPath);
-    EXPECT_EQ(state(1).copyPath, state(2).copyPath);
+    EXPECT_NE(state(1).recordPaths().record, state(2).recordPaths().record);
+    EXPECT_EQ(state(1).recordPaths().copy, state(2).recordPaths().copy);
     EXPECT_EQ(recordLines(copyPath(2)).size(), 1u); // replaced, not added to
 }
 

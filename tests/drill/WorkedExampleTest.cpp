@@ -82,7 +82,7 @@ TEST(WorkedExample, RecordAndCopyFileByteForByte) {
     drill.backToMenu(one);
 
     EXPECT_EQ(workedExampleBytes(), kWorkedExampleBytes);
-    EXPECT_EQ(drill.band(one).recordPath, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
+    EXPECT_EQ(drill.band(one).recordPaths().record, folderIn(tmp, "rec") + "さくら_0615_0905.REC");
     EXPECT_EQ(fileBytes(folderIn(tmp, "rec") + "さくら_0615_0905.REC"), kWorkedExampleBytes);
     EXPECT_EQ(fileBytes(folderIn(tmp, "kiroku") + "さくら.dat"), kWorkedExampleBytes);
     EXPECT_EQ(view.beeps, 7);

@@ -95,9 +95,11 @@ TEST_P(AnswerBoxInput, IsJudgedAndWrittenAsOneWholeLine) {
     TempFolder tmp;
     WindowHarness w(tmp.path());
     w.signIn(1, "さくら");
-    w.startLevel(1, 2);
-    // A problem whose answer is 1.2.
-    w.drill.band(BandNumber(1)).currentProblem().answer = 1.2f;
+    // A problem whose answer is 1.2: 0.4 X 3 of level 1.
+    w.random.push(ScriptedRandom::drawing(4, 1, 9));
+    w.random.push(ScriptedRandom::drawing(3, 2, 8));
+    w.startLevel(1, 1);
+    ASSERT_EQ(w.state(1).currentProblem().answer, 1.2f);
     auto *box = w.find<QLineEdit>("answerBox_0");
     QGuiApplication::clipboard()->setText(GetParam().text);
     box->clear();

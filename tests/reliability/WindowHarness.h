@@ -57,8 +57,8 @@ public:
 
     std::string recordFolder() const { return folder_.string() + "/rec/"; }
     std::string copyFolder() const { return folder_.string() + "/copy/"; }
-    std::filesystem::path recordFile(int band) const { return files.nativePath(state(band).recordPath); }
-    std::filesystem::path copyFile(int band) const { return files.nativePath(state(band).copyPath); }
+    std::filesystem::path recordFile(int band) const { return files.nativePath(state(band).recordPaths().record); }
+    std::filesystem::path copyFile(int band) const { return files.nativePath(state(band).recordPaths().copy); }
     const Band &state(int band) const { return drill.band(BandNumber(band)); }
 
     // A control of a band by its name and the band's index: "checkButton_0"

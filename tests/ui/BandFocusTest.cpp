@@ -201,7 +201,7 @@ TEST(BandFocus, ReturnChecksTheBoxTypedInLast) {
     d.w.panel(3).nameBox()->setText("はな");
     d.press(Qt::Key_Return);
     EXPECT_FALSE(d.w.shown(WindowHarness::member("signInPanel", 2)));
-    EXPECT_EQ(d.w.state(3).recordPath.find(d.w.recordFolder() + "はな_"), 0u);
+    EXPECT_EQ(d.w.state(3).recordPaths().record.find(d.w.recordFolder() + "はな_"), 0u);
     d.w.startLevel(3, 2);
     d.w.signIn(1, "a");
     d.w.startLevel(1, 2);

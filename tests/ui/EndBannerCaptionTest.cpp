@@ -1,4 +1,4 @@
-#include "drill/SetResult.h"
+#include "drill/Band.h"
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
 #include "ui/DrillLayout.h"
@@ -35,7 +35,7 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
     WindowHarness w(tmp.path());
     const double scale = GetParam();
     // One caption is already up when the window grows: it is fitted anew.
-    const QString shownBefore = QString::fromStdString(SetResult::caption(11, 10));
+    const QString shownBefore = QString::fromStdString(Band::resultCaption(11, 10));
     w.window.bandPanel(BandNumber(3)).setEndBannerCaption(shownBefore);
     w.window.resize(QSize(qRound(1024 * scale), qRound(740 * scale)));
     QApplication::processEvents();
@@ -64,7 +64,7 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
         }
         for (const int problems : {5, 6, 8, 9, 10, 11, 12, 14, 20}) {
             for (const int wrong : {1, problems / 2, problems}) {
-                const std::string caption = SetResult::caption(problems, wrong);
+                const std::string caption = Band::resultCaption(problems, wrong);
                 SCOPED_TRACE(std::to_string(band.number()) + ": " + caption);
                 panel.setEndBannerCaption(QString::fromStdString(caption));
                 check(panel, bare, banner->grab().toImage());
@@ -81,14 +81,14 @@ TEST(EndBannerCaptionFont, ShortOnesAsBeforeLongOnesSmaller) {
     TempFolder tmp;
     WindowHarness w(tmp.path());
     BandPanel &panel = w.window.bandPanel(BandNumber(1));
-    panel.setEndBannerCaption(QString::fromStdString(SetResult::caption(5, 1)));
+    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(5, 1)));
     const QFont window = windowFont();
     EXPECT_EQ(panel.endBannerCaption()->font().pointSizeF(), window.pointSizeF());
     EXPECT_EQ(panel.endBannerCaption()->text(), "出題数(5) ○○○○×");
-    panel.setEndBannerCaption(QString::fromStdString(SetResult::caption(11, 3)));
+    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(11, 3)));
     const qreal eleven = panel.endBannerCaption()->font().pointSizeF();
     EXPECT_LT(eleven, window.pointSizeF());
-    panel.setEndBannerCaption(QString::fromStdString(SetResult::caption(20, 3)));
+    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(20, 3)));
     EXPECT_LE(panel.endBannerCaption()->font().pointSizeF(), eleven);
     EXPECT_GE(panel.endBannerCaption()->font().pointSizeF(), 10.0);
 }

@@ -61,7 +61,8 @@ TEST(KanaTable, FillsTheNameAndASetStartsWithIt) {
 
     tap(band.startButton());
     EXPECT_TRUE(band.panelShown(DrillView::Panel::LevelMenu));
-    EXPECT_NE(QString::fromStdString(w.state(2).recordPath).indexOf("じろうきょ"), -1) << w.state(2).recordPath;
+    EXPECT_NE(QString::fromStdString(w.state(2).recordPaths().record).indexOf("じろうきょ"), -1)
+        << w.state(2).recordPaths().record;
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_P(LargerWindow, ClicksLandOnTheControlDrawnUnderThem) {
          [&] { return w.panel(2).panelShown(DrillView::Panel::LevelMenu); }},
         {"level button", 2,
          inPanel(QRect(kLevelButtons[6].left, kLevelButtons[6].top, kLevelButtonWidth, kLevelButtons[6].height)),
-         [&] { return w.state(2).level == 7 && w.panel(2).answerBoxUncovered(); }},
+         [&] { return w.state(2).level() == 7 && w.panel(2).answerBoxUncovered(); }},
         {"digit key", 2, key(7), [&] { return box(2)->text() == "7"; }},
         {"point key", 2, kPointKeyPlace.translated(kKeypadPlace.topLeft()), [&] { return box(2)->text() == "7."; }},
         {"clear key", 2, kClearKeyPlace.translated(kKeypadPlace.topLeft()), [&] { return box(2)->text().isEmpty(); }},

@@ -79,7 +79,7 @@ TEST_F(PupilFlow, ProlongedSetEndsWithTheBanner) {
     EXPECT_EQ(w.find<QLabel>(member("endBannerCaption", 2))->text(), "出題数(6) ○○○×××");
     w.click(member("endBannerMenuButton", 2));
     EXPECT_TRUE(shown("levelMenu", 2));
-    EXPECT_EQ(w.state(2).wrongCount, 0);
+    EXPECT_EQ(w.state(2).wrongCount(), 0);
     EXPECT_EQ(TempFolder::readBytes(w.copyFile(2)), fileOf(2));
 }
 
@@ -100,7 +100,7 @@ TEST_F(PupilFlow, InterleavedBandsKeepToThemselves) {
     EXPECT_TRUE(shown("levelMenu", 1));
     EXPECT_FALSE(shown("levelMenu", 3));
     EXPECT_TRUE(shown("checkButton", 3));
-    EXPECT_EQ(w.state(3).wrongCount, 1);
+    EXPECT_EQ(w.state(3).wrongCount(), 1);
 
     w.answer(3, w.rightText(3));
     EXPECT_EQ(w.question(3), 2);

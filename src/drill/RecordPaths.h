@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace mirutana {
+
+// Where a pupil's lines go: the record file, and the copy file when there
+// is a copy folder (empty without one).
+struct RecordPaths {
+    std::string record;
+    std::string copy;
+};
+
+} // namespace mirutana
