@@ -1,6 +1,7 @@
 #include "summary/FiguresTable.h"
 
 #include "summary/NumberItem.h"
+#include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
 #include "summary/core/FigureColumns.h"
 #include "summary/core/FigureText.h"
@@ -13,8 +14,6 @@
 
 namespace mirutana::summary {
 namespace {
-
-QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 QTableWidgetItem *text(const QString &s) {
     auto *item = new QTableWidgetItem(s);

@@ -1,6 +1,7 @@
 #include "summary/StruggleTable.h"
 
 #include "summary/NumberItem.h"
+#include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
 #include "summary/core/FigureText.h"
 
@@ -10,8 +11,6 @@
 
 namespace mirutana::summary {
 namespace {
-
-QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 QTableWidgetItem *percentItem(int n, int of) {
     return new NumberItem(of == 0 ? QString() : qs(FigureText::percent(n, of)) + QLatin1Char('%'),

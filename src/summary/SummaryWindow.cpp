@@ -6,6 +6,7 @@
 #include "summary/LevelBarChart.h"
 #include "summary/ProgressLineChart.h"
 #include "summary/PupilSetReader.h"
+#include "summary/QtText.h"
 #include "summary/StruggleTable.h"
 #include "summary/SummaryPdfWriter.h"
 #include "summary/core/FigureText.h"
@@ -36,8 +37,6 @@
 
 namespace mirutana::summary {
 namespace {
-
-QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 enum ItemKind { kAll = 0, kClass = 1, kPupil = 2 };
 constexpr int kKindRole = Qt::UserRole;
