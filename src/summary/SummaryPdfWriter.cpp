@@ -111,7 +111,7 @@ void pupilPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
                         shown == 0});
     }
     report.table(QList<Column>{Column{QStringLiteral("レベル"), kLeft}} + figureColumns(), rows);
-    const MistakeDigest mistakes = PupilSetReader::read(folder, pupil).mistakes;
+    const MistakeDigest mistakes = PupilSetReader::readMistakes(folder, pupil).digest;
     if (mistakes.total() > 0) {
         report.heading(QStringLiteral("まちがいの種類"));
         QList<Row> kinds;
