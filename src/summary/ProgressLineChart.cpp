@@ -115,8 +115,6 @@ void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std
                                    std::optional<std::size_t> chosen) {
     QChart *chart = makeChart(summary, pupils, chosen, width());
     days_ = chart->axes(Qt::Horizontal).front()->property(kDaysProperty).toStringList();
-    lines_.clear();
-    for (QAbstractSeries *series : chart->series()) lines_ << series->name();
     if (chosen && !chart->series().isEmpty() && chart->series().back()->name() == qs(summary.pupils[*chosen].name)) {
         auto *series = static_cast<QLineSeries *>(chart->series().back());
         connect(series, &QLineSeries::hovered, this, [this, series](const QPointF &point, bool on) {

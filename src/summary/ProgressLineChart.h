@@ -25,10 +25,6 @@ public:
     // dates are named as far apart as `width` pixels need.
     static QChart *makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
                              std::optional<std::size_t> chosen, int width);
-    // The names of the series drawn, for the tests.
-    QStringList lines() const { return lines_; }
-    // The days along the axis, oldest first, for the tests.
-    QStringList days() const { return days_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -37,8 +33,7 @@ private:
     static void labelDays(QChart *chart, int width);
     static constexpr const char *kDaysProperty = "days"; // every day along the axis, on the axis
 
-    QStringList lines_;
-    QStringList days_;
+    QStringList days_; // along the axis, oldest first, for the tooltips
 };
 
 } // namespace mirutana::summary

@@ -9,6 +9,8 @@
 #include "summary/WrappingHeader.h"
 #include "summary/core/SummaryCsvWriter.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -38,6 +40,19 @@ struct OpenWindow {
     QTabWidget *tabs() const { return part<QTabWidget>(window, "tabs"); }
 };
 
+// What a chart draws: the names of its series, the categories along its foot.
+QStringList seriesOf(const QChartView *view) {
+    QStringList names;
+    for (const QAbstractSeries *series : view->chart()->series()) names << series->name();
+    return names;
+}
+
+QStringList levelsOf(const QChartView *view) {
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    auto *levels = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis *>(axes.front());
+    return levels ? levels->categories() : QStringList{};
+}
+
 TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     OpenWindow open;
     const QAbstractItemModel *tree = open.classes()->model();
@@ -60,14 +75,14 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     const QStringList band{QStringLiteral("まん中の半分の児童"), QStringLiteral("中央値")};
     auto *progress = part<ProgressLineChart>(open.window, "progressChart");
     auto *levels = part<LevelBarChart>(open.window, "levelChart");
-    EXPECT_EQ(progress->lines(), band);
+    EXPECT_EQ(seriesOf(progress), band);
 
     // A pupil: a row per level, then all levels.
     ASSERT_TRUE(clickRow(open.classes(), QStringLiteral("さくら")));
     EXPECT_EQ(column(open.figures()->model(), 0),
               (QStringList{QStringLiteral("レベル1"), QStringLiteral("レベル2"), QStringLiteral("全レベル")}));
-    EXPECT_EQ(levels->categories(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(progress->lines(), band + QStringList{QStringLiteral("さくら")});
+    EXPECT_EQ(levelsOf(levels), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(seriesOf(progress), band + QStringList{QStringLiteral("さくら")});
 
     // A class: the level where a pupil struggles comes first.
     ASSERT_TRUE(clickRow(open.classes(), QStringLiteral("5年1組"), Qt::MatchStartsWith));
@@ -75,9 +90,9 @@ TEST(SummaryWindow, ShowsTheClassesPupilsAndLevelsOfAFolder) {
     EXPECT_EQ(open.struggles()->index(0, 1).data().toString(), QStringLiteral("レベル3"));
     EXPECT_EQ(open.struggles()->index(0, 3).data().toString(), QStringLiteral("1人"));
     EXPECT_EQ(open.struggles()->index(0, 9).data().toString(), QStringLiteral("o'neil, j"));
-    EXPECT_EQ(levels->categories(),
+    EXPECT_EQ(levelsOf(levels),
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
-    EXPECT_EQ(progress->lines(), band);
+    EXPECT_EQ(seriesOf(progress), band);
 }
 
 TEST(SummaryWindow, KeepsTheChosenPupilWhenTheFolderChanges) {
