@@ -20,7 +20,7 @@ namespace {
 constexpr int kResolution = 300; // dots per inch
 constexpr double kMargin = 12;   // millimetres
 constexpr double kFooter = 6;    // millimetres under the text for the footer
-constexpr double kBodyPoints = 8;
+constexpr double kBodyPoints = 7.5;
 
 QFont reportFont(double points, bool bold = false) {
     QFont font;
@@ -93,9 +93,10 @@ void PdfReport::startPage(const QString &title, const QString &subtitle) {
     cursor.insertText(subtitle, textFormat(8, Qt::darkGray));
 }
 
-void PdfReport::heading(const QString &text) {
+void PdfReport::heading(const QString &text, bool newPage) {
     QTextCursor &cursor = endOfDocument();
     QTextBlockFormat block;
+    if (newPage) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     block.setTopMargin(pixels(2));
     block.setBottomMargin(pixels(1));
     // A heading never ends a page alone.
@@ -118,7 +119,7 @@ void PdfReport::table(const QList<Column> &columns, const QList<Row> &rows) {
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     format.setCellSpacing(0);
-    format.setCellPadding(pixels(0.45));
+    format.setCellPadding(pixels(0.3));
     format.setHeaderRowCount(1);
     format.setTopMargin(pixels(0.5));
     format.setBottomMargin(pixels(1.5));

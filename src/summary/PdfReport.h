@@ -36,7 +36,8 @@ public:
 
     // Begins a page with a title; the first call begins the first page.
     void startPage(const QString &title, const QString &subtitle);
-    void heading(const QString &text);
+    // A heading, on a new page if asked.
+    void heading(const QString &text, bool newPage = false);
     void paragraph(const QString &text);
     void table(const QList<Column> &columns, const QList<Row> &rows);
     // Charts side by side across the page, `height` millimetres high (taken over).

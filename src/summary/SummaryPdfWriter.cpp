@@ -24,8 +24,9 @@ using Column = PdfReport::Column;
 using Row = PdfReport::Row;
 
 constexpr auto kLeft = Qt::AlignLeft;
-constexpr double kChartHeight = 68; // millimetres
-constexpr int kChartWidth = 560;    // pixels the charts are laid out at
+constexpr std::size_t kPupilsAboveLevels = 24; // pupils' rows that leave room on their page for the levels
+constexpr double kChartHeight = 68;            // millimetres
+constexpr int kChartWidth = 560;               // pixels the charts are laid out at
 
 // The figure columns, as in the window and the CSV.
 QList<Column> figureColumns() {
@@ -60,7 +61,9 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
                      figureColumns(),
                  pupils);
 
-    report.heading(QStringLiteral("つまずきの多いレベル"));
+    // Below a long list of pupils the levels would start at a page's foot
+    // and go on over the page: they begin a page of their own.
+    report.heading(QStringLiteral("つまずきの多いレベル"), group.pupils.size() > kPupilsAboveLevels);
     report.paragraph(QStringLiteral("つまずき: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童。")
                          .arg(SummaryCalculator::kStruggleMinProblems)
                          .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));

@@ -109,8 +109,9 @@ TEST(SummaryPdf, PrintsAClassOfThirtyFiveAPupilAPageWithEveryCellWhole) {
         const PupilSummary &pupil = summary.pupils[i];
         const QString name = QString::fromStdString(pupil.name);
         // The class's row for the pupil: their levels and every figure.
+        // on the class's first page, which holds its whole table.
         const QString levels = QStringLiteral("1,3〜10");
-        EXPECT_TRUE(classPages.contains(name + QLatin1Char(' ') + levels)) << pupil.name;
+        EXPECT_TRUE(report.pageText(0).contains(name + QLatin1Char(' ') + levels)) << pupil.name;
         const QString pupilPage = report.pageText(firstPupilPage + static_cast<qsizetype>(i));
         EXPECT_TRUE(pupilPage.startsWith(name)) << pupil.name << " starts page " << firstPupilPage + i;
         for (int level = 0; level <= PupilSummary::kLevels; ++level) {
