@@ -16,6 +16,8 @@ packages=(
   # a FUSE mount that, like a school's file server, sends no change notices
   xvfb xauth xdotool x11-utils xclip imagemagick python3 bindfs
   desktop-file-utils appstream binutils
+  # the summary's PDF read back as text and pictures
+  poppler-utils
 )
 
 missing=()

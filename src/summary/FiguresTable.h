@@ -4,7 +4,11 @@
 
 #include "summary/ReadOnlyTable.h"
 
+#include <QList>
+
 #include <vector>
+
+class QStandardItem;
 
 namespace mirutana::summary {
 
@@ -27,7 +31,7 @@ private:
     // Every column in view, the captions wrapped where they must.
     void fitColumns();
     void setColumns(const QStringList &captions, const QStringList &tips);
-    void fillFigures(int row, int column, const LevelFigures &figures);
+    static QList<QStandardItem *> figureItems(const LevelFigures &figures);
 };
 
 } // namespace mirutana::summary

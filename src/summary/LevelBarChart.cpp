@@ -16,7 +16,7 @@ LevelBarChart::LevelBarChart(QWidget *parent) : QChartView(parent) {
     setMinimumHeight(220);
 }
 
-void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
     auto *chart = new QChart;
     chart->setTitle(QStringLiteral("レベルごとの ○△× の割合"));
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -28,11 +28,11 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
     firstTry->setColor(SummaryPalette::firstTry());
     later->setColor(SummaryPalette::later());
     wrong->setColor(SummaryPalette::wrongThrice());
-    categories_.clear();
+    QStringList categories;
     for (int level = 1; level <= PupilSummary::kLevels; ++level) {
         const LevelFigures &f = levels[static_cast<std::size_t>(level)];
         if (f.problems == 0) continue;
-        categories_ << QString::number(level);
+        categories << QString::number(level);
         *firstTry << f.firstTry;
         *later << f.later;
         *wrong << f.wrongThrice;
@@ -42,6 +42,26 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
     series->append(later);
     series->append(wrong);
     series->setBarWidth(0.6);
+    chart->addSeries(series);
+
+    auto *x = new QBarCategoryAxis;
+    x->append(categories);
+    x->setTitleText(QStringLiteral("レベル"));
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto *y = new QValueAxis;
+    y->setRange(0, 100);
+    y->setTickCount(5);
+    y->setLabelFormat(QStringLiteral("%d%%"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    return chart;
+}
+
+void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+    QChart *chart = makeChart(levels);
+    auto *series = static_cast<QPercentBarSeries *>(chart->series().front());
+    categories_ = static_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).front())->categories();
     connect(series, &QPercentBarSeries::hovered, this, [this](bool on, int index, QBarSet *set) {
         if (!on) {
             QToolTip::hideText();
@@ -52,20 +72,6 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
             QStringLiteral("レベル%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)),
             this);
     });
-    chart->addSeries(series);
-
-    auto *x = new QBarCategoryAxis;
-    x->append(categories_);
-    x->setTitleText(QStringLiteral("レベル"));
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto *y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickCount(5);
-    y->setLabelFormat(QStringLiteral("%d%%"));
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-
     QChart *old = this->chart();
     setChart(chart);
     delete old;

@@ -16,11 +16,11 @@ public:
     explicit LevelBarChart(QWidget *parent = nullptr);
 
     void showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
-    // The levels shown, for the tests: "1", "2", …
-    QStringList categories() const { return categories_; }
+    // The chart alone, as the window shows it, for the PDF to draw too.
+    static QChart *makeChart(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
 
 private:
-    QStringList categories_;
+    QStringList categories_; // the levels shown, for the tooltips
 };
 
 } // namespace mirutana::summary

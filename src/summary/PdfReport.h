@@ -1,61 +1,64 @@
 #pragma once
 
-#include "figures/LevelFigures.h"
-#include "figures/PupilSummary.h"
-
 #include <QColor>
 #include <QList>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
 
-#include <array>
+class QChart;
 
 namespace mirutana::summary {
 
-// Lays out a printable report page by page: titles, tables that carry on
-// over a page break with their headings, and simple charts drawn with the
-// painter (no window needed).
+class ChartTextObject;
+
+// A printable report laid out as a text document, which breaks its pages
+// itself: titles, tables whose heading row comes again on a page they carry
+// on to, and the window's charts. Landscape A4, so that a row of every
+// figure fits the width with each cell whole.
 class PdfReport {
 public:
     struct Column {
-        QString caption;
-        int weight = 1; // share of the page width
+        QString caption; // "\n" where it breaks; it breaks nowhere else
         Qt::Alignment alignment = Qt::AlignRight;
+        bool wraps = false; // its cells may take more lines (a list of names or examples)
     };
     struct Row {
         QStringList cells;
-        QColor background = {}; // none when invalid
+        QColor background = {}; // striped when invalid
+        bool bold = false;
     };
 
     explicit PdfReport(QPdfWriter &writer);
-    bool isActive() const { return painter_.isActive(); }
-    bool finish() { return painter_.end(); }
+    ~PdfReport();
 
+    // Begins a page with a title; the first call begins the first page.
     void startPage(const QString &title, const QString &subtitle);
-    void heading(const QString &text);
+    // A heading, on a new page if asked.
+    void heading(const QString &text, bool newPage = false);
     void paragraph(const QString &text);
     void table(const QList<Column> &columns, const QList<Row> &rows);
-    // A stacked bar per level worked: ○, △ and × as shares of its problems.
-    void levelBars(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
-    // The first-try share day by day.
-    void dayLine(const std::vector<DayFigures> &days);
+    // Charts side by side across the page, `height` millimetres high (taken over).
+    void charts(const QList<QChart *> &charts, double height);
+    // Prints every page with its footer; false when the writer failed.
+    bool finish();
+
+    // The width of the page's text in millimetres.
+    static constexpr double kTextWidth = 297 - 2 * 12;
 
 private:
-    int pixels(double millimetres) const;
-    void ensureRoom(int height);
-    void breakPage();
-    void setFont(double points, bool bold = false);
+    qreal pixels(double millimetres) const;
+    QTextCursor &endOfDocument();
 
     QPdfWriter &writer_;
-    QPainter painter_;
-    int left_ = 0;
-    int width_ = 0;
-    int bottom_ = 0;
-    int y_ = 0;
+    QTextDocument document_;
+    ChartTextObject *charts_ = nullptr;
+    QTextCursor cursor_;
+    qreal unitsPerInch_ = 96; // of the document's layout
+    qreal scale_ = 1;         // from the layout to the writer
     bool firstPage_ = true;
-    QString title_;
 };
 
 } // namespace mirutana::summary

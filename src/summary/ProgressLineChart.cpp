@@ -2,6 +2,7 @@
 
 #include "figures/FigureText.h"
 #include "figures/ProgressBands.h"
+#include "summary/QtText.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -20,8 +21,25 @@ ProgressLineChart::ProgressLineChart(QWidget *parent) : QChartView(parent) {
     setMinimumHeight(220);
 }
 
-void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
-                                   std::optional<std::size_t> chosen) {
+void ProgressLineChart::labelDays(QChart *chart, int width) {
+    auto *x = static_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).front());
+    const QStringList days = x->property(kDaysProperty).toStringList();
+    for (const QString &label : x->categoriesLabels()) x->remove(label);
+    if (days.isEmpty()) return;
+    // As many labels as fit side by side with a gap, counted back from the
+    // newest day, which is always named.
+    const QFontMetrics metrics(x->labelsFont());
+    const int room = metrics.horizontalAdvance(QStringLiteral("00/00")) * 2;
+    const auto fit = std::max<qsizetype>(1, (width - 80) / std::max(1, room));
+    const qsizetype step = std::max<qsizetype>(1, (days.size() + fit - 1) / fit);
+    QList<qsizetype> shown;
+    for (qsizetype i = days.size() - 1; i >= 0; i -= step) shown.prepend(i);
+    for (qsizetype i : shown) x->append(days[i], static_cast<qreal>(i));
+    x->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(days.size()) - 0.5));
+}
+
+QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
+                                     std::optional<std::size_t> chosen, int width) {
     const auto bands = ProgressBands::classBands(summary, pupils);
     const auto line =
         chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days) : std::vector<ProgressBands::Point>{};
@@ -40,26 +58,20 @@ void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    days_.clear();
-    const std::size_t step = std::max<std::size_t>(1, (axis.size() + 7) / 8); // at most about eight labels
-    for (std::size_t i = 0; i < axis.size(); ++i) {
-        const QString label = QString::fromStdString(FigureText::shortDate(axis[i]));
-        days_ << label;
-        if (i % step == 0 || i + 1 == axis.size()) x->append(label, static_cast<qreal>(i));
-    }
-    x->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(axis.size()) - 0.5));
+    QStringList days;
+    for (const auto day : axis) days << qs(FigureText::shortDate(day));
+    x->setProperty(kDaysProperty, days);
     auto *y = new QValueAxis;
     y->setRange(0, 100);
     y->setTickCount(5);
     y->setLabelFormat(QStringLiteral("%d%%"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    lines_.clear();
+    labelDays(chart, width);
     const auto attach = [&](QAbstractSeries *series) {
         chart->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
-        lines_ << series->name();
     };
 
     if (!bands.empty()) {
@@ -88,30 +100,42 @@ void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std
     }
     if (chosen && !line.empty()) {
         auto *series = new QLineSeries;
-        series->setName(QString::fromStdString(summary.pupils[*chosen].name));
+        series->setName(qs(summary.pupils[*chosen].name));
         for (const auto &point : line) series->append(place(point.date), 100.0 * point.share);
         series->setPointsVisible(true);
         QPen pen(QColor(0xd3, 0x54, 0x00));
         pen.setWidthF(3);
         series->setPen(pen);
         attach(series);
-        connect(series, &QLineSeries::hovered, this, [this, series, axis](const QPointF &point, bool on) {
+    }
+    return chart;
+}
+
+void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+                                   std::optional<std::size_t> chosen) {
+    QChart *chart = makeChart(summary, pupils, chosen, width());
+    days_ = chart->axes(Qt::Horizontal).front()->property(kDaysProperty).toStringList();
+    if (chosen && !chart->series().isEmpty() && chart->series().back()->name() == qs(summary.pupils[*chosen].name)) {
+        auto *series = static_cast<QLineSeries *>(chart->series().back());
+        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF &point, bool on) {
             if (!on) {
                 QToolTip::hideText();
                 return;
             }
-            const auto i = static_cast<std::size_t>(std::clamp<long>(qRound(point.x()), 0, long(axis.size()) - 1));
+            const auto i = std::clamp<qsizetype>(qRound(point.x()), 0, std::max<qsizetype>(0, days_.size() - 1));
             QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1：%2 %3%")
-                                   .arg(series->name(), QString::fromStdString(FigureText::shortDate(axis[i])))
-                                   .arg(qRound(point.y())),
+                               QStringLiteral("%1：%2 %3%").arg(series->name(), days_.value(i)).arg(qRound(point.y())),
                                this);
         });
     }
-
     QChart *old = this->chart();
     setChart(chart);
     delete old;
+}
+
+void ProgressLineChart::resizeEvent(QResizeEvent *event) {
+    QChartView::resizeEvent(event);
+    if (!chart()->axes(Qt::Horizontal).isEmpty()) labelDays(chart(), width());
 }
 
 } // namespace mirutana::summary

@@ -21,14 +21,19 @@ public:
     // The band of these pupils, with one of them drawn over it.
     void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
                     std::optional<std::size_t> chosen = std::nullopt);
-    // The names of the series drawn, for the tests.
-    QStringList lines() const { return lines_; }
-    // The days along the axis, oldest first, for the tests.
-    QStringList days() const { return days_; }
+    // The chart alone, as the window shows it, for the PDF to draw too; its
+    // dates are named as far apart as `width` pixels need.
+    static QChart *makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
+                             std::optional<std::size_t> chosen, int width);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QStringList lines_;
-    QStringList days_;
+    static void labelDays(QChart *chart, int width);
+    static constexpr const char *kDaysProperty = "days"; // every day along the axis, on the axis
+
+    QStringList days_; // along the axis, oldest first, for the tooltips
 };
 
 } // namespace mirutana::summary

@@ -6,37 +6,52 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 namespace mirutana::summary {
 
-PupilSetReader::Result PupilSetReader::read(const QString &folder, const PupilSummary &pupil) {
-    Result result;
-    result.sets.resize(pupil.sets().size());
-    // Each file once, for all its sets.
+PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const PupilSummary &pupil, std::size_t first,
+                                              std::size_t count) {
+    Page page;
+    const std::vector<SetOverview> &sets = pupil.sets();
+    first = std::min(first, sets.size());
+    const std::size_t last = std::min(sets.size(), first + count);
+    page.sets.resize(last - first);
+    // Each file once, for all the page's sets in it.
     std::map<std::string, std::set<int>> starts;
-    for (const SetOverview &set : pupil.sets()) starts[set.sourcePath()].insert(set.lineNumber);
+    for (std::size_t i = first; i < last; ++i) starts[sets[i].sourcePath()].insert(sets[i].lineNumber);
     std::map<std::string, std::map<int, SetDetail>> read;
     for (const auto &[path, lines] : starts) {
         QFile file(QDir(folder).filePath(QString::fromStdString(path)));
         if (!file.open(QIODevice::ReadOnly)) {
-            result.unread << QString::fromStdString(path);
+            page.unread << QString::fromStdString(path);
             continue;
         }
         QFileByteSource bytes(file);
         read[path] = SetDetailReader::read(bytes, lines);
     }
-    for (std::size_t i = 0; i < pupil.sets().size(); ++i) {
-        const SetOverview &set = pupil.sets()[i];
-        const auto file = read.find(set.sourcePath());
+    for (std::size_t i = first; i < last; ++i) {
+        const auto file = read.find(sets[i].sourcePath());
         if (file == read.end()) continue;
-        const auto detail = file->second.find(set.lineNumber);
-        if (detail == file->second.end()) continue;
-        result.sets[i] = detail->second;
-        result.mistakes.add(set.date, result.sets[i]);
+        auto detail = file->second.find(sets[i].lineNumber);
+        if (detail != file->second.end()) page.sets[i - first] = std::move(detail->second);
     }
-    return result;
+    return page;
+}
+
+PupilSetReader::Mistakes PupilSetReader::readMistakes(const QString &folder, const PupilSummary &pupil) {
+    Mistakes mistakes;
+    const std::vector<SetOverview> &sets = pupil.sets();
+    // Newest first, as the digest keeps its newest examples.
+    for (std::size_t first = 0; first < sets.size(); first += kSetsAtOnce) {
+        Page page = readPage(folder, pupil, first, kSetsAtOnce);
+        for (std::size_t i = 0; i < page.sets.size(); ++i) mistakes.digest.add(sets[first + i].date, page.sets[i]);
+        for (const QString &file : page.unread)
+            if (!mistakes.unread.contains(file)) mistakes.unread << file;
+    }
+    return mistakes;
 }
 
 } // namespace mirutana::summary

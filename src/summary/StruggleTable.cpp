@@ -1,21 +1,21 @@
 #include "summary/StruggleTable.h"
 
 #include "figures/FigureText.h"
-#include "summary/NumberItem.h"
+#include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
+#include "summary/TableItems.h"
 
 #include <QHeaderView>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
 namespace mirutana::summary {
 namespace {
 
-QString qs(const std::string &s) { return QString::fromStdString(s); }
-
-QTableWidgetItem *percentItem(int n, int of) {
-    return new NumberItem(of == 0 ? QString() : qs(FigureText::percent(n, of)) + QLatin1Char('%'),
-                          of == 0 ? -1 : static_cast<double>(n) / of);
+QStandardItem *percentItem(int n, int of) {
+    return TableItems::number(of == 0 ? QString() : qs(FigureText::percent(n, of)) + QLatin1Char('%'),
+                              of == 0 ? -1 : static_cast<double>(n) / of);
 }
 
 } // namespace
@@ -26,14 +26,12 @@ StruggleTable::StruggleTable(QWidget *parent) : ReadOnlyTable(parent) {
 
 void StruggleTable::showClasses(const Summary &summary, const std::vector<std::size_t> &classes) {
     setSortingEnabled(false);
-    clear();
-    const QStringList captions{QStringLiteral("クラス"),           QStringLiteral("レベル"),
-                               QStringLiteral("取り組んだ\n児童"), QStringLiteral("つまずいて\nいる児童"),
-                               QStringLiteral("問題数"),           QStringLiteral("○の\n割合"),
-                               QStringLiteral("×の\n割合"),        QStringLiteral("1問の\n時間(秒)"),
-                               QStringLiteral("小数点の\n位置"),   QStringLiteral("つまずいている児童の名前")};
-    setColumnCount(static_cast<int>(captions.size()));
-    setHorizontalHeaderLabels(captions);
+    items()->clear();
+    items()->setHorizontalHeaderLabels({QStringLiteral("クラス"), QStringLiteral("レベル"),
+                                        QStringLiteral("取り組んだ\n児童"), QStringLiteral("つまずいて\nいる児童"),
+                                        QStringLiteral("問題数"), QStringLiteral("○の\n割合"),
+                                        QStringLiteral("×の\n割合"), QStringLiteral("1問の\n時間(秒)"),
+                                        QStringLiteral("小数点の\n位置"), QStringLiteral("つまずいている児童の名前")});
 
     struct Line {
         const ClassSummary *group;
@@ -51,32 +49,25 @@ void StruggleTable::showClasses(const Summary &summary, const std::vector<std::s
         return la.strugglingShare() > lb.strugglingShare();
     });
 
-    setRowCount(static_cast<int>(lines.size()));
-    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
-        const Line &line = lines[static_cast<std::size_t>(row)];
+    for (const Line &line : lines) {
         const ClassLevel &l = line.group->levels[static_cast<std::size_t>(line.level)];
         const LevelFigures &f = l.figures;
         QStringList names;
         for (const auto &name : l.strugglingPupils) names << qs(name);
-        auto *className = new QTableWidgetItem(qs(line.group->name));
-        setItem(row, 0, className);
-        auto *level = new NumberItem(qs(FigureText::level(line.level)), line.level);
+        QStandardItem *level = TableItems::number(qs(FigureText::level(line.level)), line.level);
         level->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setItem(row, 1, level);
-        setItem(row, 2, new NumberItem(QStringLiteral("%1人").arg(l.pupils), l.pupils));
-        auto *struggling = new NumberItem(QStringLiteral("%1人").arg(l.struggling), l.strugglingShare());
+        QStandardItem *struggling = TableItems::number(QStringLiteral("%1人").arg(l.struggling), l.strugglingShare());
         if (l.struggling > 0) struggling->setBackground(SummaryPalette::struggling());
-        setItem(row, 3, struggling);
-        setItem(row, 4, new NumberItem(QString::number(f.problems), f.problems));
-        setItem(row, 5, percentItem(f.firstTry, f.problems));
-        setItem(row, 6, percentItem(f.wrongThrice, f.problems));
-        setItem(row, 7, new NumberItem(qs(FigureText::seconds(f.medianSeconds)), f.medianSeconds));
-        setItem(row, 8, new NumberItem(QString::number(f.decimalPointErrors), f.decimalPointErrors));
-        setItem(row, 9, new QTableWidgetItem(names.join(QStringLiteral("、"))));
+        items()->appendRow({TableItems::text(qs(line.group->name)), level,
+                            TableItems::number(QStringLiteral("%1人").arg(l.pupils), l.pupils), struggling,
+                            TableItems::number(QString::number(f.problems), f.problems),
+                            percentItem(f.firstTry, f.problems), percentItem(f.wrongThrice, f.problems),
+                            TableItems::number(qs(FigureText::seconds(f.medianSeconds)), f.medianSeconds),
+                            TableItems::number(QString::number(f.decimalPointErrors), f.decimalPointErrors),
+                            TableItems::text(names.join(QStringLiteral("、")))});
     }
     resizeColumnsToContents();
-    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    setSortingEnabled(true);
+    sortable();
 }
 
 } // namespace mirutana::summary

@@ -2,10 +2,12 @@
 
 #include "figures/FigureColumns.h"
 #include "figures/FigureText.h"
-#include "figures/ProgressBands.h"
 #include "figures/SummaryCalculator.h"
+#include "summary/LevelBarChart.h"
 #include "summary/PdfReport.h"
+#include "summary/ProgressLineChart.h"
 #include "summary/PupilSetReader.h"
+#include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
 
 #include <QBuffer>
@@ -13,23 +15,23 @@
 #include <QDir>
 #include <QPdfWriter>
 
-#include <cmath>
-
 namespace mirutana::summary {
 namespace {
 
-QString qs(const std::string &s) { return QString::fromStdString(s); }
 QString number(int n) { return QString::number(n); }
 
 using Column = PdfReport::Column;
 using Row = PdfReport::Row;
 
 constexpr auto kLeft = Qt::AlignLeft;
+constexpr std::size_t kPupilsAboveLevels = 24; // pupils' rows that leave room on their page for the levels
+constexpr double kChartHeight = 68;            // millimetres
+constexpr int kChartWidth = 560;               // pixels the charts are laid out at
 
 // The figure columns, as in the window and the CSV.
 QList<Column> figureColumns() {
     QList<Column> columns;
-    for (const FigureColumn &column : FigureColumns::all()) columns.append(Column{qs(column.caption), column.width});
+    for (const FigureColumn &column : FigureColumns::all()) columns.append(Column{qs(column.caption)});
     return columns;
 }
 
@@ -55,11 +57,13 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
         pupils.append(Row{QStringList{qs(pupil.name), qs(FigureText::levelRuns(levels))} + figureCells(pupil.levels[0]),
                           SummaryCalculator::struggles(pupil.levels[0]) ? SummaryPalette::struggling() : QColor()});
     }
-    report.table(QList<Column>{Column{QStringLiteral("名前"), 16, kLeft}, Column{QStringLiteral("レベル"), 10, kLeft}} +
+    report.table(QList<Column>{Column{QStringLiteral("名前"), kLeft}, Column{QStringLiteral("レベル"), kLeft}} +
                      figureColumns(),
                  pupils);
 
-    report.heading(QStringLiteral("つまずきの多いレベル"));
+    // Below a long list of pupils the levels would start at a page's foot
+    // and go on over the page: they begin a page of their own.
+    report.heading(QStringLiteral("つまずきの多いレベル"), group.pupils.size() > kPupilsAboveLevels);
     report.paragraph(QStringLiteral("つまずき: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童。")
                          .arg(SummaryCalculator::kStruggleMinProblems)
                          .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));
@@ -75,8 +79,8 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
                 Row{{qs(FigureText::level(level)), QStringLiteral("%1人中 %2人").arg(l.pupils).arg(l.struggling),
                      names.join(QStringLiteral("、"))}});
         }
-        report.table({Column{QStringLiteral("レベル"), 14, kLeft}, Column{QStringLiteral("つまずいている児童"), 18},
-                      Column{QStringLiteral("名前"), 68, kLeft}},
+        report.table({Column{QStringLiteral("レベル"), kLeft}, Column{QStringLiteral("つまずいている児童")},
+                      Column{QStringLiteral("名前"), kLeft, true}},
                      rows);
     }
 
@@ -87,12 +91,14 @@ void classPage(PdfReport &report, const Summary &summary, const ClassSummary &gr
         if (!l.figures.practiced()) continue;
         levels.append(Row{QStringList{qs(FigureText::level(level)), number(l.pupils)} + figureCells(l.figures)});
     }
-    report.table(QList<Column>{Column{QStringLiteral("レベル"), 10, kLeft}, Column{QStringLiteral("児童"), 5}} +
+    report.table(QList<Column>{Column{QStringLiteral("レベル"), kLeft}, Column{QStringLiteral("児童")}} +
                      figureColumns(),
                  levels);
 }
 
-void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &folderName, const QString &folder) {
+void pupilPage(PdfReport &report, const Summary &summary, const ClassSummary &group, std::size_t index,
+               const QString &folderName, const QString &folder) {
+    const PupilSummary &pupil = summary.pupils[index];
     report.startPage(qs(pupil.name),
                      QStringLiteral("%1 ・ %2 ・ %3 作成").arg(qs(pupil.className), folderName, today()));
     report.heading(QStringLiteral("レベルごと"));
@@ -104,10 +110,11 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
         rows.append(Row{QStringList{qs(FigureText::level(shown))} + figureCells(f),
                         shown == 0                        ? SummaryPalette::stripe()
                         : SummaryCalculator::struggles(f) ? SummaryPalette::struggling()
-                                                          : QColor(Qt::white)});
+                                                          : QColor(Qt::white),
+                        shown == 0});
     }
-    report.table(QList<Column>{Column{QStringLiteral("レベル"), 10, kLeft}} + figureColumns(), rows);
-    const MistakeDigest mistakes = PupilSetReader::read(folder, pupil).mistakes;
+    report.table(QList<Column>{Column{QStringLiteral("レベル"), kLeft}} + figureColumns(), rows);
+    const MistakeDigest mistakes = PupilSetReader::readMistakes(folder, pupil).digest;
     if (mistakes.total() > 0) {
         report.heading(QStringLiteral("まちがいの種類"));
         QList<Row> kinds;
@@ -120,19 +127,15 @@ void pupilPage(PdfReport &report, const PupilSummary &pupil, const QString &fold
             kinds.append(Row{{qs(MistakeDigest::caption(group.kind)), QStringLiteral("%1回").arg(group.count),
                               examples.join(QStringLiteral("、"))}});
         }
-        report.table({Column{QStringLiteral("種類"), 20, kLeft}, Column{QStringLiteral("回数"), 8},
-                      Column{QStringLiteral("例（新しい順）"), 72, kLeft}},
+        report.table({Column{QStringLiteral("種類"), kLeft}, Column{QStringLiteral("回数")},
+                      Column{QStringLiteral("例（新しい順）"), kLeft, true}},
                      kinds);
     }
 
-    report.heading(QStringLiteral("レベルごとの ○△× の割合"));
-    report.levelBars(pupil.levels);
-    report.heading(QStringLiteral("1回目で正解した割合の移り変わり"));
-    // Days of few problems pooled, as in the window.
-    std::vector<DayFigures> points;
-    for (const auto &point : ProgressBands::pupilLine(pupil.days))
-        points.push_back({point.date, point.problems, static_cast<int>(std::lround(point.share * point.problems))});
-    report.dayLine(points);
+    // The window's charts: the pupil over the band of their class.
+    report.charts({LevelBarChart::makeChart(pupil.levels),
+                   ProgressLineChart::makeChart(summary, group.pupils, index, kChartWidth)},
+                  kChartHeight);
 }
 
 } // namespace
@@ -146,7 +149,6 @@ QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folde
         QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("学習記録のまとめ ― %1").arg(folderName));
         PdfReport report(writer);
-        if (!report.isActive()) return {};
         if (summary.classes.empty()) {
             report.startPage(QStringLiteral("学習記録のまとめ"), folderName);
             report.paragraph(QStringLiteral("このフォルダには読める学習記録がありません。"));
@@ -162,7 +164,7 @@ QByteArray SummaryPdfWriter::render(const Summary &summary, const QString &folde
         // Each class followed by its pupils, so that a class prints in one piece.
         for (const ClassSummary &group : summary.classes) {
             classPage(report, summary, group, folderName);
-            for (std::size_t index : group.pupils) pupilPage(report, summary.pupils[index], folderName, folder);
+            for (std::size_t index : group.pupils) pupilPage(report, summary, group, index, folderName, folder);
         }
         if (!report.finish()) return {};
     }

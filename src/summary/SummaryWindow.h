@@ -4,29 +4,32 @@
 #include "summary/RecordFolderWatcher.h"
 
 #include <QFutureWatcher>
-
 #include <QMainWindow>
+#include <QSet>
 
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QTextBrowser;
 class QStackedWidget;
 class QTabWidget;
-class QTableWidget;
-class QTreeWidget;
+class QTextBrowser;
+class QTreeView;
 
 namespace mirutana::summary {
 
+class ClassTreeModel;
 class FiguresTable;
 class LevelBarChart;
+class PeriodChooser;
 class ProgressLineChart;
+class PupilSetsModel;
+class ReadOnlyTable;
 class StruggleTable;
+class SummaryExporter;
 
 // The teacher's window: the classes and pupils of a folder on the left; on
 // the right their figures, the levels where the class struggles, the charts
 // and the lines that could not be read. It follows the folder, so during a
-// lesson the class's work shows as it is written.
+// lesson the class's work shows as it is written. Its parts carry object
+// names ("classes", "figures", "sets", …) by which they are found.
 class SummaryWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,77 +38,47 @@ public:
     void openFolder(const QString &folder);
     RecordFolderWatcher &watcher() { return watcher_; }
 
-    // The parts, for the tests.
-    QTreeWidget *tree() const { return tree_; }
-    FiguresTable *figuresTable() const { return figures_; }
-    StruggleTable *struggleTable() const { return struggles_; }
-    LevelBarChart *levelChart() const { return levelChart_; }
-    ProgressLineChart *progressChart() const { return progressChart_; }
-    QTabWidget *tabs() const { return tabs_; }
-    QLabel *status() const { return status_; }
-    QTableWidget *unreadableTable() const { return unreadable_; }
-    QComboBox *periodBox() const { return period_; }
-    QDateEdit *fromDate() const { return from_; }
-    QDateEdit *toDate() const { return to_; }
-    // A pupil's sets, newest first, each opening into its problems; filled
-    // once their files are read again (see setsShown()).
-    QTreeWidget *setsTree() const { return sets_; }
-    QTextBrowser *mistakesView() const { return mistakes_; }
-    // The chosen pupil's answers as typed are on screen.
-    bool setsShown() const { return !setsPending_; }
-
-    // The choices of the period box, in its order.
-    enum PeriodChoice { kToday = 0, kWeek = 1, kDates = 2, kAllDays = 3 };
-
 public slots:
     void chooseFolder();
-    void exportCsv();
-    void exportPdf();
-    // The exports to a path chosen already; a failure is shown in a message.
-    void saveCsv(const QString &path);
-    void savePdf(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void makeToolbar();
+    QWidget *makeTabs();
     void summaryChanged();
     void showLooking();
-    void periodChosen();
-    void showPeriod();
-    void showPupilSets(const PupilSummary &pupil);
-    void pupilSetsRead();
     void showSelection();
-    void fillTree();
+    void showPupilSets(const PupilSummary &pupil);
+    void setsPageRead();
+    void readSetsAtFoot();
+    void mistakesRead();
+    void hidePupilSets();
     void fillUnreadable();
-    QString exportPath(const QString &caption, const QString &suffix, const QString &filter);
-    void reportExport(const QString &path, const QString &error);
 
     RecordFolderWatcher watcher_;
     QStackedWidget *pages_ = nullptr;
-    QTreeWidget *tree_ = nullptr;
+    ClassTreeModel *classes_ = nullptr;
+    QTreeView *classTree_ = nullptr;
     QLabel *selectionTitle_ = nullptr;
     QLabel *selectionFigures_ = nullptr;
     QTabWidget *tabs_ = nullptr;
     FiguresTable *figures_ = nullptr;
     StruggleTable *struggles_ = nullptr;
-    QLabel *struggleNote_ = nullptr;
     LevelBarChart *levelChart_ = nullptr;
     ProgressLineChart *progressChart_ = nullptr;
-    QTableWidget *unreadable_ = nullptr;
-    QTreeWidget *sets_ = nullptr;
-    QFutureWatcher<std::pair<PupilSummary, PupilSetReader::Result>> detailWatcher_;
-    std::shared_ptr<const std::vector<SetOverview>> shownSets_; // of the pupil whose sets are shown
-    int shownWorking_ = -1;
-    QString shownPupil_;
-    bool setsPending_ = false;
+    ReadOnlyTable *unreadable_ = nullptr;
+    PupilSetsModel *setsModel_ = nullptr;
+    QTreeView *sets_ = nullptr;
+    QSet<QString> openedSets_; // kept open across a new reading of the pupil's files
     QTextBrowser *mistakes_ = nullptr;
-    QComboBox *period_ = nullptr;
-    QDateEdit *from_ = nullptr;
-    QDateEdit *to_ = nullptr;
-    QAction *fromAction_ = nullptr;
-    QAction *toAction_ = nullptr;
+    QFutureWatcher<PupilSetReader::Mistakes> mistakesReading_;
+    QString shownPupil_; // whose sets are shown: class/name
+    PeriodChooser *period_ = nullptr;
+    SummaryExporter *exporter_ = nullptr;
     QLabel *status_ = nullptr;
-    QAction *reloadAction_ = nullptr;
-    QAction *csvAction_ = nullptr;
-    QAction *pdfAction_ = nullptr;
+    QList<QAction *> folderActions_; // of an open folder only
 };
 
 } // namespace mirutana::summary

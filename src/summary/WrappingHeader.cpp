@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace mirutana::summary {
@@ -14,6 +13,45 @@ WrappingHeader::WrappingHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, pa
     setSectionsClickable(true);
     setHighlightSections(false);
     setMinimumSectionSize(24);
+}
+
+QStringList WrappingHeader::words(const QString &line) {
+    // Japanese has no blanks between words: a caption may break after a
+    // particle (の, で) and before a unit in brackets, never inside a word.
+    QStringList words;
+    QString word;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if ((c == QLatin1Char('(') || c == QChar(0xFF08)) && !word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+        word += c;
+        const bool last = i + 1 == line.size();
+        const bool particle = c == QChar(0x306E) || c == QChar(0x3067); // の, で
+        if (!last && particle && word.size() > 1) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty()) words << word;
+    return words;
+}
+
+QStringList WrappingHeader::lines(const QString &caption, const QFontMetrics &metrics, int width) {
+    QStringList lines;
+    for (const QString &part : caption.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString &word : words(part)) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + word) > width) {
+                lines << line;
+                line.clear();
+            }
+            line += word;
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 QString WrappingHeader::caption(int logicalIndex) const {
@@ -30,12 +68,15 @@ void WrappingHeader::fit(int width) {
     int least = 0;
     for (int c = 0; c < count(); ++c) {
         if (isSectionHidden(c)) continue;
-        int widest = 0;
-        for (const QString &line : caption(c).split(QLatin1Char('\n')))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        int widestWord = 0;
+        int widestLine = 0;
+        for (const QString &line : caption(c).split(QLatin1Char('\n'))) {
+            widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+            for (const QString &word : words(line)) widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+        }
         const int figures = view ? view->sizeHintForColumn(c) : 0;
-        const int lowest = std::max(figures, (widest + 1) / 2 + kPadding);
-        columns.push_back({c, lowest, std::max(lowest, widest + kPadding)});
+        const int lowest = std::max(figures, widestWord + kPadding);
+        columns.push_back({c, lowest, std::max(lowest, widestLine + kPadding)});
         least += lowest;
     }
     int left = std::max(0, width - least);
@@ -52,18 +93,14 @@ void WrappingHeader::fit(int width) {
 
 int WrappingHeader::neededHeight() const {
     const QFontMetrics metrics(font());
-    int height = metrics.height();
-    for (int c = 0; c < count(); ++c) {
-        if (isSectionHidden(c)) continue;
-        const QRect room(0, 0, std::max(1, sectionSize(c) - kPadding), 1000);
-        height =
-            std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWrapAnywhere, caption(c)).height());
-    }
-    return height + 8;
+    qsizetype most = 1;
+    for (int c = 0; c < count(); ++c)
+        if (!isSectionHidden(c)) most = std::max(most, lines(caption(c), metrics, sectionSize(c) - kPadding).size());
+    return static_cast<int>(most) * metrics.lineSpacing() + 8;
 }
 
 void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
-    // The frame and the sort mark by the style, the caption wrapped.
+    // The frame and the sort mark by the style, the caption in its lines.
     QStyleOptionHeader option;
     initStyleOption(&option);
     option.rect = rect;
@@ -77,8 +114,9 @@ void WrappingHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     painter->restore();
     painter->save();
     painter->setFont(font());
-    painter->drawText(rect.adjusted(kPadding / 2, 2, -kPadding / 2, -2), Qt::AlignCenter | Qt::TextWrapAnywhere,
-                      caption(logicalIndex));
+    const QFontMetrics metrics(font());
+    painter->drawText(rect.adjusted(kPadding / 2, 2, -kPadding / 2, -2), Qt::AlignCenter,
+                      lines(caption(logicalIndex), metrics, rect.width() - kPadding).join(QLatin1Char('\n')));
     painter->restore();
 }
 

@@ -36,7 +36,7 @@ int main(int argc, char **argv) {
         // A school's script may run without a display; the PDF still needs
         // Qt's painting, which the offscreen platform gives.
         if (!hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
+        QApplication app(argc, argv); // the PDF draws the window's charts
         QTextStream out(stdout);
         QTextStream err(stderr);
         return SummaryCommandLine::run(options, out, err);

@@ -16,12 +16,12 @@
 namespace mirutana::summary::fixture {
 
 #ifdef __linux__
-// A tmpfs of 1 MiB, as small as a nearly full stick once filled.
+// A tmpfs of 4 MiB, as small as a nearly full stick once filled.
 class NearlyFullMedium {
 public:
     NearlyFullMedium() {
         mounted_ = ::mount("mirutana-test", dir_.path().toLocal8Bit().constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=1m,mode=0777") == 0;
+                           "size=4m,mode=0777") == 0;
     }
     ~NearlyFullMedium() {
         if (mounted_) ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);

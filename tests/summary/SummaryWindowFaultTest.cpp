@@ -5,17 +5,19 @@
 #include "summary/FixtureFolder.h"
 #include "summary/NearlyFullMedium.h"
 #include "summary/ReadingDone.h"
+#include "summary/SummaryExporter.h"
 #include "summary/SummaryWindow.h"
+#include "summary/WindowParts.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSemaphore>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,12 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
     window.watcher().lookForFolder();
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_TRUE(window.watcher().folderMissing());
-    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("フォルダが見つかりません")))
-        << window.status()->text().toStdString();
-    EXPECT_FALSE(window.status()->text().contains(QStringLiteral("見ています")));
+    EXPECT_TRUE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("フォルダが見つかりません")))
+        << fixture::part<QLabel>(window, "status")->text().toStdString();
+    EXPECT_FALSE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("見ています")));
     // The figures read before stay on screen.
-    EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（6人）"));
+    EXPECT_EQ(fixture::part<QTreeView>(window, "classes")->model()->index(0, 0).data().toString(),
+              QStringLiteral("すべてのクラス（6人）"));
 
     // It comes back, with a new pupil's file on it.
     fixture::writeFile(
@@ -55,9 +58,10 @@ TEST(SummaryWindowFaults, KeepsTheLastFiguresWhileTheFolderIsGoneAndPicksUpWhenI
     window.watcher().lookForFolder();
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
     EXPECT_FALSE(window.watcher().folderMissing());
-    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("見ています")))
-        << window.status()->text().toStdString();
-    EXPECT_EQ(window.tree()->topLevelItem(0)->text(0), QStringLiteral("すべてのクラス（7人）"));
+    EXPECT_TRUE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("見ています")))
+        << fixture::part<QLabel>(window, "status")->text().toStdString();
+    EXPECT_EQ(fixture::part<QTreeView>(window, "classes")->model()->index(0, 0).data().toString(),
+              QStringLiteral("すべてのクラス（7人）"));
 }
 
 // A share that answers slowly: the window says so while it waits, stays
@@ -73,15 +77,21 @@ TEST(SummaryWindowFaults, SaysWhenTheFolderAnswersSlowly) {
     window.watcher().setSlowAfter(100);
     window.watcher().rescan();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window.status()->text().contains(QStringLiteral("フォルダの応答が遅くなっています")); }, 10000))
-        << window.status()->text().toStdString();
+        [&] {
+            return fixture::part<QLabel>(window, "status")
+                ->text()
+                .contains(QStringLiteral("フォルダの応答が遅くなっています"));
+        },
+        10000))
+        << fixture::part<QLabel>(window, "status")->text().toStdString();
     // The figures read before stay, and the list can be used meanwhile.
-    window.tree()->setCurrentItem(window.tree()->topLevelItem(0)->child(1));
-    EXPECT_EQ(window.figuresTable()->rowCount(), 2);
+    ASSERT_TRUE(
+        fixture::clickRow(fixture::part<QTreeView>(window, "classes"), QStringLiteral("5年1組"), Qt::MatchStartsWith));
+    EXPECT_EQ(fixture::part<QTableView>(window, "figures")->model()->rowCount(), 2);
     answer.release();
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
-    EXPECT_FALSE(window.status()->text().contains(QStringLiteral("遅くなっています")));
-    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("最後に見たのは")));
+    EXPECT_FALSE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("遅くなっています")));
+    EXPECT_TRUE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("最後に見たのは")));
     window.watcher().scanner().setBetweenListingAndReading({});
 }
 
@@ -94,15 +104,17 @@ TEST(SummaryWindowFaults, NamesWhatCouldNotBeRead) {
     window.show();
     window.openFolder(folder.root());
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
-    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("読めなかったファイル・フォルダ 1")))
-        << window.status()->text().toStdString();
-    EXPECT_TRUE(window.status()->text().contains(QStringLiteral("一部のまとめ")));
-    QTableWidget *unread = window.unreadableTable();
-    ASSERT_GE(unread->rowCount(), 1);
-    EXPECT_EQ(unread->item(0, 0)->text(), QStringLiteral("5年2組/pipe_0615_0905.REC"));
-    const int tab = window.tabs()->indexOf(unread);
-    EXPECT_TRUE(window.tabs()->isTabVisible(tab));
-    EXPECT_TRUE(window.tabs()->tabText(tab).contains(QStringLiteral("ファイル・フォルダ 1")));
+    EXPECT_TRUE(
+        fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("読めなかったファイル・フォルダ 1")))
+        << fixture::part<QLabel>(window, "status")->text().toStdString();
+    EXPECT_TRUE(fixture::part<QLabel>(window, "status")->text().contains(QStringLiteral("一部のまとめ")));
+    auto *unread = fixture::part<QTableView>(window, "unreadable");
+    ASSERT_GE(unread->model()->rowCount(), 1);
+    EXPECT_EQ(unread->model()->index(0, 0).data().toString(), QStringLiteral("5年2組/pipe_0615_0905.REC"));
+    auto *tabs = fixture::part<QTabWidget>(window, "tabs");
+    const int tab = tabs->indexOf(unread);
+    EXPECT_TRUE(tabs->isTabVisible(tab));
+    EXPECT_TRUE(tabs->tabText(tab).contains(QStringLiteral("ファイル・フォルダ 1")));
 }
 
 // Runs `act` and returns the text of the message box it opens, closing it.
@@ -128,19 +140,21 @@ TEST(SummaryWindowFaults, SaysWhenAnExportFailsAndKeepsTheOlderFile) {
     window.show();
     window.openFolder(folder.root());
     ASSERT_TRUE(fixture::readingDone(window.watcher()));
+    auto *exporter = window.findChild<SummaryExporter *>();
+    ASSERT_NE(exporter, nullptr);
     for (const bool csv : {true, false}) {
         fixture::NearlyFullMedium medium;
         ASSERT_TRUE(medium.active()) << "no tmpfs could be mounted";
         const QString report = medium.olderReport(QStringLiteral("まとめ"), "last week");
         medium.fill(8192);
-        const QString message = messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); });
+        const QString message = messageOf([&] { csv ? exporter->saveCsv(report) : exporter->savePdf(report); });
         EXPECT_TRUE(message.contains(QStringLiteral("書き出せませんでした"))) << message.toStdString();
         EXPECT_EQ(fixture::contents(report), "last week");
         EXPECT_EQ(medium.files().size(), 2);
 
         // With room, the same export goes through without a message.
         QFile::remove(medium.path(QStringLiteral("filler")));
-        EXPECT_TRUE(messageOf([&] { csv ? window.saveCsv(report) : window.savePdf(report); }).isEmpty());
+        EXPECT_TRUE(messageOf([&] { csv ? exporter->saveCsv(report) : exporter->savePdf(report); }).isEmpty());
         EXPECT_TRUE(fixture::contents(report).startsWith(csv ? "\xEF\xBB\xBF" : "%PDF"));
     }
 }

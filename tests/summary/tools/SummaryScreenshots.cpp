@@ -4,7 +4,9 @@
 //   summary_screenshots OUTPUT_FOLDER
 #include "rules/MistakeClassifier.h"
 #include "rules/Windows31J.h"
+#include "summary/PeriodChooser.h"
 #include "summary/SummaryWindow.h"
+#include "summary/WindowParts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -131,23 +133,25 @@ int main(int argc, char **argv) {
     window.show();
     window.openFolder(dir.path());
     if (!QTest::qWaitFor([&] { return !window.watcher().reading(); }, 20000)) return 1;
+    auto *classes = fixture::part<QTreeView>(window, "classes");
+    auto *tabs = fixture::part<QTabWidget>(window, "tabs");
+    auto *sets = fixture::part<QTreeView>(window, "sets");
     const auto select = [&](const QString &text) {
-        const auto items = window.tree()->findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive);
-        if (!items.isEmpty()) window.tree()->setCurrentItem(items.front());
+        fixture::clickRow(classes, text, Qt::MatchStartsWith);
         QTest::qWait(200);
     };
     select(QStringLiteral("5年1組"));
     bool ok = window.grab().save(QDir(out).filePath(QStringLiteral("summary-lesson.png")));
 
-    window.periodBox()->setCurrentIndex(SummaryWindow::kAllDays);
+    fixture::part<QComboBox>(window, "period")->setCurrentIndex(PeriodChooser::kAllDays);
     if (!QTest::qWaitFor([&] { return !window.watcher().reading(); }, 20000)) return 1;
     select(QStringLiteral("おと"));
-    if (!QTest::qWaitFor([&] { return window.setsShown(); }, 20000)) return 1;
-    window.tabs()->setCurrentWidget(window.setsTree());
-    if (QTreeWidgetItem *first = window.setsTree()->topLevelItem(1)) first->setExpanded(true);
+    if (!QTest::qWaitFor([&] { return sets->model()->rowCount() > 1; }, 20000)) return 1;
+    tabs->setCurrentWidget(sets);
+    sets->setExpanded(sets->model()->index(1, 0), true);
     QTest::qWait(200);
     ok = window.grab().save(QDir(out).filePath(QStringLiteral("summary-pupil-sets.png"))) && ok;
-    window.tabs()->setCurrentIndex(window.tabs()->indexOf(window.tabs()->widget(4)));
+    tabs->setCurrentWidget(fixture::part<QWidget>(window, "mistakes"));
     QTest::qWait(200);
     ok = window.grab().save(QDir(out).filePath(QStringLiteral("summary-pupil-mistakes.png"))) && ok;
     std::printf("%s\n", ok ? "saved" : "could not save");

@@ -1,0 +1,75 @@
+#include "summary/ClassTreeModel.h"
+
+#include "figures/FigureText.h"
+#include "figures/SummaryCalculator.h"
+#include "summary/QtText.h"
+#include "summary/SetTexts.h"
+
+namespace mirutana::summary {
+namespace {
+
+QString share(const LevelFigures &f) {
+    return f.problems ? qs(FigureText::percent(f.firstTry, f.problems)) + QLatin1Char('%') : QString();
+}
+
+QStandardItem *shareItem(const LevelFigures &f) {
+    auto *item = new QStandardItem(share(f));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+ClassTreeModel::ClassTreeModel(QObject *parent) : QStandardItemModel(parent) {
+    setHorizontalHeaderLabels({QStringLiteral("クラスと児童"), QStringLiteral("○の割合"), QStringLiteral("いま")});
+    setHeaderData(2, Qt::Horizontal, QStringLiteral("いまセットを解いている児童: レベルと、ここまでの ○△×"),
+                  Qt::ToolTipRole);
+}
+
+QModelIndex ClassTreeModel::fill(const Summary &summary, const QModelIndex &chosen) {
+    const int kind = chosen.isValid() ? chosen.data(kKindRole).toInt() : kAll;
+    const QString className = chosen.data(kClassRole).toString();
+    const QString pupilName = chosen.data(kPupilRole).toString();
+    removeRows(0, rowCount());
+
+    auto *all = new QStandardItem(QStringLiteral("すべてのクラス（%1人）").arg(summary.pupils.size()));
+    all->setData(kAll, kKindRole);
+    appendRow(all);
+    QStandardItem *select = all;
+    for (const ClassSummary &group : summary.classes) {
+        auto *classItem = new QStandardItem(QStringLiteral("%1（%2人）").arg(qs(group.name)).arg(group.pupils.size()));
+        classItem->setData(kClass, kKindRole);
+        classItem->setData(qs(group.name), kClassRole);
+        auto *classWorking = new QStandardItem;
+        all->appendRow({classItem, shareItem(group.levels[0].figures), classWorking});
+        if (kind == kClass && className == qs(group.name)) select = classItem;
+        int working = 0;
+        for (std::size_t index : group.pupils) {
+            const PupilSummary &pupil = summary.pupils[index];
+            const LevelFigures &f = pupil.levels[0];
+            auto *pupilItem = new QStandardItem(qs(pupil.name));
+            pupilItem->setData(kPupil, kKindRole);
+            pupilItem->setData(qs(group.name), kClassRole);
+            pupilItem->setData(qs(pupil.name), kPupilRole);
+            QStandardItem *shareCell = shareItem(f);
+            if (SummaryCalculator::struggles(f)) shareCell->setForeground(QColor(0xc0, 0x39, 0x2b));
+            auto *now = new QStandardItem;
+            if (pupil.workingNow()) {
+                const SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
+                now->setText(QStringLiteral("▶%1 %2").arg(qs(FigureText::level(set.level)), SetTexts::marks(set)));
+                now->setToolTip(QStringLiteral("%1 から解いています").arg(SetTexts::clock(set.startSeconds)));
+                now->setForeground(QColor(0x1e, 0x7b, 0x34));
+                QFont bold = pupilItem->font();
+                bold.setBold(true);
+                pupilItem->setFont(bold);
+                ++working;
+            }
+            classItem->appendRow({pupilItem, shareCell, now});
+            if (kind == kPupil && className == qs(group.name) && pupilName == qs(pupil.name)) select = pupilItem;
+        }
+        if (working > 0) classWorking->setText(QStringLiteral("%1人").arg(working));
+    }
+    return select->index();
+}
+
+} // namespace mirutana::summary
