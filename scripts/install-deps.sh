@@ -16,6 +16,9 @@ packages=(
   # a FUSE mount that, like a school's file server, sends no change notices
   xvfb xauth xdotool x11-utils xclip imagemagick python3 bindfs
   desktop-file-utils appstream binutils
+  # the Windows build of the rules and the file layer (scripts/test-windows.sh):
+  # the cross compiler, Google Test's source, Wine and the Japanese locale
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
 )
 
 missing=()
