@@ -45,7 +45,7 @@ TEST_F(SignInTest, SetSizeComesFromTheOptions) {
 
 TEST_F(SignInTest, NameOfBlanksIsAName) {
     ASSERT_TRUE(signIn(1, "  "));
-    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_TRUE(fileExists(recordPath(1)));
     EXPECT_EQ(recordLines(recordPath(1)), std::vector<std::string>{"ミルタナ '  '"});
 }
 
@@ -53,7 +53,7 @@ TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
     drill.configuration().copyFolder = "";
     ASSERT_TRUE(signIn(1, "たろう"));
     EXPECT_EQ(state(1).copyPath, "");
-    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_TRUE(fileExists(recordPath(1)));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
 

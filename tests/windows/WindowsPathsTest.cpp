@@ -30,7 +30,9 @@ protected:
         if (temporary == nullptr || std::string_view(temporary) != "1")
             GTEST_SKIP() << "A: and " << kShare << " are not known to be temporary folders";
         // The program runs in the school's code page (no UTF-8 manifest here).
-        if (const char *codePage = std::getenv("MIRUTANA_CODE_PAGE")) ASSERT_EQ(std::to_string(GetACP()), codePage);
+        if (const char *codePage = std::getenv("MIRUTANA_CODE_PAGE")) {
+            ASSERT_EQ(std::to_string(GetACP()), codePage);
+        }
         ASSERT_TRUE(fs::is_directory(utf8Path(kDrive)));
         ASSERT_TRUE(fs::is_directory(utf8Path(kShare)));
         fs::create_directories(tmp.path() / "exe");
