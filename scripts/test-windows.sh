@@ -71,8 +71,9 @@ ln -s "$scratch/kiroku" "$WINEPREFIX/dosdevices/unc/fileserver/kiroku"
 (cd "$build" && MIRUTANA_TEMPORARY_DRIVES=1 MIRUTANA_CODE_PAGE=932 \
   ctest --output-on-failure --timeout 900 -L windows_drives)
 # The test takes away what it wrote there.
-if [ -n "$(ls -A "$scratch/a" "$scratch/kiroku")" ]; then
-  echo "Files left on A: or the share: $(ls -A "$scratch/a" "$scratch/kiroku")" >&2
+left="$(find "$scratch/a" "$scratch/kiroku" -mindepth 1)"
+if [ -n "$left" ]; then
+  echo "Files left on A: or the share: $left" >&2
   exit 1
 fi
 echo "Windows tests passed in $((SECONDS - start)) s"
