@@ -4,7 +4,8 @@
 #  1. with no record drive and no share, every rules, records and platform
 #     test;
 #  2. with A: and \\fileserver\kiroku\ mapped to temporary folders, the
-#     worked example through the drill onto them.
+#     worked example through the drill onto them, and every other test
+#     again, which must leave nothing there.
 # Qt Core for Windows is built once from Debian's source and cached
 # (scripts/windows-qt-core.sh). Needs no display.
 set -euo pipefail
@@ -68,9 +69,10 @@ fi
 mkdir -p "$scratch/a" "$scratch/kiroku" "$WINEPREFIX/dosdevices/unc/fileserver"
 ln -s "$scratch/a" "$WINEPREFIX/dosdevices/a:"
 ln -s "$scratch/kiroku" "$WINEPREFIX/dosdevices/unc/fileserver/kiroku"
+# Every test again: only the Windows-paths test may write there, and it
+# takes away what it wrote.
 (cd "$build" && MIRUTANA_TEMPORARY_DRIVES=1 MIRUTANA_CODE_PAGE=932 \
-  ctest --output-on-failure --timeout 900 -L windows_drives)
-# The test takes away what it wrote there.
+  ctest --output-on-failure --timeout 900)
 left="$(find "$scratch/a" "$scratch/kiroku" -mindepth 1)"
 if [ -n "$left" ]; then
   echo "Files left on A: or the share: $left" >&2
