@@ -56,14 +56,18 @@ rm -f "$WINEPREFIX/dosdevices/a:" "$WINEPREFIX/dosdevices/b:"
 rm -rf "$WINEPREFIX/dosdevices/unc"
 before="$scratch/before" after="$scratch/after"
 listing() { (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -print | sort); }
+# The tests leave nothing behind on C:, in the profile nor in their
+# temporary folders.
+nothing_left_on_c() {
+  listing >"$after"
+  if ! diff "$before" "$after"; then
+    echo "The tests left files on Wine's C: drive (above)" >&2
+    exit 1
+  fi
+}
 listing >"$before"
 (cd "$build" && ctest --output-on-failure --timeout 900 -LE windows_drives)
-# The tests leave nothing behind, in the prefix nor in their temporary folders.
-listing >"$after"
-if ! diff "$before" "$after"; then
-  echo "The tests left files on Wine's C: drive (above)" >&2
-  exit 1
-fi
+nothing_left_on_c
 
 # 2. A: and the share, each a temporary folder.
 mkdir -p "$scratch/a" "$scratch/kiroku" "$WINEPREFIX/dosdevices/unc/fileserver"
@@ -78,4 +82,5 @@ if [ -n "$left" ]; then
   echo "Files left on A: or the share: $left" >&2
   exit 1
 fi
+nothing_left_on_c
 echo "Windows tests passed in $((SECONDS - start)) s"
