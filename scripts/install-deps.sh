@@ -18,6 +18,9 @@ packages=(
   desktop-file-utils appstream binutils
   # the summary's PDF read back as text and pictures
   poppler-utils
+  # the Windows build of the rules and the file layer (scripts/test-windows.sh):
+  # the cross compiler, Google Test's source, Wine and the Japanese locale
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
 )
 
 missing=()

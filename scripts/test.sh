@@ -3,6 +3,7 @@
 # runs every test. Then builds it all again with clang under the address and
 # undefined-behaviour sanitizers, together with the fuzz targets, and runs
 # every test there as well (the fuzz targets for a bounded time each).
+# Last, the Windows build of the rules under Wine (scripts/test-windows.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -22,3 +23,7 @@ export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_ord
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 (cd "$root/build-asan" && ctest --output-on-failure --timeout 900 -j"$jobs")
+
+# The rules and the file layer built for Windows and tested under Wine,
+# with real A:\ and network paths.
+bash "$root/scripts/test-windows.sh"

@@ -29,6 +29,10 @@ namespace mirutana::testing {
 // separator (it need not exist).
 inline std::string folderIn(const TempFolder &tmp, const std::string &name) { return tmp.prefix() + name + "/"; }
 
+// Whether a file of the drill's UTF-8 path is there (Windows would read a
+// narrow path in its code page).
+inline bool fileExists(const std::string &path) { return std::filesystem::exists(TempFolder::fromUtf8(path)); }
+
 inline std::optional<std::string> fileBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "fakes/FakeClock.h"
 #include "fakes/TempFolder.h"
+#include "fakes/TestDrives.h"
 #include "platform/QtFileSystem.h"
 #include "rules/RecordLines.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace mirutana {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeClock;
 using testing::TempFolder;
+using testing::TestDrives;
 
 const std::string kHeader = "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\r\n"; // ミルタナ 'さくら'
 
@@ -27,12 +30,12 @@ protected:
     }
 
     // Where the drill's drive-letter paths land here.
-    fs::path drive(char letter) const { return temp.path() / "data" / "drives" / std::string(1, letter); }
-    std::string recordBytes() const { return TempFolder::readBytes(drive('A') / "さくら_0615_0905.REC"); }
-    std::string copyBytes() const { return TempFolder::readBytes(drive('D') / "kiroku" / "さくら.dat"); }
+    fs::path drive(char letter) const { return drives.folder(letter); }
+    std::string recordBytes() const { return TempFolder::readBytes(drive('A') / u8"さくら_0615_0905.REC"); }
+    std::string copyBytes() const { return TempFolder::readBytes(drive('D') / "kiroku" / u8"さくら.dat"); }
     void useCopyFolder() {
         fs::create_directories(drive('D') / "kiroku");
-        copyFolder = "D:\\kiroku\\";
+        copyFolder = drives.path('D') + "kiroku\\";
     }
 
     bool create(int b, const std::string &name) { return records.create(paths(b), name, recordDrive, copyFolder); }
@@ -40,8 +43,9 @@ protected:
     RecordPaths &paths(int b) { return pupils.at(static_cast<std::size_t>(b - 1)); }
 
     TempFolder temp;
+    TestDrives drives{temp.path() / "data"};
     std::array<RecordPaths, 3> pupils;
-    std::string recordDrive = "A:\\";
+    std::string recordDrive = drives.path('A');
     std::string copyFolder;
     FakeClock clock;
     QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
@@ -71,7 +75,7 @@ TEST_F(RecordFilesTest, SignInTwiceInTheSameMinuteAppendsToTheRecordAndReplacesT
     // A later minute gives a new record file.
     clock.set(9, 6, 0);
     ASSERT_TRUE(create(3, "さくら"));
-    EXPECT_EQ(TempFolder::readBytes(drive('A') / "さくら_0615_0906.REC"), kHeader);
+    EXPECT_EQ(TempFolder::readBytes(drive('A') / u8"さくら_0615_0906.REC"), kHeader);
 }
 
 TEST_F(RecordFilesTest, TheCheckCanOpenTheRecordFileBeforeItWrites) {
@@ -91,14 +95,14 @@ TEST_F(RecordFilesTest, TheCheckCanOpenTheRecordFileBeforeItWrites) {
 
 struct MissingMedium {
     const char *what;
-    std::function<std::string(const TempFolder &)> recordDrive;
+    std::function<std::string(const TempFolder &, const TestDrives &)> recordDrive;
 };
 
 class RecordFilesMediumTest : public RecordFilesTest, public ::testing::WithParamInterface<MissingMedium> {};
 
 TEST_P(RecordFilesMediumTest, SignInFailsAndMakesNothing) {
     useCopyFolder();
-    recordDrive = GetParam().recordDrive(temp);
+    recordDrive = GetParam().recordDrive(temp, drives);
     const std::size_t before = temp.countFiles();
     EXPECT_FALSE(create(1, "さくら"));
     EXPECT_EQ(paths(1).record, recordDrive + "さくら_0615_0905.REC");
@@ -107,31 +111,37 @@ TEST_P(RecordFilesMediumTest, SignInFailsAndMakesNothing) {
     EXPECT_FALSE(fs::exists(drive('B')));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Media, RecordFilesMediumTest,
-    ::testing::Values(
-        MissingMedium{"OtherDriveLetter", [](const TempFolder &) { return std::string("B:\\"); }},
-        MissingMedium{"MissingFolderOnDrive", [](const TempFolder &) { return std::string("A:\\kiroku\\"); }},
-        MissingMedium{"MissingFolder", [](const TempFolder &t) { return t.prefix() + "usb/"; }},
-        // Nothing can be created below a plain file: the stand-in for a
-        // read-only medium that also holds for root, who may write anywhere.
-        MissingMedium{"FolderIsAPlainFile",
-                      [](const TempFolder &t) {
-                          TempFolder::writeBytes(t.path() / "stick", "");
-                          return t.prefix() + "stick/";
-                      }},
-        // The kernel's own folder refuses new files from anyone.
-        MissingMedium{"ReadOnlyFileSystem", [](const TempFolder &) { return std::string("/proc/"); }},
-        // A folder read from bytes that were no Windows-31J.
-        MissingMedium{"DamagedConfiguration", [](const TempFolder &) { return std::string("A:\\\xEF\xBF\xBD\\"); }}),
-    [](const auto &info) { return std::string(info.param.what); });
+const std::vector<MissingMedium> kMissingMedia = {
+    MissingMedium{"OtherDriveLetter", [](const TempFolder &, const TestDrives &) { return TestDrives::missing(); }},
+    MissingMedium{"MissingFolderOnDrive",
+                  [](const TempFolder &, const TestDrives &d) { return d.path('A') + "kiroku\\"; }},
+    MissingMedium{"MissingFolder", [](const TempFolder &t, const TestDrives &) { return t.prefix() + "usb/"; }},
+    // Nothing can be created below a plain file: the stand-in for a
+    // read-only medium that also holds for root, who may write anywhere.
+    MissingMedium{"FolderIsAPlainFile",
+                  [](const TempFolder &t, const TestDrives &) {
+                      TempFolder::writeBytes(t.path() / "stick", "");
+                      return t.prefix() + "stick/";
+                  }},
+#ifndef _WIN32
+    // The kernel's own folder refuses new files from anyone (Windows has no
+    // such folder; a read-only flag on a folder does not stop new files).
+    MissingMedium{"ReadOnlyFileSystem", [](const TempFolder &, const TestDrives &) { return std::string("/proc/"); }},
+#endif
+    // A folder read from bytes that were no Windows-31J.
+    MissingMedium{"DamagedConfiguration",
+                  [](const TempFolder &, const TestDrives &d) { return d.path('A') + "\xEF\xBF\xBD\\"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Media, RecordFilesMediumTest, ::testing::ValuesIn(kMissingMedia),
+                         [](const auto &info) { return std::string(info.param.what); });
 
 TEST_F(RecordFilesTest, AMissingCopyFolderFailsAfterTheRecordFileIsWritten) {
-    copyFolder = "E:\\";
+    copyFolder = TestDrives::missing();
     EXPECT_FALSE(create(1, "さくら"));
     EXPECT_EQ(recordBytes(), kHeader);
-    EXPECT_EQ(paths(1).copy, "E:\\さくら.dat");
-    EXPECT_FALSE(fs::exists(drive('E')));
+    EXPECT_EQ(paths(1).copy, copyFolder + "さくら.dat");
+    EXPECT_FALSE(fs::exists(drive(copyFolder[0])));
 }
 
 TEST_F(RecordFilesTest, ALostRecordFolderStopsBeforeTheCopy) {

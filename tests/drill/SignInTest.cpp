@@ -44,7 +44,7 @@ TEST_F(SignInTest, SetSizeComesFromTheOptions) {
 
 TEST_F(SignInTest, NameOfBlanksIsAName) {
     ASSERT_TRUE(signIn(1, "  "));
-    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_TRUE(fileExists(recordPath(1)));
     EXPECT_EQ(recordLines(recordPath(1)), std::vector<std::string>{"ミルタナ '  '"});
 }
 
@@ -52,7 +52,7 @@ TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
     drill.configuration().copyFolder = "";
     ASSERT_TRUE(signIn(1, "たろう"));
     EXPECT_EQ(state(1).recordPaths().copy, "");
-    EXPECT_TRUE(fs::exists(recordPath(1)));
+    EXPECT_TRUE(fileExists(recordPath(1)));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
 }
 
@@ -86,10 +86,15 @@ TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
     EXPECT_EQ(state(3).recordPaths().record, ""); // not signed in
 }
 
-// A Windows network path names nothing on this computer: a missing medium,
-// never files with backslashes in their names in the current folder.
+// Away from Windows a network path names nothing: a missing medium, never
+// files with backslashes in their names in the current folder. On Windows it
+// is a real path, here to a server that cannot exist (.invalid): missing too.
 TEST_F(SignInTest, WindowsNetworkPathIsAMissingMedium) {
+#ifdef _WIN32
+    drill.configuration().recordDrive = "\\\\mirutana-test.invalid\\kiroku\\";
+#else
     drill.configuration().recordDrive = "\\\\fileserver\\kiroku\\";
+#endif
     const auto before = std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator());
     EXPECT_FALSE(signIn(1, "たろう"));
     EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});

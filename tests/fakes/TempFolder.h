@@ -36,13 +36,23 @@ public:
     const std::filesystem::path &path() const { return path_; }
     // The folder as text with its final separator, the form the drill's
     // paths take.
-    std::string prefix() const { return path_.string() + "/"; }
+    std::string prefix() const { return utf8(path_) + "/"; }
 
     // A folder below this one, made with its parents.
     std::filesystem::path makeFolder(const std::string &relative) const {
-        const auto folder = path_ / relative;
+        const auto folder = path_ / fromUtf8(relative);
         std::filesystem::create_directories(folder);
         return folder;
+    }
+
+    // The drill's paths are UTF-8; Windows reads a narrow path in its code
+    // page, so paths cross into and out of the standard library this way.
+    static std::filesystem::path fromUtf8(const std::string &path) {
+        return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    }
+    static std::string utf8(const std::filesystem::path &path) {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
     }
 
     static void writeBytes(const std::filesystem::path &file, const std::string &bytes) {

@@ -1,6 +1,7 @@
 #include "platform/QtFileSystem.h"
 
 #include "fakes/TempFolder.h"
+#include "fakes/TestDrives.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -15,11 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::TestDrives;
 
 class QtFileSystemTest : public ::testing::Test {
 protected:
     fs::path data() const { return temp.path() / "data"; }
-    fs::path driveA() const { return data() / "drives" / "A"; }
+    fs::path driveA() const { return drives.folder('A'); }
 
     bool writeFile(const std::string &path, FileSystem::OpenMode mode, const std::string &bytes) {
         auto file = files.open(path, mode);
@@ -27,22 +29,30 @@ protected:
     }
 
     TempFolder temp;
-    QtFileSystem files{data().string(), (temp.path() / "program").string()};
+    TestDrives drives{data()};
+    QtFileSystem files{TempFolder::utf8(data()), TempFolder::utf8(temp.path() / "program")};
 };
 
 TEST_F(QtFileSystemTest, MakesTheFolderOfDriveAAndMapsDriveLetters) {
     EXPECT_TRUE(fs::is_directory(driveA()));
     EXPECT_FALSE(fs::exists(data() / "drives" / "B"));
-    EXPECT_EQ(files.nativePath("A:\\さくら_0615_0905.REC"), (driveA() / "さくら_0615_0905.REC").string());
-    EXPECT_EQ(files.nativePath("a:\\"), driveA().string() + "/");
+#ifdef _WIN32
+    // A drive letter and a network path are Windows' own: used as written.
+    EXPECT_EQ(files.nativePath("A:\\さくら_0615_0905.REC"), "A:\\さくら_0615_0905.REC");
+    EXPECT_EQ(files.nativePath("\\\\fileserver\\kiroku\\"), "\\\\fileserver\\kiroku\\");
+#else
+    EXPECT_EQ(files.nativePath("A:\\さくら_0615_0905.REC"), TempFolder::utf8(driveA() / u8"さくら_0615_0905.REC"));
+    EXPECT_EQ(files.nativePath("a:\\"), TempFolder::utf8(driveA()) + "/");
+    EXPECT_EQ(files.nativePath("\\\\fileserver\\kiroku\\"), "");
+#endif
     EXPECT_EQ(files.nativePath("/media/usb/x.REC"), "/media/usb/x.REC");
-    EXPECT_EQ(files.executableFolder(), (temp.path() / "program").string() + "/");
+    EXPECT_EQ(files.executableFolder(), TempFolder::utf8(temp.path() / "program") + "/");
 }
 
 TEST_F(QtFileSystemTest, WritesThroughDriveLettersWithJapaneseNames) {
-    ASSERT_TRUE(writeFile("A:\\さくら_0615_0905.REC", FileSystem::OpenMode::Append, "\x82\xB3\r\n"));
-    EXPECT_EQ(TempFolder::readBytes(driveA() / "さくら_0615_0905.REC"), "\x82\xB3\r\n");
-    const auto names = files.listFiles("a:\\");
+    ASSERT_TRUE(writeFile(drives.path('A') + "さくら_0615_0905.REC", FileSystem::OpenMode::Append, "\x82\xB3\r\n"));
+    EXPECT_EQ(TempFolder::readBytes(driveA() / u8"さくら_0615_0905.REC"), "\x82\xB3\r\n");
+    const auto names = files.listFiles(drives.path('A'));
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, std::vector<std::string>{"さくら_0615_0905.REC"});
 }
@@ -59,7 +69,7 @@ TEST_F(QtFileSystemTest, AppendKeepsWhatIsThereAndReplaceEmptiesIt) {
 }
 
 TEST_F(QtFileSystemTest, NeverMakesAMissingFolder) {
-    for (const std::string &path : {std::string("B:\\x.REC"), std::string("A:\\kiroku\\x.REC"),
+    for (const std::string &path : {TestDrives::missing() + "x.REC", drives.path('A') + "kiroku\\x.REC",
                                     temp.prefix() + "usb/x.REC", temp.prefix() + "usb/deeper/x.REC"}) {
         for (const auto mode : {FileSystem::OpenMode::Append, FileSystem::OpenMode::Replace})
             EXPECT_FALSE(files.open(path, mode)) << path;
@@ -74,14 +84,20 @@ TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
     fs::create_directory(temp.path() / "folder");
     // Below a plain file, a folder itself, the kernel's read-only folder (it
     // refuses root too, where a read-only permission would not), no path.
-    for (const std::string &path :
-         {temp.prefix() + "plain/x.REC", temp.prefix() + "folder", std::string("/proc/x.REC"), std::string()}) {
+    std::vector<std::string> paths{temp.prefix() + "plain/x.REC", temp.prefix() + "folder", std::string()};
+#ifndef _WIN32
+    paths.push_back("/proc/x.REC");
+#endif
+    for (const std::string &path : paths) {
         EXPECT_FALSE(files.open(path, FileSystem::OpenMode::Append)) << path;
     }
     EXPECT_EQ(TempFolder::readBytes(temp.path() / "plain"), "x");
 }
 
 TEST_F(QtFileSystemTest, ReportsAFullMedium) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no full device to stand in for a full medium";
+#endif
     ASSERT_TRUE(fs::exists("/dev/full")) << "the full device stands in for a full medium";
     auto file = files.open("/dev/full", FileSystem::OpenMode::Append);
     ASSERT_TRUE(file);
@@ -111,29 +127,34 @@ TEST_F(QtFileSystemTest, CloseIsFinalAndDestroyingClosesToo) {
 }
 
 TEST_F(QtFileSystemTest, ReadsAtMostTheGivenBytes) {
+    const std::string a = drives.path('A');
     TempFolder::writeBytes(driveA() / "RECDRV.DAT", "A:\\\r\nD:\\\r\n");
-    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 1000), "A:\\\r\nD:\\\r\n");
-    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 3), "A:\\");
-    EXPECT_EQ(files.readFile("A:\\RECDRV.DAT", 0), "");
-    EXPECT_EQ(files.readFile("A:\\missing.DAT", 1000), std::nullopt);
-    EXPECT_EQ(files.readFile("A:\\", 1000), std::nullopt);
+    EXPECT_EQ(files.readFile(a + "RECDRV.DAT", 1000), "A:\\\r\nD:\\\r\n");
+    EXPECT_EQ(files.readFile(a + "RECDRV.DAT", 3), "A:\\");
+    EXPECT_EQ(files.readFile(a + "RECDRV.DAT", 0), "");
+    EXPECT_EQ(files.readFile(a + "missing.DAT", 1000), std::nullopt);
+    EXPECT_EQ(files.readFile(a, 1000), std::nullopt);
     EXPECT_EQ(files.readFile("", 1000), std::nullopt);
 }
 
 TEST_F(QtFileSystemTest, ListsThePlainFilesOfAFolderSorted) {
-    for (const char *name : {"b.rec", "A.REC", "さくら_0615_0905.REC", "a.rec", ".hidden.rec"})
-        TempFolder::writeBytes(driveA() / name, "");
+    // No two names that differ only in case: Windows takes them for one.
+    for (const char *name : {"b.rec", "A.REC", "さくら_0615_0905.REC", "a2.rec", ".hidden.rec"})
+        TempFolder::writeBytes(driveA() / TempFolder::fromUtf8(name), "");
     fs::create_directory(driveA() / "folder.rec");
-    const auto names = files.listFiles("A:\\");
+    const auto names = files.listFiles(drives.path('A'));
     ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{".hidden.rec", "A.REC", "a.rec", "b.rec", "さくら_0615_0905.REC"}));
-    EXPECT_EQ(files.listFiles("B:\\"), std::nullopt);
+    EXPECT_EQ(*names, (std::vector<std::string>{".hidden.rec", "A.REC", "a2.rec", "b.rec", "さくら_0615_0905.REC"}));
+    EXPECT_EQ(files.listFiles(TestDrives::missing()), std::nullopt);
     EXPECT_EQ(files.listFiles(temp.prefix() + "missing/"), std::nullopt);
     fs::create_directory(temp.path() / "empty");
     EXPECT_EQ(files.listFiles(temp.prefix() + "empty/"), std::vector<std::string>{});
 }
 
 TEST(QtFileSystemDefaults, UseQtsDataFolderAndTheProgramsFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows takes the data folder from the user's profile, where a test must not write";
+#endif
     TempFolder home;
     const QByteArray before = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.path().string()));
