@@ -4,24 +4,9 @@
 namespace mirutana::testing {
 namespace {
 
-// The worked example's twelve lines as Windows-31J bytes with CR LF.
-const std::string kWorkedExampleBytes =
-    "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83X\x83^\x81[\x83g','09:05:40'\x0D\x0A"
-    "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\x0D\x0A"
-    "'0.7 X 4 = ','2.8',\x81\x9B,19,11'\x0D\x0A"
-    "'0.9 X 6 = ','5.6',\x81~,33,14'\x0D\x0A"
-    "'0.9 X 6 = ','5.4',\x81\x9B,40,21'\x0D\x0A"
-    "'0.3 X 9 = ','2.7',\x81\x9B,47,7'\x0D\x0A"
-    "'0.5 X 3 = ','1.5',\x81\x9B,53,6'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:33'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "02,'\x83X\x83^\x81[\x83g','09:06:41'\x0D\x0A"
-    "'3.6 X 7 = ','25.2',\x81\x9B,12,12'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:58'\x0D\x0A";
+// The worked example's twelve lines as Windows-31J bytes with CR LF, the
+// fixture that the web edition's test expects as well.
+const std::string kWorkedExampleBytes = fileBytes(MIRUTANA_FIXTURES_DIR "/worked-example.REC").value_or("");
 
 // さくら signs in on 15 June at 09:05:27 with a set of five and a copy
 // folder, does level 1 with the third problem wrong once, and after one
