@@ -16,7 +16,7 @@ public:
 
     Json &key(std::string_view name) {
         separate();
-        text(name);
+        quoted(name);
         out_ << ':';
         fresh_ = true;
         return *this;
@@ -39,12 +39,7 @@ public:
     }
     Json &text(std::string_view value) {
         separate();
-        out_ << '"';
-        for (const char c : value) {
-            if (c == '"' || c == '\\') out_ << '\\';
-            out_ << c;
-        }
-        out_ << '"';
+        quoted(value);
         return *this;
     }
     Json &colour(const QColor &c) { return open('[').number(c.red()).number(c.green()).number(c.blue()).close(']'); }
@@ -55,6 +50,14 @@ public:
     }
 
 private:
+    void quoted(std::string_view value) {
+        out_ << '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\') out_ << '\\';
+            out_ << c;
+        }
+        out_ << '"';
+    }
     void separate() {
         if (!fresh_) out_ << ',';
         fresh_ = false;
