@@ -16,6 +16,9 @@ packages=(
   # a FUSE mount that, like a school's file server, sends no change notices
   xvfb xauth xdotool x11-utils xclip imagemagick python3 bindfs
   desktop-file-utils appstream binutils
+  # the web edition: the rules as WebAssembly, the page's build and its
+  # tests in a real browser
+  emscripten node-acorn nodejs npm chromium
 )
 
 missing=()
