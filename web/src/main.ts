@@ -42,7 +42,12 @@ function askForFolders(folders: FileSystemDirectoryHandle[]): Promise<void> {
 }
 
 async function start(): Promise<void> {
+  // The drill's WebAssembly loads while the settings are read.
+  const drillLoading = import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string) as Promise<{
+    default: CreateDrill;
+  }>;
   const settings = await loadSettings();
+  performance.mark("mirutana-settings-read");
   const params = new URLSearchParams(location.search);
   if (params.has("settings")) return showSettingsScreen(settings);
   const bandsParam = params.get("bands");
@@ -89,10 +94,9 @@ async function start(): Promise<void> {
     files: store,
   };
 
-  const { default: createDrill } = (await import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string)) as {
-    default: CreateDrill;
-  };
+  const { default: createDrill } = await drillLoading;
   module = await createDrill({ page: pageCalls });
+  performance.mark("mirutana-drill-loaded");
   const layout = JSON.parse(module.UTF8ToString(module.ccall("drill_layout", "number", [], []) as number)) as Layout;
 
   page = new DrillPage(layout, {
@@ -112,9 +116,11 @@ async function start(): Promise<void> {
       gate.run(async () => takeText((await module.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
   }, store);
   fit(page.area);
+  performance.mark("mirutana-area-built");
   addEventListener("resize", () => fit(page.area));
   await call("drill_start");
   document.body.classList.add("ready");
+  performance.mark("mirutana-ready"); // the bench's stages of a start
 }
 
 if ("serviceWorker" in navigator && location.protocol !== "file:")
