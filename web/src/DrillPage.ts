@@ -1,5 +1,9 @@
 import { element, pressable } from "./Controls";
+import { KanaEditing } from "./KanaEditing";
 import { font, GOTHIC, type Layout, MINCHO, place, rgb } from "./Layout";
+
+// A touch screen, where a pupil may have no keyboard for the name.
+const TOUCH = typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches;
 
 // What a band's control does, numbered as the drill's binding takes it.
 export const enum Press {
@@ -185,6 +189,7 @@ export class DrillPage {
       label.append(o.caption);
       return radio;
     });
+    if (TOUCH) this.makeKanaTable(signIn, name);
     this.button(signIn, "スタート", [L.startButtonLeft, L.startButtonTop[i], ...L.startButtonSize], L.paleGreen, MINCHO, 26.25, true, press(Press.SignIn));
 
     const perfect = panel("banner perfect", L.bannerSize);
@@ -203,6 +208,39 @@ export class DrillPage {
 
     for (const img of band.querySelectorAll("img")) (img as HTMLImageElement).alt = "";
     return { panels: [levelMenu, signIn, perfect, end], work, name, sizes, answer, card, scoreLine, prompt, problem, mark, caption };
+  }
+
+  // The hiragana table over the sign-in panel, opened by its button beside
+  // the name box, for a name without a keyboard.
+  private makeKanaTable(signIn: HTMLElement, name: HTMLInputElement): void {
+    const L = this.layout;
+    const table = place(element("div", "panel kana-table", signIn), [0, 0, ...L.panelSize]);
+    table.hidden = true;
+    const shown = place(element("div", "label kana-name", table), L.kanaNamePlace);
+    font(shown, MINCHO, 18, true);
+    const edit = (text: string) => {
+      name.value = text;
+      shown.textContent = text;
+    };
+    L.kanaColumns.forEach((column, c) => {
+      [...column].forEach((letter, row) => {
+        if (letter === "　") return;
+        const colour = c + 1 === L.kanaColumns.length ? L.paleCyan : L.apricot;
+        const at: [number, number, number, number] = [L.kanaGridAt[0] + L.kanaKeyPitch[0] * c, L.kanaGridAt[1] + L.kanaKeyPitch[1] * row, ...L.kanaKeySize];
+        this.button(table, letter, at, colour, MINCHO, 21.75, true, () => {
+          const t = name.value;
+          edit(letter === "゛" ? KanaEditing.voiced(t) : letter === "゜" ? KanaEditing.semiVoiced(t) : letter === "小" ? KanaEditing.small(t) : t + letter);
+        });
+      });
+    });
+    this.button(table, "けす", L.kanaDeletePlace, L.paleRed, MINCHO, 21.75, true, () => edit(KanaEditing.deleteLast(name.value)));
+    this.button(table, "おわり", L.kanaDonePlace, L.paleGreen, MINCHO, 21.75, true, () => (table.hidden = true));
+    const apricot = L.apricot;
+    this.button(signIn, "あいう", L.kanaButtonPlace, [Math.round(apricot[0] / 1.1), Math.round(apricot[1] / 1.1), Math.round(apricot[2] / 1.1)], MINCHO, 15.75, true, () => {
+      shown.textContent = name.value;
+      name.blur(); // the on-screen keyboard has nothing to do under the table
+      table.hidden = false;
+    }).classList.add("kana-button");
   }
 
   private band(b: number): BandControls {

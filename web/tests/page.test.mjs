@@ -216,8 +216,8 @@ describe("the drill in Chromium", () => {
       const r = await locator.boundingBox();
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
     };
-    const start1 = await centre(band(page, 1).locator(".sign-in .button"));
-    const start2 = await centre(band(page, 2).locator(".sign-in .button"));
+    const start1 = await centre(band(page, 1).locator(".sign-in .button", { hasText: "スタート" }));
+    const start2 = await centre(band(page, 2).locator(".sign-in .button", { hasText: "スタート" }));
     const cdp = await context.newCDPSession(page);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...start1, id: 1 }, { ...start2, id: 2 }] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
@@ -294,6 +294,21 @@ describe("the drill in Chromium", () => {
     await page.waitForSelector("body.ready");
     assert.ok(await band(page, 1).locator(".sign-in").isVisible());
     await context.close();
+  });
+
+  test("on a touch screen the hiragana table types a name; with a mouse it is not there", async () => {
+    const { context, page } = await open({ hasTouch: true });
+    const b1 = band(page, 1);
+    await b1.locator(".kana-button").tap();
+    for (const key of ["か", "゛", "つ", "小", "た"]) await b1.locator(".kana-table .button", { hasText: key }).first().tap();
+    await b1.locator(".kana-table .button", { hasText: "けす" }).tap();
+    await b1.locator(".kana-table .button", { hasText: "おわり" }).tap();
+    assert.ok(await b1.locator(".kana-table").isHidden());
+    assert.equal(await b1.locator(".name").inputValue(), "がっ");
+    await context.close();
+    const desk = await open();
+    assert.equal(await band(desk.page, 1).locator(".kana-button").count(), 0);
+    await desk.context.close();
   });
 
   test("one band across the screen with ?bands=1", async () => {
