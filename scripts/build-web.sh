@@ -19,7 +19,7 @@ cmake --build "$root/build-web/wasm" -j"$(nproc)"
 for size in 192 512; do
   png="$root/build-web/icon-$size.png"
   if [ ! -e "$png" ] || [ "$root/assets/icon.svg" -nt "$png" ]; then
-    convert -background none -density 384 "$root/assets/icon.svg" -resize "${size}x${size}" "$png" 2>/dev/null || true
+    rsvg-convert --width "$size" --height "$size" --keep-aspect-ratio "$root/assets/icon.svg" -o "$png"
   fi
 done
 

@@ -18,7 +18,7 @@ packages=(
   desktop-file-utils appstream binutils
   # the web edition: the rules as WebAssembly, the page's build and its
   # tests in a real browser
-  emscripten node-acorn nodejs npm chromium
+  emscripten node-acorn nodejs npm chromium librsvg2-bin
 )
 
 missing=()
