@@ -21,6 +21,9 @@ packages=(
   # the Windows build of the rules and the file layer (scripts/test-windows.sh):
   # the cross compiler, Google Test's source, Wine and the Japanese locale
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
+  # the web edition: the rules as WebAssembly, the page's build and its
+  # tests in a real browser
+  emscripten node-acorn nodejs npm chromium librsvg2-bin
 )
 
 missing=()

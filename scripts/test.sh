@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and
-# runs every test. Then builds it all again with clang under the address and
+# runs every test, the web edition's in Chromium as well. Then builds it all again with clang under the address and
 # undefined-behaviour sanitizers, together with the fuzz targets, and runs
 # every test there as well (the fuzz targets for a bounded time each).
 # Last, the Windows build of the rules under Wine (scripts/test-windows.sh).
@@ -12,6 +12,15 @@ bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_WERROR=ON
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest --output-on-failure --timeout 900 -j"$jobs")
+
+# The web edition: its WebAssembly and page, the rules' own tests and the
+# drill's worked example as WebAssembly under node, and the page in Debian's
+# Chromium, headless.
+export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+bash "$root/scripts/build-web.sh"
+NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web/wasm" -j"$jobs" --target rules_tests_wasm
+node "$root/build-web/wasm/src/web/rules_tests_wasm.js"
+(cd "$root/web" && node --test tests/)
 
 clang="$(command -v clang++-14 || command -v clang++)"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \

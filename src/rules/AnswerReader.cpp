@@ -1,8 +1,9 @@
 #include "rules/AnswerReader.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace mirutana {
@@ -44,10 +45,15 @@ double AnswerReader::read(std::string_view text) {
     }
     if (!anyDigit) return 0.0;
 
+    // The C++ library's stream reading in the classic locale: correctly
+    // rounded, as from_chars is, and found in every standard library (some
+    // lack from_chars for double); the classic locale keeps the point a
+    // point whatever the program's locale.
+    std::istringstream in(number);
+    in.imbue(std::locale::classic());
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    in >> value;
+    if (!std::isfinite(value) || (in.fail() && value == std::numeric_limits<double>::max())) {
         // Hundreds of digits: a whole part that is not zero overflows, a
         // fraction alone underflows.
         value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;

@@ -26,25 +26,14 @@ inline constexpr std::array<const char *, 12> kWorkedExampleLines = {
 };
 
 // The record file and the copy as the drill must write them, byte for byte:
-// the twelve lines in Windows-31J, each ended by CR LF. Written out here, not
-// made with the drill's own encoder, so that a fault there shows.
+// the twelve lines in Windows-31J, each ended by CR LF. Read from the one
+// fixture that the web edition's tests expect as well
+// (tests/fixtures/worked-example.REC), compiled in as bytes so that a test
+// under Wine needs no path to it; not made with the drill's own encoder, so
+// that a fault there shows.
 inline const std::string kWorkedExampleFile =
-    "\x83~\x83\x8B\x83^\x83i '\x82\xB3\x82\xAD\x82\xE7'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83X\x83^\x81[\x83g','09:05:40'\x0D\x0A"
-    "'0.4 X 3 = ','1.2',\x81\x9B,8,8'\x0D\x0A"
-    "'0.7 X 4 = ','2.8',\x81\x9B,19,11'\x0D\x0A"
-    "'0.9 X 6 = ','5.6',\x81~,33,14'\x0D\x0A"
-    "'0.9 X 6 = ','5.4',\x81\x9B,40,21'\x0D\x0A"
-    "'0.3 X 9 = ','2.7',\x81\x9B,47,7'\x0D\x0A"
-    "'0.5 X 3 = ','1.5',\x81\x9B,53,6'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:33'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "02,'\x83X\x83^\x81[\x83g','09:06:41'\x0D\x0A"
-    "'3.6 X 7 = ','25.2',\x81\x9B,12,12'\x0D\x0A"
-    "\x83\x8C\x83x\x83\x8B"
-    "01,'\x83\x81\x83j\x83\x85\x81[\x82\xD6\x82\xE0\x82\xC7\x82\xE9','09:06:58'\x0D\x0A";
+#include "fakes/WorkedExampleFile.inc"
+    ;
 
 // The file names of the worked example: the record and the copy.
 inline constexpr const char *kWorkedExampleRecordName = "さくら_0615_0905.REC";

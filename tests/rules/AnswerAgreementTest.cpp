@@ -98,8 +98,8 @@ const char *const kTypedAnswers[] = {"1.2",
                                      "1é2",
                                      "😀😀",
                                      "a\r\nb",
-                                     "\xFF"
-                                     "1",
+                                     ("\xFF"
+                                      "1"),
                                      "0.12",
                                      ".12",
                                      "0.012",

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <string>
 
 namespace mirutana {
 namespace {
@@ -44,6 +47,25 @@ TEST(AnswerReader, HugeAndTinyNumbersDoNotFail) {
     EXPECT_EQ(AnswerReader::read("-" + huge), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(AnswerReader::read("0." + std::string(400, '0') + "1"), 0.0);
 }
+
+#if defined(__cpp_lib_to_chars)
+// The reading is the standard library's exact conversion, wherever the
+// library has from_chars for double to compare with: many numbers of every
+// length, with the point anywhere, read the same both ways.
+TEST(AnswerReader, ReadsEveryNumberAsFromCharsDoes) {
+    std::mt19937 random(20);
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(random() % (i < 15000 ? 25 : 400));
+        std::string text;
+        for (int k = 0; k < length; ++k) text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0) text.insert(random() % (text.size() + 1), ".");
+        double expected = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (result.ec != std::errc()) continue; // over- and underflow: the case above
+        ASSERT_EQ(AnswerReader::read(text), expected) << text;
+    }
+}
+#endif
 
 } // namespace
 } // namespace mirutana

@@ -1,0 +1,178 @@
+#include "web/LayoutTable.h"
+
+#include "ui/DrillLayout.h"
+
+#include <sstream>
+#include <string_view>
+
+namespace mirutana {
+
+namespace {
+
+// A JSON value writer for the few kinds the table holds.
+class Json {
+public:
+    std::string str() const { return out_.str(); }
+
+    Json &key(std::string_view name) {
+        separate();
+        quoted(name);
+        out_ << ':';
+        fresh_ = true;
+        return *this;
+    }
+    Json &open(char bracket) {
+        separate();
+        out_ << bracket;
+        fresh_ = true;
+        return *this;
+    }
+    Json &close(char bracket) {
+        out_ << bracket;
+        fresh_ = false;
+        return *this;
+    }
+    Json &number(int value) {
+        separate();
+        out_ << value;
+        return *this;
+    }
+    Json &text(std::string_view value) {
+        separate();
+        quoted(value);
+        return *this;
+    }
+    Json &colour(const QColor &c) { return open('[').number(c.red()).number(c.green()).number(c.blue()).close(']'); }
+    Json &point(const QPoint &p) { return open('[').number(p.x()).number(p.y()).close(']'); }
+    Json &size(const QSize &s) { return open('[').number(s.width()).number(s.height()).close(']'); }
+    Json &rect(const QRect &r) {
+        return open('[').number(r.left()).number(r.top()).number(r.width()).number(r.height()).close(']');
+    }
+
+private:
+    void quoted(std::string_view value) {
+        out_ << '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\') out_ << '\\';
+            out_ << c;
+        }
+        out_ << '"';
+    }
+    void separate() {
+        if (!fresh_) out_ << ',';
+        fresh_ = false;
+    }
+
+    std::ostringstream out_;
+    bool fresh_ = true;
+};
+
+} // namespace
+
+std::string LayoutTable::json() {
+    using namespace layout;
+    Json j;
+    j.open('{');
+    j.key("windowOuterSize").size(kWindowOuterSize);
+    j.key("windowBackground").colour(kWindowBackground);
+    j.key("canvasAt").point(kCanvasAt);
+    j.key("canvasSize").size(kCanvasSize);
+    j.key("canvasBackground").colour(kCanvasBackground);
+    j.key("paleGreen").colour(kPaleGreen);
+    j.key("paleCyan").colour(kPaleCyan);
+    j.key("paleRed").colour(kPaleRed);
+    j.key("paleBlue").colour(kPaleBlue);
+    j.key("apricot").colour(kApricot);
+    j.key("headingPlace").rect(kHeadingPlace);
+    j.key("recordViewerButtonPlace").rect(kRecordViewerButtonPlace);
+    j.key("quitButtonPlace").rect(kQuitButtonPlace);
+    j.key("pictures").open('[');
+    for (const Picture &p : kPictures) j.open('{').key("artwork").text(p.artwork).key("place").rect(p.place).close('}');
+    j.close(']');
+    j.key("bandPitch").number(kBandPitch);
+    j.key("bandSize").size(kBandSize);
+    j.key("bandOrigins").open('[');
+    for (int band = 1; band <= 3; ++band) j.point(bandOrigin(band));
+    j.close(']');
+    j.key("keypadPlace").rect(kKeypadPlace);
+    j.key("digitKeyPitch").number(kDigitKeyPitch);
+    j.key("keySize").size(kKeySize);
+    j.key("pointKeyPlace").rect(kPointKeyPlace);
+    j.key("clearKeyPlace").rect(kClearKeyPlace);
+    j.key("checkButtonPlace").rect(kCheckButtonPlace);
+    j.key("previousAnswerPlace").rect(kPreviousAnswerPlace);
+    j.key("menuButtonPlace").rect(kMenuButtonPlace);
+    j.key("answerBoxPlace").rect(kAnswerBoxPlace);
+    j.key("newProblemPink").colour(kNewProblemPink);
+    j.key("cardPlace").rect(kCardPlace);
+    j.key("cardCornerDiameter").number(kCardCornerDiameter);
+    j.key("scoreLineAt").point(kScoreLineAt);
+    j.key("promptAt").point(kPromptAt);
+    j.key("problemAt").point(kProblemAt);
+    j.key("answerBoxGap").number(kAnswerBoxGap);
+    j.key("answerBoxTopBesideProblem").number(kAnswerBoxTopBesideProblem);
+    j.key("markAt").point(kMarkAt);
+    j.key("markSquare").number(kMarkSquare);
+    j.key("markRed").colour(kMarkRed);
+    j.key("panelAt").point(kPanelAt);
+    j.key("panelSize").size(kPanelSize);
+    j.key("bannerSize").size(kBannerSize);
+    j.key("levelButtons").open('[');
+    for (const LevelButton &b : kLevelButtons)
+        j.open('{').key("left").number(b.left).key("top").number(b.top).key("height").number(b.height).close('}');
+    j.close(']');
+    j.key("levelCaptions").open('[');
+    for (const LevelButton &b : kLevelButtons) j.text(b.caption);
+    j.close(']');
+    j.key("levelButtonWidth").number(kLevelButtonWidth);
+    j.key("band1Level8Left").number(kBand1Level8Left);
+    j.key("levelColours").open('[');
+    for (const QColor &c : kLevelColours) j.colour(c);
+    j.close(']');
+    j.key("signInPromptPlace").rect(kSignInPromptPlace);
+    j.key("nameBoxPlace").rect(kNameBoxPlace);
+    j.key("setSizeFrameAt").open('[');
+    for (const QPoint &p : kSetSizeFrameAt) j.point(p);
+    j.close(']');
+    j.key("setSizeFrameSize").size(kSetSizeFrameSize);
+    j.key("setSizeOptions").open('[');
+    for (const SetSizeOption &o : kSetSizeOptions)
+        j.open('{').key("caption").text(o.caption).key("place").rect(o.place).key("size").number(o.size).close('}');
+    j.close(']');
+    j.key("startButtonTop").open('[');
+    for (const int top : kStartButtonTop) j.number(top);
+    j.close(']');
+    j.key("startButtonLeft").number(kStartButtonLeft);
+    j.key("startButtonSize").size(kStartButtonSize);
+    j.key("kanaButtonPlace").rect(kKanaButtonPlace);
+    j.key("kanaGridAt").point(kKanaGridAt);
+    j.key("kanaKeySize").size(kKanaKeySize);
+    j.key("kanaKeyPitch").size(kKanaKeyPitch);
+    j.key("kanaColumns").open('[');
+    for (const char *column : kKanaColumns) j.text(column);
+    j.close(']');
+    j.key("kanaNamePlace").rect(kKanaNamePlace);
+    j.key("kanaDeletePlace").rect(kKanaDeletePlace);
+    j.key("kanaDonePlace").rect(kKanaDonePlace);
+    j.key("perfectPictureSize").size(kPerfectPictureSize);
+    j.key("perfectPictureAt").point(kPerfectPictureAt);
+    j.key("endPictureSize").size(kEndPictureSize);
+    j.key("endPictureAt").point(kEndPictureAt);
+    j.key("captionAt").open('[');
+    for (const QPoint &p : kCaptionAt) j.point(p);
+    j.close(']');
+    j.key("captionSize").size(kCaptionSize);
+    j.key("endMenuButtonTop").open('[');
+    for (const int top : kEndMenuButtonTop) j.number(top);
+    j.close(']');
+    j.key("endMenuButtonLeft").number(kEndMenuButtonLeft);
+    j.key("endMenuButtonSize").size(kEndMenuButtonSize);
+    j.key("perfectMenuButtonAt").open('[');
+    for (const QPoint &p : kPerfectMenuButtonAt) j.point(p);
+    j.close(']');
+    j.key("perfectMenuButtonSize").size(kPerfectMenuButtonSize);
+    j.close('}');
+    return j.str();
+}
+
+} // namespace mirutana

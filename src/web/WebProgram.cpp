@@ -1,0 +1,20 @@
+#include "web/WebProgram.h"
+
+#include "drill/RecordFileList.h"
+#include "drill/RecordText.h"
+
+namespace mirutana {
+
+WebProgram::WebProgram() : timers_(clock_), drill_(view_, clock_, random_, files_, timers_) {}
+
+std::optional<std::vector<std::string>> WebProgram::viewerNames() {
+    auto names = files_.listFiles(kViewerFolder);
+    if (!names) return std::nullopt;
+    return RecordFileList::from(std::move(*names));
+}
+
+std::string WebProgram::viewerText(const std::string &name) {
+    return RecordText::load(files_, std::string(kViewerFolder) + name);
+}
+
+} // namespace mirutana

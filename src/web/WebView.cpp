@@ -1,0 +1,60 @@
+#include "web/WebView.h"
+
+#include "web/PageCalls.h"
+#include "web/PageText.h"
+
+namespace mirutana {
+
+// The panels go to the page by number, in the order of DrillView::Panel.
+void WebView::showPanel(BandNumber band, Panel panel, bool shown) {
+    page_showPanel(band.number(), static_cast<int>(panel), shown ? 1 : 0);
+}
+
+void WebView::showWorkControls(BandNumber band, bool shown) { page_showWorkControls(band.number(), shown ? 1 : 0); }
+
+std::string WebView::pupilName(BandNumber band) const { return PageText::take(page_pupilName(band.number())); }
+
+int WebView::chosenSetSize(BandNumber band) const { return page_chosenSetSize(band.number()); }
+
+void WebView::focusNameBox(BandNumber band) { page_focusNameBox(band.number()); }
+
+void WebView::showProblemCard(BandNumber band, const ProblemCard &card) {
+    page_showProblemCard(band.number(), card.scoreLine.c_str(), card.prompt.c_str(), card.problem.c_str());
+}
+
+void WebView::showMark(BandNumber band, Verdict verdict) {
+    page_showMark(band.number(), verdict == Verdict::Right ? 1 : 0);
+}
+
+void WebView::hideMark(BandNumber band) { page_hideMark(band.number()); }
+
+std::string WebView::answerText(BandNumber band) const { return PageText::take(page_answerText(band.number())); }
+
+void WebView::setAnswerText(BandNumber band, const std::string &utf8) {
+    page_setAnswerText(band.number(), utf8.c_str());
+}
+
+void WebView::highlightAnswerBox(BandNumber band) { page_highlightAnswerBox(band.number()); }
+
+void WebView::setEndBannerCaption(BandNumber band, const std::string &utf8) {
+    page_setEndBannerCaption(band.number(), utf8.c_str());
+}
+
+DrillView::Reply WebView::showMessage(const std::string &utf8, Buttons buttons) {
+    switch (page_showMessage(utf8.c_str(), buttons == Buttons::YesNo ? 1 : 0)) {
+    case 1:
+        return Reply::Yes;
+    case 2:
+        return Reply::No;
+    default:
+        return Reply::Ok;
+    }
+}
+
+void WebView::beep() { page_beep(); }
+
+void WebView::openRecordViewer() { page_openRecordViewer(); }
+
+void WebView::endProgram() { page_endProgram(); }
+
+} // namespace mirutana

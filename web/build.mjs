@@ -1,0 +1,78 @@
+// Builds the static site: the page's script bundled by esbuild, the drill's
+// WebAssembly beside it, the artwork, the manifest, and a service worker
+// that keeps every file of the site for starts without a network.
+import { build } from "esbuild";
+import { createHash } from "node:crypto";
+import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const web = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(web, "..");
+const wasmDir = process.env.MIRUTANA_WASM_DIR ?? path.join(root, "build-web/wasm/src/web");
+const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
+
+await rm(site, { recursive: true, force: true });
+await mkdir(path.join(site, "artwork"), { recursive: true });
+
+await build({
+  entryPoints: [path.join(web, "src/main.ts")],
+  outfile: path.join(site, "main.js"),
+  bundle: true,
+  format: "esm",
+  target: "es2022",
+  minify: true,
+  external: ["./mirutana_drill.mjs"],
+  legalComments: "none",
+});
+await copyFile(path.join(web, "index.html"), path.join(site, "index.html"));
+await copyFile(path.join(web, "style.css"), path.join(site, "style.css"));
+await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
+for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));
+for (const f of await readdir(path.join(root, "assets")))
+  if (f.endsWith(".svg") && !f.startsWith("icon")) await copyFile(path.join(root, "assets", f), path.join(site, "artwork", f));
+await copyFile(path.join(root, "assets/icon.svg"), path.join(site, "icon.svg"));
+await copyFile(path.join(root, "assets/beep.wav"), path.join(site, "beep.wav"));
+for (const size of [192, 512]) {
+  const png = path.join(root, `build-web/icon-${size}.png`);
+  await copyFile(png, path.join(site, `icon-${size}.png`)).catch(() => undefined);
+}
+
+const manifest = {
+  name: "ミルタナ(新指導要領５年生)",
+  short_name: "ミルタナ",
+  lang: "ja",
+  start_url: "./",
+  scope: "./",
+  display: "fullscreen",
+  orientation: "any",
+  background_color: "#c0ffc0",
+  theme_color: "#c0ffc0",
+  icons: [
+    { src: "icon.svg", sizes: "any", type: "image/svg+xml" },
+    { src: "icon-192.png", sizes: "192x192", type: "image/png" },
+    { src: "icon-512.png", sizes: "512x512", type: "image/png" },
+  ],
+};
+await writeFile(path.join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2));
+
+// The service worker lists every file of the site; its cache name follows
+// their contents, so a new build replaces the old files in one step.
+const files = [];
+const walk = async (dir) => {
+  for (const entry of await readdir(dir, { withFileTypes: true })) {
+    const full = path.join(dir, entry.name);
+    if (entry.isDirectory()) await walk(full);
+    else if (!entry.name.startsWith("sw.js")) files.push(path.relative(site, full).split(path.sep).join("/"));
+  }
+};
+await walk(site);
+files.sort();
+const hash = createHash("sha256");
+for (const f of files) hash.update(f).update(await readFile(path.join(site, f)));
+const worker = (await readFile(path.join(site, "sw.js.in"), "utf8"))
+  .replace("__FILES__", JSON.stringify(["./", ...files]))
+  .replace("__VERSION__", hash.digest("hex").slice(0, 16));
+await writeFile(path.join(site, "sw.js"), worker);
+await rm(path.join(site, "sw.js.in"));
+console.log(`site: ${site} (${files.length + 1} files)`);

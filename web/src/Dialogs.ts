@@ -1,0 +1,43 @@
+import { element } from "./Controls";
+
+// The program's message box: modal (the page behind it takes no input),
+// titled with the program's name, its text shown as text with its line
+// breaks. Resolves 0 for OK, 1 for はい, 2 for いいえ, as the drill reads it.
+export function showMessage(host: HTMLElement, text: string, yesNo: boolean): Promise<number> {
+  return new Promise((resolve) => {
+    const dialog = element("dialog", "message", host);
+    element("div", "message-title", dialog, "ミルタナ");
+    element("p", "message-text", dialog, text);
+    const row = element("div", "message-buttons", dialog);
+    const answer = (reply: number) => () => {
+      dialog.close();
+      dialog.remove();
+      resolve(reply);
+    };
+    const buttons = yesNo ? ([["はい(Y)", 1], ["いいえ(N)", 2]] as const) : ([["OK", 0]] as const);
+    for (const [caption, reply] of buttons) {
+      const b = element("button", "message-button", row, caption);
+      b.type = "button";
+      b.addEventListener("click", answer(reply));
+    }
+    // Esc answers as the window's close button does: いいえ, or OK.
+    dialog.addEventListener("cancel", (e) => {
+      e.preventDefault();
+      answer(yesNo ? 2 : 0)();
+    });
+    dialog.showModal();
+    (row.firstElementChild as HTMLElement).focus();
+  });
+}
+
+// After はい to the quit question: a page cannot close itself, so it says
+// the drill has ended and offers to start again.
+export function showClosingScreen(): void {
+  document.body.replaceChildren();
+  const screen = element("main", "closing", document.body);
+  element("h1", "", screen, "ミルタナを終わりました。");
+  element("p", "", screen, "このタブ（ウィンドウ）を閉じてください。");
+  const again = element("button", "", screen, "もう一度はじめる");
+  again.type = "button";
+  again.addEventListener("click", () => location.reload());
+}

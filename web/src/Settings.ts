@@ -1,0 +1,50 @@
+import { get, set } from "idb-keyval";
+
+// The teacher's choices for this device, kept in the browser's IndexedDB:
+// where the record files go, whether copies are made, and the band layout.
+// A folder is kept as its handle, which the browser lets the page use
+// again after one tap of permission.
+export interface Settings {
+  recordFolder: FileSystemDirectoryHandle | null; // null: the browser's own storage
+  copyFolder: FileSystemDirectoryHandle | "device" | null; // null: no copies
+  bands: 1 | 3;
+}
+
+const KEY = "mirutana-settings";
+
+export async function loadSettings(): Promise<Settings> {
+  const saved = (await get(KEY).catch(() => undefined)) as Partial<Settings> | undefined;
+  return {
+    recordFolder: saved?.recordFolder ?? null,
+    copyFolder: saved?.copyFolder ?? null,
+    bands: saved?.bands === 1 ? 1 : 3,
+  };
+}
+
+export async function saveSettings(settings: Settings): Promise<void> {
+  await set(KEY, settings);
+}
+
+export function canChooseFolders(): boolean {
+  return typeof (window as unknown as { showDirectoryPicker?: unknown }).showDirectoryPicker === "function";
+}
+
+type PermissionHandle = FileSystemDirectoryHandle & {
+  queryPermission(options: { mode: "readwrite" }): Promise<PermissionState>;
+  requestPermission(options: { mode: "readwrite" }): Promise<PermissionState>;
+};
+
+// The folders that need the teacher's (or a pupil's) tap before writing.
+export async function foldersWaitingForPermission(settings: Settings): Promise<FileSystemDirectoryHandle[]> {
+  const waiting: FileSystemDirectoryHandle[] = [];
+  for (const folder of [settings.recordFolder, settings.copyFolder]) {
+    if (folder === null || folder === "device") continue;
+    const state = await (folder as PermissionHandle).queryPermission({ mode: "readwrite" }).catch(() => "denied");
+    if (state !== "granted") waiting.push(folder);
+  }
+  return waiting;
+}
+
+export async function askPermission(folders: FileSystemDirectoryHandle[]): Promise<void> {
+  for (const folder of folders) await (folder as PermissionHandle).requestPermission({ mode: "readwrite" }).catch(() => "denied");
+}

@@ -1,0 +1,79 @@
+import { element } from "./Controls";
+import { canChooseFolders, saveSettings, type Settings } from "./Settings";
+
+// The teacher's settings for this device, reached only by the address
+// ending in ?settings (pupils do not come upon it): where the record files
+// go, the optional copy folder, and the band layout.
+export function showSettingsScreen(settings: Settings): void {
+  document.title = "ミルタナ 設定";
+  const screen = element("main", "settings", document.body);
+  element("h1", "", screen, "ミルタナ　先生用の設定（この端末）");
+
+  const folderName = (f: FileSystemDirectoryHandle | "device" | null, none: string) =>
+    f === null ? none : f === "device" ? "この端末のブラウザーの中" : `フォルダー「${f.name}」`;
+
+  const section = (title: string) => {
+    const s = element("section", "", screen);
+    element("h2", "", s, title);
+    return s;
+  };
+  const line = (parent: HTMLElement) => element("p", "", parent);
+  const action = (parent: HTMLElement, caption: string, act: () => Promise<void> | void) => {
+    const b = element("button", "", parent, caption);
+    b.type = "button";
+    b.addEventListener("click", () => void act());
+    return b;
+  };
+  type Picker = { showDirectoryPicker(o: { mode: "readwrite"; id: string }): Promise<FileSystemDirectoryHandle> };
+  const pick = (id: string) => (window as unknown as Picker).showDirectoryPicker({ mode: "readwrite", id });
+
+  const records = section("記録ファイルの保存先");
+  const recordNow = line(records);
+  const showRecord = () => (recordNow.textContent = `いま：${folderName(settings.recordFolder, "この端末のブラウザーの中")}`);
+  showRecord();
+  action(records, "ブラウザーの中にする", () => {
+    settings.recordFolder = null;
+    showRecord();
+  });
+  if (canChooseFolders())
+    action(records, "フォルダーを選ぶ…", async () => {
+      settings.recordFolder = await pick("records").catch(() => settings.recordFolder);
+      showRecord();
+    });
+  else line(records).textContent = "このブラウザーではフォルダーを選べません。記録はブラウザーの中に保存され、「学習記録を見る」からzipで取り出せます。";
+
+  const copies = section("コピーの保存先（なくてもよい）");
+  const copyNow = line(copies);
+  const showCopy = () => (copyNow.textContent = `いま：${folderName(settings.copyFolder, "コピーしない")}`);
+  showCopy();
+  action(copies, "コピーしない", () => {
+    settings.copyFolder = null;
+    showCopy();
+  });
+  action(copies, "ブラウザーの中にする", () => {
+    settings.copyFolder = "device";
+    showCopy();
+  });
+  if (canChooseFolders())
+    action(copies, "フォルダーを選ぶ…", async () => {
+      settings.copyFolder = await pick("copies").catch(() => settings.copyFolder);
+      showCopy();
+    });
+
+  const layout = section("画面の使い方");
+  for (const [bands, caption] of [[3, "三人で一つの画面（3段）"], [1, "一人で一つの端末（1段）"]] as const) {
+    const label = element("label", "", layout);
+    const radio = element("input", "", label) as HTMLInputElement;
+    radio.type = "radio";
+    radio.name = "bands";
+    radio.checked = settings.bands === bands;
+    radio.addEventListener("change", () => (settings.bands = bands));
+    label.append(caption);
+  }
+
+  const done = section("");
+  action(done, "保存してミルタナを始める", async () => {
+    await saveSettings(settings);
+    location.href = location.pathname;
+  });
+}

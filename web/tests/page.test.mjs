@@ -1,0 +1,335 @@
+// The web edition in Debian's Chromium, headless: the built site served on
+// 127.0.0.1 and used through its page as pupils and teachers use it.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
+const fixture = await readFile(path.join(root, "tests/fixtures/worked-example.REC"));
+
+let server;
+let browser;
+let base;
+
+before(async () => {
+  server = await serve(site);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh browser profile (its own storage) with the page loaded.
+async function open({ viewport = { width: 1024, height: 740 }, query = "", clock = null, randoms = [], hasTouch = false, serviceWorkers = "block" } = {}) {
+  const context = await browser.newContext({ viewport, timezoneId: "Asia/Tokyo", hasTouch, serviceWorkers });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (e) => problems.push(e.message));
+  page.on("dialog", (d) => {
+    problems.push(`a script dialog: ${d.message()}`);
+    void d.dismiss();
+  });
+  // The clock stands still but for the test's own steps.
+  if (clock) {
+    await page.clock.install({ time: new Date(clock.getTime() - 1000) });
+    await page.clock.pauseAt(clock);
+  }
+  // The random source of the page, scripted for the problems a test wants.
+  await page.addInitScript((values) => {
+    const own = Math.random;
+    Math.random = () => (values.length ? values.shift() : own());
+  }, randoms);
+  await page.goto(base + query);
+  await page.waitForSelector("body.ready");
+  return { context, page, problems };
+}
+
+// Waits for a condition in the page, asked from here: the page's own timers
+// stand still while a test holds its clock.
+async function until(page, condition, arg) {
+  for (let i = 0; i < 500; ++i) {
+    if (await page.evaluate(condition, arg)) return;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  throw new Error(`not reached: ${condition}`);
+}
+
+const band = (page, b) => page.locator(`.band[data-band="${b}"]`);
+const at = (hms) => new Date(`2026-06-15T${hms}+09:00`);
+const drawing = (value, low, count) => (value - low + 0.5) / count;
+
+async function signIn(page, b, name, size) {
+  await band(page, b).locator(".name").fill(name);
+  if (size) await band(page, b).locator(`input[type=radio][value="${size}"]`).check();
+  await band(page, b).locator(".sign-in .button", { hasText: "スタート" }).click();
+}
+
+// A level button, and the wait until the band shows its first problem.
+async function startLevel(page, b, level) {
+  await band(page, b).locator(".level-menu .button").nth(level - 1).click();
+  await until(page, (b) => document.querySelector(`.band[data-band="${b}"] .level-menu`).hidden, b);
+}
+
+async function type(page, b, text) {
+  const keypad = band(page, b).locator(".keypad");
+  await keypad.locator(".button", { hasText: "けす" }).click();
+  for (const c of text) await keypad.locator(".button", { hasText: c === "." ? "．" : c }).first().click();
+}
+
+// A mark lasts until the clock's time of day has changed twice; the test's
+// clock steps two seconds back and runs them again, so that the next problem
+// starts at the time of the check, as in the worked example.
+async function passMark(page, time) {
+  await page.clock.setSystemTime(new Date(time.getTime() - 2000));
+  await page.clock.runFor(1001);
+  await page.clock.runFor(1000);
+  await until(page, () => [...document.querySelectorAll(".mark")].every((m) => m.hidden));
+}
+
+async function check(page, b, hms, text) {
+  await page.clock.setSystemTime(at(hms));
+  await type(page, b, text);
+  await band(page, b).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+  await markShows(page, b);
+  await passMark(page, at(hms));
+}
+
+const markShows = (page, b) => until(page, (b) => !document.querySelector(`.band[data-band="${b}"] .mark`).hidden, b);
+
+// The bytes of a file in the browser's own storage.
+async function ownFile(page, folder, name) {
+  const bytes = await page.evaluate(async ([folder, name]) => {
+    try {
+      const dir = await (await navigator.storage.getDirectory()).getDirectoryHandle(folder);
+      return [...new Uint8Array(await (await (await dir.getFileHandle(name)).getFile()).arrayBuffer())];
+    } catch {
+      return null;
+    }
+  }, [folder, name]);
+  return bytes && Buffer.from(bytes);
+}
+
+const workedExampleRandoms = [
+  drawing(4, 1, 9), drawing(3, 2, 8), drawing(7, 1, 9), drawing(4, 2, 8), drawing(9, 1, 9), drawing(6, 2, 8),
+  drawing(3, 1, 9), drawing(9, 2, 8), drawing(5, 1, 9), drawing(3, 2, 8), drawing(36, 11, 89), drawing(7, 2, 8),
+];
+
+describe("the drill in Chromium", () => {
+  test("the worked example typed through the page gives the fixture's record and copy files", async () => {
+    const { context, page, problems } = await open({ clock: at("09:00:00"), randoms: [...workedExampleRandoms] });
+    // The teacher's settings: copies in the browser's storage too.
+    await page.goto(base + "?settings");
+    await page.getByRole("button", { name: "ブラウザーの中にする" }).nth(1).click();
+    await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
+    await page.waitForSelector("body.ready");
+
+    await page.clock.setSystemTime(at("09:05:27"));
+    await signIn(page, 1, "さくら", 5);
+    await page.clock.setSystemTime(at("09:05:40"));
+    await startLevel(page, 1, 1);
+    await check(page, 1, "09:05:48", "1.2");
+    await check(page, 1, "09:05:59", "2.8");
+    await check(page, 1, "09:06:13", "5.6");
+    await check(page, 1, "09:06:20", "5.4");
+    await check(page, 1, "09:06:27", "2.7");
+    await check(page, 1, "09:06:33", "1.5");
+    assert.equal(await band(page, 1).locator(".caption").textContent(), "出題数(5) ○○○○×");
+    assert.ok(await band(page, 1).locator(".banner.end").isVisible());
+    await band(page, 1).locator(".banner.end .button").click();
+    await page.clock.setSystemTime(at("09:06:41"));
+    await startLevel(page, 1, 2);
+    await check(page, 1, "09:06:53", "25.2");
+    await page.clock.setSystemTime(at("09:06:58"));
+    await band(page, 1).locator(".button", { hasText: "メニュー" }).first().click();
+    await until(page, () => document.querySelector('.band[data-band="1"] .level-menu').hidden === false);
+
+    assert.deepEqual(await ownFile(page, "records", "さくら_0615_0905.REC"), fixture);
+    assert.deepEqual(await ownFile(page, "copies", "さくら.dat"), fixture);
+
+    // The viewer lists the record file (not the copy) and shows its lines.
+    await page.locator("#record-viewer-button").click();
+    await page.locator(".viewer-list").selectOption("さくら_0615_0905.REC");
+    await until(page, () => document.querySelector(".viewer-text").value.length > 0);
+    const shown = await page.locator(".viewer-text").inputValue();
+    assert.equal(shown, new TextDecoder("shift_jis").decode(fixture).replaceAll("\r\n", "\n"));
+    assert.deepEqual(await page.locator(".viewer-list option").allTextContents(), ["さくら_0615_0905.REC"]);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("markup typed as a name or an answer stays text, on the page, in the file and in the viewer", async () => {
+    const { context, page, problems } = await open({ clock: at("10:00:00") });
+    const markup = "<img src=x onerror=alert(1)>";
+    // Such a name cannot be part of a file name: sign-in says so, as on the desktop.
+    await signIn(page, 1, markup);
+    await page.waitForSelector("dialog.message");
+    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    await page.locator(".message-button").click();
+    assert.equal(await band(page, 1).locator(".name").inputValue(), markup);
+    // As an answer it goes into the record line unchanged.
+    await signIn(page, 1, "けん");
+    await band(page, 1).locator(".level-menu .button").nth(0).click();
+    await band(page, 1).locator(".answer").fill(markup);
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    await markShows(page, 1);
+    await passMark(page, at("10:00:00"));
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "records", "けん_0615_1000.REC"));
+    assert.match(text, /','<img src=x onerror=alert\(1\)>',×,0,0'\r\n$/);
+    await page.locator("#record-viewer-button").click();
+    await page.locator(".viewer-list").selectOption("けん_0615_1000.REC");
+    await until(page, () => document.querySelector(".viewer-text").value.includes("<img"));
+    assert.equal(await page.locator("img[src=x]").count(), 0);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  for (const viewport of [{ width: 390, height: 844 }, { width: 820, height: 1180 }, { width: 1920, height: 1080 }]) {
+    test(`the drawing area fits ${viewport.width}×${viewport.height}, centred, and takes clicks at its scaled places`, async () => {
+      const { context, page } = await open({ viewport });
+      const scale = Math.min(viewport.width / 1024, viewport.height / 740);
+      const box = await page.locator(".area").boundingBox();
+      assert.ok(Math.abs(box.width - 1024 * scale) < 1 && Math.abs(box.height - 740 * scale) < 1);
+      assert.ok(Math.abs(box.x - (viewport.width - box.width) / 2) < 1 && Math.abs(box.y - (viewport.height - box.height) / 2) < 1);
+      // Band 2's スタート: canvas (8, 2), band origin (0, 268), button (584, 132) and 149 × 45.
+      await band(page, 2).locator(".name").fill("あい");
+      const x = box.x + (8 + 8 + 584 + 149 / 2) * scale;
+      const y = box.y + (2 + 268 + 132 + 45 / 2) * scale;
+      await page.mouse.click(x, y);
+      await until(page, () => document.querySelector('.band[data-band="2"] .sign-in').hidden);
+      assert.ok(!(await band(page, 1).locator(".sign-in").isHidden()));
+      await context.close();
+    });
+  }
+
+  test("three bands at once: two touches in two bands, and one band types while another's mark shows", async () => {
+    const { context, page, problems } = await open({ clock: at("11:00:00"), hasTouch: true });
+    for (const b of [1, 2]) await band(page, b).locator(".name").fill(`子${b}`);
+    const centre = async (locator) => {
+      // A level start writes its line first: the keypad shows once it is written.
+      await locator.waitFor({ state: "visible" });
+      const r = await locator.boundingBox();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    };
+    const start1 = await centre(band(page, 1).locator(".sign-in .button", { hasText: "スタート" }));
+    const start2 = await centre(band(page, 2).locator(".sign-in .button", { hasText: "スタート" }));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...start1, id: 1 }, { ...start2, id: 2 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await until(page, () => [1, 2].every((b) => document.querySelector(`.band[data-band="${b}"] .sign-in`).hidden));
+    // A finger that slides off a key lets it go.
+    await band(page, 1).locator(".level-menu .button").nth(0).click();
+    await band(page, 2).locator(".level-menu .button").nth(0).click();
+    const seven = await centre(band(page, 2).locator(".keypad .button", { hasText: "7" }));
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ ...seven, id: 3 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: seven.x, y: seven.y - 80, id: 3 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    assert.equal(await band(page, 2).locator(".answer").inputValue(), "");
+    // Band 1's mark shows (its clock stands still here) while band 2 types.
+    await type(page, 1, "9");
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    await markShows(page, 1);
+    await type(page, 2, "1.2");
+    assert.equal(await band(page, 2).locator(".answer").inputValue(), "1.2");
+    assert.ok(await band(page, 1).locator(".mark").isVisible());
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("a reload in the middle of a set keeps every line written before it, whole", async () => {
+    const { context, page } = await open({ clock: at("12:00:00"), randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
+    await signIn(page, 3, "りく", 5);
+    await startLevel(page, 3, 1);
+    await check(page, 3, "12:00:09", "1.2");
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    assert.ok(await band(page, 3).locator(".sign-in").isVisible());
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "records", "りく_0615_1200.REC"));
+    assert.equal(text, "ミルタナ 'りく'\r\nレベル01,'スタート','12:00:00'\r\n'0.4 X 3 = ','1.2',○,9,9'\r\n");
+    await context.close();
+  });
+
+  test("a record folder that has gone away is the missing medium, and nothing is written", async () => {
+    const { context, page } = await open({ clock: at("13:00:00") });
+    // The teacher's folder (here one in the browser's storage) is chosen, then removed.
+    await page.evaluate(async () => {
+      const own = await navigator.storage.getDirectory();
+      const folder = await own.getDirectoryHandle("school-share", { create: true });
+      const db = await new Promise((resolve, reject) => {
+        const r = indexedDB.open("keyval-store");
+        r.onupgradeneeded = () => r.result.createObjectStore("keyval");
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+      await new Promise((resolve) => {
+        const t = db.transaction("keyval", "readwrite");
+        t.objectStore("keyval").put({ recordFolder: folder, copyFolder: null, bands: 3 }, "mirutana-settings");
+        t.oncomplete = resolve;
+      });
+      await own.removeEntry("school-share", { recursive: true });
+    });
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    await signIn(page, 1, "そら");
+    await page.waitForSelector("dialog.message");
+    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    await page.locator(".message-button").click();
+    assert.ok(await band(page, 1).locator(".sign-in").isVisible());
+    assert.equal(await ownFile(page, "records", "そら_0615_1300.REC"), null);
+    await context.close();
+  });
+
+  test("after its first visit the drill starts with no network, from its service worker", async () => {
+    const { context, page } = await open({ serviceWorkers: "allow" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    assert.ok(await band(page, 1).locator(".sign-in").isVisible());
+    await context.close();
+  });
+
+  test("on a touch screen the hiragana table types a name; with a mouse it is not there", async () => {
+    const { context, page } = await open({ hasTouch: true });
+    const b1 = band(page, 1);
+    await b1.locator(".kana-button").tap();
+    for (const key of ["か", "゛", "つ", "小", "た"]) await b1.locator(".kana-table .button", { hasText: key }).first().tap();
+    await b1.locator(".kana-table .button", { hasText: "けす" }).tap();
+    await b1.locator(".kana-table .button", { hasText: "おわり" }).tap();
+    assert.ok(await b1.locator(".kana-table").isHidden());
+    assert.equal(await b1.locator(".name").inputValue(), "がっ");
+    await context.close();
+    const desk = await open();
+    assert.equal(await band(desk.page, 1).locator(".kana-button").count(), 0);
+    await desk.context.close();
+  });
+
+  test("one band across the screen with ?bands=1", async () => {
+    const { context, page } = await open({ viewport: { width: 800, height: 600 }, query: "?bands=1" });
+    assert.ok(await band(page, 1).isVisible());
+    assert.ok(await band(page, 2).isHidden());
+    const box = await page.locator(".area").boundingBox();
+    assert.ok(Math.abs(box.width - 800) < 1, "the band takes the screen's width");
+    await context.close();
+  });
+
+  test("the quit question's はい shows the closing screen, いいえ goes on", async () => {
+    const { context, page } = await open();
+    await page.locator("#quit-button").click();
+    await page.getByRole("button", { name: "いいえ(N)" }).click();
+    assert.ok(await page.locator(".area").isVisible());
+    await page.locator("#quit-button").click();
+    await page.getByRole("button", { name: "はい(Y)" }).click();
+    await page.waitForSelector(".closing");
+    await context.close();
+  });
+});
