@@ -23,10 +23,15 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
   # the web edition: the rules as WebAssembly, the page's build and its
   # tests in a real browser
-  emscripten node-acorn nodejs npm chromium librsvg2-bin
+  emscripten node-acorn chromium librsvg2-bin
 )
 
 missing=()
+# Node.js with npm: Debian's, unless a Node.js that brings its own npm is
+# there already (Debian's npm package would not install beside it).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
