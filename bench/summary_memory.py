@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Peak resident memory of `mirutana-summary --csv` on one huge record file.
+"""Peak resident memory of `mirutana-summary --csv` (or `--pdf`) on one huge record file.
 
 Writes a class folder whose pupil has one record file of about 110 MB (a
 record file appended to for years, or damaged so that it never ends: some
 380,000 sets), optionally with the pupil's copy file beside it, runs the
-program's CSV export on it and prints the peak resident memory of the
-program. The budget is 300 MB at any file size.
+program's CSV or PDF export on it and prints the peak resident memory of
+the program. The budget is 300 MB at any file size.
 
-    python3 bench/summary_memory.py build/src/summary/mirutana-summary [--megabytes 110] [--copy]
+    python3 bench/summary_memory.py build/src/summary/mirutana-summary [--megabytes 110] [--copy] [--export pdf]
 """
 import argparse
 import os
@@ -104,16 +104,20 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--megabytes", type=int, default=110)
     parser.add_argument("--copy", action="store_true", help="put the record file's copy file beside it")
+    parser.add_argument("--export", choices=("csv", "pdf"), default="csv")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as root:
         path, written, sets = write_folder(root, args.megabytes, args.copy)
-        csv = os.path.join(root, "まとめ.csv")
+        export = os.path.join(root, "まとめ." + args.export)
         began = time.monotonic()
-        status = subprocess.run([args.program, "--csv", csv, root], stdout=subprocess.DEVNULL).returncode
+        # The PDF draws its charts with widgets: on a screen of Qt's own.
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen") if args.export == "pdf" else None
+        status = subprocess.run([args.program, "--" + args.export, export, root], stdout=subprocess.DEVNULL,
+                                env=env).returncode
         seconds = time.monotonic() - began
         peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
         print(f"record file: {written / 1e6:.1f} MB, {sets} sets{', with its copy file' if args.copy else ''}")
-        print(f"mirutana-summary --csv: exit {status}, {seconds:.1f} s, peak resident memory {peak_mb:.0f} MB")
+        print(f"mirutana-summary --{args.export}: exit {status}, {seconds:.1f} s, peak resident memory {peak_mb:.0f} MB")
         return 0 if status == 0 else 1
 
 
