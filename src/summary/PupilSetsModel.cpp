@@ -96,11 +96,11 @@ QVariant PupilSetsModel::headerData(int section, Qt::Orientation orientation, in
 
 QVariant PupilSetsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || !pupil_) return {};
-    if (index.internalId() == kTop) return setData(index.row(), index.column(), role);
+    if (index.internalId() == kTop) return setRowData(index.row(), index.column(), role);
     return problemData(static_cast<int>(index.internalId() - 1), index.row(), index.column(), role);
 }
 
-QVariant PupilSetsModel::setData(int row, int column, int role) const {
+QVariant PupilSetsModel::setRowData(int row, int column, int role) const {
     const SetOverview &set = pupil_->sets()[static_cast<std::size_t>(row)];
     const bool working = row == pupil_->workingSet;
     if (role == kKeyRole) return QStringLiteral("%1:%2").arg(qs(set.sourcePath())).arg(set.lineNumber);

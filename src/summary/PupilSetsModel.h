@@ -49,7 +49,7 @@ signals:
 
 private:
     void pageArrived();
-    QVariant setData(int row, int column, int role) const;
+    QVariant setRowData(int row, int column, int role) const;
     QVariant problemData(int set, int row, int column, int role) const;
 
     QString folder_;
