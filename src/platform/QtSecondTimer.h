@@ -1,31 +1,23 @@
 #pragma once
 
 #include "drill/Clock.h"
-#include "drill/SecondTimer.h"
+#include "drill/NextSecondWait.h"
 
 #include <QTimer>
 
-#include <functional>
-#include <string>
+#include <memory>
 
 namespace mirutana {
 
-// A band's timer on the event loop: it wakes just after the clock's next
-// whole second and calls back once the time of day reads differently.
-class QtSecondTimer final : public SecondTimer {
+// A band's timer on Qt's event loop: a precise single-shot QTimer.
+class QtSecondTimer final : public NextSecondWait {
 public:
     explicit QtSecondTimer(const Clock &clock);
 
-    void callAtNextSecond(std::function<void()> due) override;
-
 private:
-    void arm();
-    void wake();
+    void wakeIn(int milliseconds) override { timer_.start(milliseconds); }
 
-    const Clock &clock_;
     QTimer timer_;
-    std::string before_;
-    std::function<void()> due_;
 };
 
 class QtTimerFactory final : public TimerFactory {
