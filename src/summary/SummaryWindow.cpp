@@ -128,6 +128,10 @@ SummaryWindow::SummaryWindow(QWidget *parent) : QMainWindow(parent) {
     WindowPlacement::restore(*this, QSize(1200, 780));
 }
 
+// The list's scroll bar still moves as the window's widgets close, after
+// this window's own part is gone: it must call nothing here by then.
+SummaryWindow::~SummaryWindow() { sets_->verticalScrollBar()->disconnect(this); }
+
 void SummaryWindow::makeToolbar() {
     auto *toolbar = addToolBar(QStringLiteral("操作"));
     toolbar->setMovable(false);

@@ -34,6 +34,7 @@ class SummaryWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit SummaryWindow(QWidget *parent = nullptr);
+    ~SummaryWindow() override;
 
     void openFolder(const QString &folder);
     RecordFolderWatcher &watcher() { return watcher_; }
