@@ -13,8 +13,11 @@ std::string ErrorReason::of(int errorNumber) {
         return "ファイルやフォルダがありません";
     case ENOSPC:
         return "書き込む先の空きがありません";
+// Numbers some C libraries lack (Windows' has no quotas or stale handles).
+#ifdef EDQUOT
     case EDQUOT:
         return "使ってよい容量を超えました";
+#endif
     case EROFS:
         return "書き込みのできない場所です";
     case ENAMETOOLONG:
@@ -38,9 +41,13 @@ std::string ErrorReason::of(int errorNumber) {
     case ENXIO:
     case ENODEV:
         return "装置がありません";
+#ifdef ESTALE
     case ESTALE:
-    case ENOTCONN:
+#endif
+#ifdef EHOSTDOWN
     case EHOSTDOWN:
+#endif
+    case ENOTCONN:
     case ETIMEDOUT:
         return "共有フォルダとのつながりが切れました";
     default:
