@@ -88,8 +88,11 @@ TEST_F(WindowsPathsTest, MissingDriveOrShareIsTheFloppyMessage) {
         lesson.view.at(1).name = "さくら";
         lesson.view.at(1).setSize = 5;
         lesson.drill.signIn(lesson.one);
-        if (const std::string &record = lesson.drill.band(lesson.one).recordPaths().record; !record.empty())
-            made.push_back(record);
+        // The record file is written before the share is found missing; a
+        // failed sign-in leaves the band without its name, so look on A:.
+        if (const auto written = files.listFiles(kDrive))
+            for (const std::string &name : *written)
+                if (name.rfind("さくら_", 0) == 0) made.push_back(kDrive + name);
         EXPECT_EQ(lesson.view.messages, std::vector<std::string>{FloppyMessage::kText});
         EXPECT_TRUE(lesson.view.panelShown(lesson.one, DrillView::Panel::SignIn));
         EXPECT_FALSE(fs::exists(utf8Path(kShare + kWorkedExampleCopyName)));
