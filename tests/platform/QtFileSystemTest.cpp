@@ -94,10 +94,9 @@ TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
     EXPECT_EQ(TempFolder::readBytes(temp.path() / "plain"), "x");
 }
 
+// Linux only: Windows has no full device to stand in for a full medium.
+#ifndef _WIN32
 TEST_F(QtFileSystemTest, ReportsAFullMedium) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no full device to stand in for a full medium";
-#endif
     ASSERT_TRUE(fs::exists("/dev/full")) << "the full device stands in for a full medium";
     auto file = files.open("/dev/full", FileSystem::OpenMode::Append);
     ASSERT_TRUE(file);
@@ -107,6 +106,7 @@ TEST_F(QtFileSystemTest, ReportsAFullMedium) {
     EXPECT_FALSE(closed);
     EXPECT_FALSE(file->write("more"));
 }
+#endif
 
 TEST_F(QtFileSystemTest, CloseIsFinalAndDestroyingClosesToo) {
     const std::string path = temp.prefix() + "x.REC";
@@ -151,10 +151,10 @@ TEST_F(QtFileSystemTest, ListsThePlainFilesOfAFolderSorted) {
     EXPECT_EQ(files.listFiles(temp.prefix() + "empty/"), std::vector<std::string>{});
 }
 
+// Linux only: Windows takes the data folder from the user's profile, where
+// a test must not write.
+#ifndef _WIN32
 TEST(QtFileSystemDefaults, UseQtsDataFolderAndTheProgramsFolder) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the data folder from the user's profile, where a test must not write";
-#endif
     TempFolder home;
     const QByteArray before = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.path().string()));
@@ -170,6 +170,7 @@ TEST(QtFileSystemDefaults, UseQtsDataFolderAndTheProgramsFolder) {
     EXPECT_TRUE(fs::is_directory(files.dataFolder() + "drives/A"));
     EXPECT_EQ(files.executableFolder(), QCoreApplication::applicationDirPath().toStdString() + "/");
 }
+#endif
 
 } // namespace
 } // namespace mirutana

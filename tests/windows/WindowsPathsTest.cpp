@@ -27,8 +27,12 @@ class WindowsPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char *temporary = std::getenv("MIRUTANA_TEMPORARY_DRIVES");
-        if (temporary == nullptr || std::string_view(temporary) != "1")
-            GTEST_SKIP() << "A: and " << kShare << " are not known to be temporary folders";
+        // Only scripts/test-windows.sh runs this (ctest label windows_drives),
+        // with A: and the share mapped to temporary folders; anywhere else
+        // it writes nothing and fails.
+        ASSERT_TRUE(temporary != nullptr && std::string_view(temporary) == "1")
+            << "A: and " << kShare << " are not known to be temporary folders";
+        drivesAreTemporary_ = true;
         // The program runs in the school's code page (no UTF-8 manifest here).
         if (const char *codePage = std::getenv("MIRUTANA_CODE_PAGE")) {
             ASSERT_EQ(std::to_string(GetACP()), codePage);
@@ -39,6 +43,7 @@ protected:
     }
     void TearDown() override {
         // Only the files the drill makes here, never anything else on them.
+        if (!drivesAreTemporary_) return;
         std::error_code ignored;
         for (const std::string &path : made) fs::remove(utf8Path(path), ignored);
     }
@@ -50,6 +55,7 @@ protected:
     TempFolder tmp;
     QtFileSystem files{folderIn(tmp, "data"), folderIn(tmp, "exe")};
     std::vector<std::string> made{kDrive + kWorkedExampleRecordName, kShare + kWorkedExampleCopyName};
+    bool drivesAreTemporary_ = false;
 };
 
 // RECDRV.DAT names the floppy and the share as a school writes it; the files
