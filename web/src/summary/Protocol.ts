@@ -1,0 +1,198 @@
+// What the teacher's summary page and its reading worker say to each other.
+// The worker lists and reads the record files and asks the C++ summary core
+// (WebAssembly) for every figure and text below; the page only shows them.
+// Dates are local days written "2026-06-15"; shares are 0..1.
+
+export type PeriodChoice =
+  | { kind: "today" }
+  | { kind: "week" } // the last seven days, today among them
+  | { kind: "all" }
+  | { kind: "range"; from: string; to: string };
+
+// Where the records come from.
+export type Source =
+  // A folder chosen with the File System Access API: followed, looked at
+  // again every few seconds, only changed files read again.
+  | { kind: "directory"; handle: FileSystemDirectoryHandle }
+  // This device's own drill records, in the browser's private storage:
+  // followed like a folder.
+  | { kind: "private" }
+  // A dropped or chosen folder (or several): each file with its path
+  // relative to what was dropped, "/" between parts.
+  | { kind: "files"; files: { path: string; file: File }[] }
+  // A zip of folders, such as the drill's export of a device's records.
+  | { kind: "zip"; file: File };
+
+// Page to worker.
+export type Request =
+  | { kind: "open"; source: Source; period: PeriodChoice }
+  | { kind: "period"; period: PeriodChoice }
+  | { kind: "rescan" } // the teacher's 読み直す
+  | { kind: "pupil"; className: string; name: string; offset: number; count: number }
+  | { kind: "csv" };
+
+// Worker to page.
+export type Reply =
+  | { kind: "progress"; read: number; found: number } // files read out of files found
+  | { kind: "summary"; view: SummaryView }
+  | { kind: "pupil"; view: PupilDetailView }
+  | { kind: "csv"; bytes: ArrayBuffer; fileName: string }
+  | { kind: "error"; message: string };
+
+export interface FigureColumnView {
+  caption: string; // "\n" where a narrow heading breaks
+  tip: string;
+  firstTryShare: boolean; // the column where a struggling pupil is marked
+}
+
+// A pupil's or a class's figures at one level (level 0: all levels).
+export interface LevelRow {
+  level: number;
+  label: string; // "レベル3", "全レベル"
+  cells: string[]; // one per column of SummaryView.columns
+  values: number[]; // the same, for sorting; −1 where there is nothing
+  struggling: boolean;
+}
+
+// A bar of the level chart: ○, △ and × as shares of the level's problems.
+export interface LevelBar {
+  level: number;
+  label: string;
+  problems: number;
+  firstTry: number;
+  later: number;
+  wrongThrice: number;
+}
+
+// The class's first-try share over time: median and quartiles per day.
+export interface ProgressBand {
+  date: string;
+  label: string; // the date as the chart names it
+  low: number;
+  median: number;
+  high: number;
+  problems: number;
+}
+
+export interface ProgressPoint {
+  date: string;
+  label: string;
+  share: number;
+  problems: number;
+}
+
+export interface StruggleRow {
+  className: string;
+  level: number;
+  levelLabel: string;
+  pupils: number;
+  struggling: number;
+  strugglingShare: number;
+  problems: number;
+  firstTryShare: string; // "83.3%", "" without problems
+  wrongThriceShare: string;
+  medianSeconds: string;
+  decimalPointErrors: number;
+  names: string[];
+}
+
+export interface WorkingView {
+  level: number;
+  text: string; // "▶レベル3 ○2△0×1"
+  since: string; // "9:05 から解いています"
+}
+
+export interface PupilView {
+  className: string;
+  name: string;
+  firstTryShare: string; // all levels, "" without problems
+  struggling: boolean;
+  working: WorkingView | null;
+  keyFigures: string; // the line of key figures under the title
+  levels: LevelRow[]; // the levels worked, then all levels (0) last
+  sets: number; // sets in the list (PupilDetailView pages through them)
+  levelBars: LevelBar[];
+  line: ProgressPoint[];
+}
+
+export interface ClassView {
+  name: string; // "" for every class together
+  title: string; // "4年1組（28人）", "すべてのクラス（56人）"
+  pupils: number[]; // indices into SummaryView.pupils
+  firstTryShare: string;
+  working: number; // pupils working now
+  keyFigures: string;
+  levels: LevelRow[];
+  struggle: StruggleRow[]; // most pupils struggling first
+  levelBars: LevelBar[];
+  bands: ProgressBand[];
+}
+
+export interface SummaryView {
+  sourceName: string; // the folder's, the zip's or "この端末の記録"
+  status: string; // what was read and when it was looked at
+  warn: boolean; // the status tells of something wrong
+  following: boolean; // looked at again every few seconds
+  period: { label: string; from: string | null; to: string | null };
+  today: string;
+  newestDay: string | null;
+  complete: boolean; // false: the figures lack unread files or a folder that went
+  partNote: string; // "" when complete
+  recordFiles: number;
+  copyFiles: number;
+  sets: number;
+  duplicateSets: number;
+  linesOutsideSets: number;
+  unreadableLines: number;
+  struggleNote: string; // what a struggling pupil is
+  columns: FigureColumnView[];
+  everyone: ClassView;
+  classes: ClassView[];
+  pupils: PupilView[]; // by class, then name
+  unreadFiles: { path: string; reason: string }[];
+  unreadable: { path: string; line: number; text: string }[];
+}
+
+export interface AttemptView {
+  typed: string; // as the pupil typed it
+  right: boolean;
+  seconds: number;
+  mistake: string; // the kind of a wrong answer, "" for a right one
+}
+
+export interface ProblemView {
+  problem: string; // "0.4 X 3"
+  rightAnswer: string;
+  outcome: string; // ○, △, × or —
+  seconds: number;
+  attempts: AttemptView[];
+}
+
+export interface SetView {
+  date: string;
+  dateText: string; // as the list shows it
+  start: string; // "9:05"
+  level: number;
+  levelLabel: string;
+  result: string; // "○3△1×0", "いま解いています", …
+  working: boolean;
+  finished: boolean;
+  source: string; // the file, relative to the folder
+  fromCopy: boolean;
+  problems: ProblemView[]; // empty when the file no longer holds the set
+}
+
+export interface MistakeGroupView {
+  caption: string;
+  count: number;
+  examples: { date: string; problem: string; rightAnswer: string; typed: string }[];
+}
+
+export interface PupilDetailView {
+  className: string;
+  name: string;
+  total: number; // sets in the list
+  offset: number;
+  sets: SetView[]; // newest first, from offset
+  mistakes: { title: string; total: number; groups: MistakeGroupView[] };
+}
