@@ -25,6 +25,17 @@ await build({
   external: ["./mirutana_drill.mjs"],
   legalComments: "none",
 });
+// The teacher's summary: its own page, with the chart library only there.
+await build({
+  entryPoints: [path.join(web, "src/summary/SummaryPage.ts")],
+  outfile: path.join(site, "summary.js"),
+  bundle: true,
+  format: "esm",
+  target: "es2022",
+  minify: true,
+  legalComments: "none",
+});
+for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));
 await copyFile(path.join(web, "index.html"), path.join(site, "index.html"));
 await copyFile(path.join(web, "style.css"), path.join(site, "style.css"));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));

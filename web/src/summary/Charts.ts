@@ -1,0 +1,79 @@
+import {
+  BarController,
+  BarElement,
+  CategoryScale,
+  Chart,
+  Filler,
+  Legend,
+  LinearScale,
+  LineController,
+  LineElement,
+  PointElement,
+  Title,
+  Tooltip,
+  type ChartConfiguration,
+} from "chart.js";
+
+// Only the parts of Chart.js the two charts use are bundled.
+Chart.register(BarController, BarElement, CategoryScale, LinearScale, LineController, LineElement, PointElement, Filler, Legend, Title, Tooltip);
+
+export const palette = {
+  firstTry: "#3fa35b", // ○
+  later: "#f0b429", // △
+  wrongThrice: "#e0554f", // ×
+  band: "rgba(46, 134, 193, 0.24)",
+  median: "#1b4f72",
+  pupil: "#d35400",
+};
+
+// A chart in a box of its own: drawn again in place when its figures change
+// (each box keeps one kind of chart).
+// On paper it has a fixed size (responsive off), set by the caller.
+export class ChartBox {
+  readonly box: HTMLElement;
+  private chart: Chart | null = null;
+
+  // Without a size the chart fills its box and follows it; with one (for
+  // paper) it keeps that size, drawn at twice the pixels.
+  constructor(parent: HTMLElement, className: string, private readonly size: { width: number; height: number } | null = null) {
+    this.box = document.createElement("div");
+    this.box.className = `chart ${className}`;
+    parent.appendChild(this.box);
+  }
+
+  draw(config: ChartConfiguration): void {
+    config.options = {
+      ...config.options,
+      animation: false,
+      responsive: this.size === null,
+      maintainAspectRatio: false,
+      devicePixelRatio: this.size === null ? undefined : 2,
+    };
+    if (this.chart) {
+      this.chart.data = config.data;
+      this.chart.options = config.options;
+      this.chart.update("none");
+      return;
+    }
+    const canvas = document.createElement("canvas");
+    if (this.size) {
+      canvas.width = this.size.width;
+      canvas.height = this.size.height;
+      canvas.style.width = `${this.size.width}px`;
+      canvas.style.height = `${this.size.height}px`;
+    }
+    this.box.replaceChildren(canvas);
+    this.chart = new Chart(canvas, config);
+  }
+
+  destroy(): void {
+    this.chart?.destroy();
+    this.chart = null;
+  }
+}
+
+export const percentAxis = {
+  min: 0,
+  max: 100,
+  ticks: { stepSize: 25, callback: (value: number | string) => `${value}%` },
+};

@@ -1,0 +1,60 @@
+import { element } from "../Controls";
+import type { ClassView, PupilView, SummaryView } from "./Protocol";
+import { same, type Selection } from "./Selection";
+
+// The classes and their pupils, each with the share right at the first
+// try (red for a struggling pupil) and, under いま, who is working now:
+// their level and how the set is going, and per class how many work.
+export class ClassList {
+  private readonly list: HTMLElement;
+  private rows: { selection: Selection; button: HTMLButtonElement }[] = [];
+
+  constructor(
+    parent: HTMLElement,
+    private readonly choose: (selection: Selection) => void,
+  ) {
+    const box = element("nav", "class-list", parent);
+    box.setAttribute("aria-label", "クラスと児童");
+    const head = element("div", "row head", box);
+    element("span", "name", head, "クラスと児童");
+    element("span", "share", head, "○の割合");
+    element("span", "now", head, "いま");
+    this.list = element("div", "rows", box);
+  }
+
+  private row(selection: Selection, depth: number, name: string, share: string, red: boolean, now: string, working: boolean) {
+    const button = element("button", `row depth${depth}`, this.list);
+    button.type = "button";
+    if (working) button.classList.add("working");
+    element("span", "name", button, name);
+    element("span", `share${red ? " struggling" : ""}`, button, share);
+    element("span", "now", button, now);
+    button.addEventListener("click", () => this.choose(selection));
+    this.rows.push({ selection, button });
+  }
+
+  show(summary: SummaryView, chosen: Selection): void {
+    this.list.replaceChildren();
+    this.rows = [];
+    const group = (c: ClassView, selection: Selection, depth: number) =>
+      this.row(selection, depth, c.title, c.firstTryShare, false, c.working > 0 ? `${c.working}人` : "", false);
+    group(summary.everyone, { kind: "all" }, 0);
+    for (const c of summary.classes) {
+      group(c, { kind: "class", className: c.name }, 1);
+      for (const index of c.pupils) {
+        const p: PupilView = summary.pupils[index];
+        this.row({ kind: "pupil", className: p.className, name: p.name }, 2, p.name, p.firstTryShare, p.struggling, p.working?.text ?? "", p.working !== null);
+        if (p.working) this.rows[this.rows.length - 1].button.title = p.working.since;
+      }
+    }
+    this.mark(chosen);
+  }
+
+  mark(chosen: Selection): void {
+    for (const { selection, button } of this.rows) {
+      const on = same(selection, chosen);
+      button.classList.toggle("chosen", on);
+      button.setAttribute("aria-current", on ? "true" : "false");
+    }
+  }
+}

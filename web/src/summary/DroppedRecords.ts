@@ -1,0 +1,71 @@
+import type { Source } from "./Protocol";
+
+type Entry = FileSystemEntry;
+type Found = { path: string; file: File }[];
+
+// A source, and the paths of dropped files the browser would not hand over
+// (the page names them: they are in no summary).
+export interface Dropped {
+  source: Source;
+  refused: string[];
+}
+
+// What a teacher dropped on the page, or chose with the folder input, as a
+// source of records: a folder (followed, when the browser hands over its
+// handle), a zip, or the files of one or more folders with their paths.
+export class DroppedRecords {
+  // Read at once, during the drop: the browser empties the list after it.
+  static fromDrop(data: DataTransfer): Promise<Dropped | null> {
+    const items = [...data.items].filter((item) => item.kind === "file");
+    type WithHandle = DataTransferItem & { getAsFileSystemHandle?: () => Promise<FileSystemHandle | null> };
+    const handle = items.length === 1 ? (items[0] as WithHandle).getAsFileSystemHandle?.() : undefined;
+    const entries = items.map((item) => item.webkitGetAsEntry()).filter((e): e is Entry => e !== null);
+    const files = items.map((item) => item.getAsFile()).filter((f): f is File => f !== null);
+    return (async () => {
+      const h = await handle?.catch(() => null);
+      if (h && h.kind === "directory") return { source: { kind: "directory", handle: h as FileSystemDirectoryHandle }, refused: [] };
+      if (files.length === 1 && entries[0]?.isFile !== false && /\.zip$/i.test(files[0].name))
+        return { source: { kind: "zip", file: files[0] }, refused: [] };
+      if (entries.length === 0) return null;
+      // One folder dropped is the folder opened; several are side by side.
+      const inside = entries.length === 1 && entries[0].isDirectory;
+      const found: Found = [];
+      const refused: string[] = [];
+      for (const entry of entries) await DroppedRecords.walk(entry, found, refused);
+      const relative = (path: string) => (inside ? path.split("/").slice(1).join("/") : path);
+      return {
+        source: { kind: "files", files: found.map((f) => ({ ...f, path: relative(f.path) })) },
+        refused: refused.map(relative),
+      };
+    })();
+  }
+
+  private static async walk(entry: Entry, found: Found, refused: string[]): Promise<void> {
+    const path = entry.fullPath.replace(/^\//, "");
+    if (entry.isFile) {
+      const file = await new Promise<File | null>((resolve) => (entry as FileSystemFileEntry).file(resolve, () => resolve(null)));
+      if (file) found.push({ path, file });
+      else refused.push(path);
+      return;
+    }
+    const reader = (entry as FileSystemDirectoryEntry).createReader();
+    for (;;) {
+      const batch = await new Promise<Entry[] | null>((resolve) => reader.readEntries(resolve, () => resolve(null)));
+      if (batch === null) refused.push(`${path}/`);
+      if (batch === null || batch.length === 0) break;
+      for (const child of batch) await DroppedRecords.walk(child, found, refused);
+    }
+  }
+
+  // The files of a folder chosen with <input webkitdirectory>: their paths
+  // start with the chosen folder's name, which is the folder opened.
+  static fromFolderInput(list: FileList): Source | null {
+    if (list.length === 0) return null;
+    const files = [...list].map((file) => ({ path: (file.webkitRelativePath || file.name).split("/").slice(1).join("/") || file.name, file }));
+    return { kind: "files", files };
+  }
+
+  static folderName(list: FileList): string {
+    return list[0]?.webkitRelativePath.split("/")[0] ?? "";
+  }
+}

@@ -1,0 +1,47 @@
+import type { ChartConfiguration } from "chart.js";
+import { ChartBox, palette, percentAxis } from "./Charts";
+import type { LevelBar } from "./Protocol";
+
+// ○ △ × per level, each bar the level's problems as a whole (100 %); the
+// tooltip tells the count of problems behind each part.
+export class LevelChart extends ChartBox {
+  show(bars: LevelBar[]): void {
+    const part = (label: string, color: string, count: (b: LevelBar) => number) => ({
+      label,
+      backgroundColor: color,
+      data: bars.map((b) => (b.problems > 0 ? (100 * count(b)) / b.problems : 0)),
+      counts: bars.map(count),
+      barPercentage: 0.6,
+    });
+    const config: ChartConfiguration<"bar"> = {
+      type: "bar",
+      data: {
+        labels: bars.map((b) => String(b.level)),
+        datasets: [
+          part("○ 1回目", palette.firstTry, (b) => b.firstTry),
+          part("△ 2回目以降", palette.later, (b) => b.later),
+          part("× 3回まちがい", palette.wrongThrice, (b) => b.wrongThrice),
+        ],
+      },
+      options: {
+        scales: {
+          x: { stacked: true, title: { display: true, text: "レベル" } },
+          y: { stacked: true, ...percentAxis },
+        },
+        plugins: {
+          title: { display: true, text: "レベルごとの ○△× の割合" },
+          legend: { position: "bottom" },
+          tooltip: {
+            callbacks: {
+              label: (item) => {
+                const counts = (item.dataset as unknown as { counts: number[] }).counts;
+                return `レベル${item.label} ・ ${item.dataset.label}：${counts[item.dataIndex]}問`;
+              },
+            },
+          },
+        },
+      },
+    };
+    this.draw(config as ChartConfiguration);
+  }
+}

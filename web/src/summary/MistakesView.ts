@@ -1,0 +1,33 @@
+import { element } from "../Controls";
+import type { PupilDetailView } from "./Protocol";
+
+// A pupil's wrong answers grouped by kind, each with how often and its
+// newest different examples.
+export class MistakesView {
+  constructor(private readonly box: HTMLElement) {}
+
+  reading(): void {
+    this.box.replaceChildren();
+    element("p", "", this.box, "読んでいます…");
+  }
+
+  show(detail: PupilDetailView): void {
+    this.box.replaceChildren();
+    const m = detail.mistakes;
+    element("h3", "", this.box, m.title);
+    if (m.total === 0) element("p", "", this.box, "まちがえた答えはありません。");
+    for (const group of m.groups) {
+      const p = element("p", "group", this.box);
+      element("b", "", p, group.caption);
+      p.append(`　${group.count}回`);
+      if (group.examples.length === 0) continue;
+      const list = element("ul", "", this.box);
+      for (const e of group.examples) {
+        const li = element("li", "", list, `${e.date}　${e.problem} = `);
+        element("b", "", li, e.rightAnswer);
+        li.append(" のところ ");
+        element("b", "typed", li, e.typed);
+      }
+    }
+  }
+}

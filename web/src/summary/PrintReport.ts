@@ -1,0 +1,93 @@
+import { element } from "../Controls";
+import { FiguresTableView } from "./FiguresTableView";
+import { LevelChart } from "./LevelChart";
+import { ProgressChart } from "./ProgressChart";
+import type { ClassView, PupilDetailView, SummaryView } from "./Protocol";
+import { StruggleTableView } from "./StruggleTableView";
+
+// What the browser prints (and saves as PDF): a page for each class, its
+// table carrying on, headed again, on the next page when the class is
+// large; then a page for each of its pupils with their levels, their
+// mistakes and the two charts. Built only for printing, then let go.
+export class PrintReport {
+  private readonly charts: { destroy(): void }[] = [];
+
+  constructor(private readonly box: HTMLElement) {}
+
+  build(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
+    this.clear();
+    const classes = summary.classes.length > 0 ? summary.classes : [summary.everyone];
+    for (const group of classes) {
+      this.classPage(summary, group);
+      for (const index of group.pupils) this.pupilPage(summary, group, index, mistakes);
+    }
+  }
+
+  clear(): void {
+    for (const chart of this.charts.splice(0)) chart.destroy();
+    this.box.replaceChildren();
+  }
+
+  private head(page: HTMLElement, summary: SummaryView, title: string, subtitle: string, keyFigures: string): void {
+    const h = element("h2", "", page, title);
+    element("small", "", h, `　${subtitle}`);
+    element("p", "print-source", page, `${summary.sourceName} ・ ${summary.period.label}`);
+    if (!summary.complete && summary.partNote) element("p", "print-warning", page, summary.partNote);
+    element("p", "key-figures", page, keyFigures);
+  }
+
+  private classPage(summary: SummaryView, group: ClassView): void {
+    const page = element("section", "print-page class-page", this.box);
+    this.head(page, summary, group.title, summary.period.label, group.keyFigures);
+    new FiguresTableView(page).showPupils(
+      summary,
+      group.pupils.map((i) => summary.pupils[i]),
+    );
+    if (group.struggle.length > 0) {
+      const section = element("section", "print-section", page);
+      element("h3", "", section, "つまずきの多いレベル");
+      element("p", "note", section, summary.struggleNote);
+      new StruggleTableView(section).show(group.struggle);
+    }
+    this.chartRow(page, group.levelBars.length > 0, (row) => {
+      const level = new LevelChart(row, "level-chart", { width: 440, height: 250 });
+      level.show(group.levelBars);
+      const progress = new ProgressChart(row, "progress-chart", { width: 540, height: 250 });
+      progress.show(group.bands, null);
+      return [level, progress];
+    });
+  }
+
+  private pupilPage(summary: SummaryView, group: ClassView, index: number, mistakes: Map<string, PupilDetailView>): void {
+    const pupil = summary.pupils[index];
+    const page = element("section", "print-page pupil-page", this.box);
+    this.head(page, summary, pupil.name, pupil.className, pupil.keyFigures);
+    new FiguresTableView(page).showLevels(summary, pupil);
+    const detail = mistakes.get(`${pupil.className}/${pupil.name}`);
+    if (detail) {
+      const section = element("section", "print-section mistakes", page);
+      element("h3", "", section, detail.mistakes.title);
+      if (detail.mistakes.total === 0) element("p", "", section, "まちがえた答えはありません。");
+      for (const g of detail.mistakes.groups) {
+        const p = element("p", "group", section);
+        element("b", "", p, g.caption);
+        p.append(`　${g.count}回`);
+        const list = element("ul", "", section);
+        for (const e of g.examples) element("li", "", list, `${e.date}　${e.problem} = ${e.rightAnswer} のところ ${e.typed}`);
+      }
+    }
+    this.chartRow(page, pupil.levelBars.length > 0, (row) => {
+      const level = new LevelChart(row, "level-chart", { width: 440, height: 250 });
+      level.show(pupil.levelBars);
+      const progress = new ProgressChart(row, "progress-chart", { width: 540, height: 250 });
+      progress.show(group.bands, { name: pupil.name, line: pupil.line });
+      return [level, progress];
+    });
+  }
+
+  private chartRow(page: HTMLElement, any: boolean, make: (row: HTMLElement) => { destroy(): void }[]): void {
+    if (!any) return;
+    const row = element("div", "print-charts", page);
+    this.charts.push(...make(row));
+  }
+}

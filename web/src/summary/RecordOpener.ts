@@ -1,0 +1,129 @@
+import { element } from "../Controls";
+import { loadSettings } from "../Settings";
+import { DroppedRecords } from "./DroppedRecords";
+import type { Source } from "./Protocol";
+import { RememberedFolder } from "./RememberedFolder";
+
+export interface Opened {
+  source: Source;
+  name: string; // what the page's title names
+  refused: string[]; // dropped files the browser would not hand over
+}
+
+type Picker = { showDirectoryPicker(o: { mode: "read"; id: string }): Promise<FileSystemDirectoryHandle> };
+
+// The three ways a teacher opens records: a folder (chosen with the
+// browser's folder picker where it has one, remembered for one-tap
+// reopening; or through a folder input; or dropped), a zip, and this
+// device's own drill records.
+export class RecordOpener {
+  readonly panel: HTMLElement;
+  private readonly remembered: HTMLElement;
+
+  constructor(
+    parent: HTMLElement,
+    private readonly open: (opened: Opened) => void,
+  ) {
+    this.panel = element("section", "record-opener", parent);
+    element("h2", "", this.panel, "学習記録を開く");
+    element("p", "", this.panel, "学習記録（.REC と .dat）の入ったフォルダを選んでください。下のフォルダもまとめて読みます。記録はこの端末の外へは出ません。");
+    this.remembered = element("div", "remembered", this.panel);
+    const ways = element("div", "ways", this.panel);
+
+    if (typeof (window as unknown as Partial<Picker>).showDirectoryPicker === "function") {
+      this.button(ways, "フォルダを選ぶ", async () => {
+        const handle = await (window as unknown as Picker).showDirectoryPicker({ mode: "read", id: "summary" }).catch(() => null);
+        if (!handle) return;
+        await RememberedFolder.save(handle);
+        this.open({ source: { kind: "directory", handle }, name: handle.name, refused: [] });
+      });
+    } else {
+      // Safari and others: the folder's files through a file input.
+      const folder = this.fileInput(ways, "フォルダを選ぶ", "folder-input");
+      folder.setAttribute("webkitdirectory", "");
+      folder.addEventListener("change", () => this.fromFolderInput(folder));
+    }
+    const zip = this.fileInput(ways, "zipファイルを選ぶ", "zip-input");
+    zip.accept = ".zip,application/zip";
+    zip.addEventListener("change", () => {
+      const file = zip.files?.[0];
+      if (file) this.open({ source: { kind: "zip", file }, name: file.name, refused: [] });
+      zip.value = "";
+    });
+    this.button(ways, "この端末の記録", () => this.ownRecords());
+    if (typeof (window as unknown as Partial<Picker>).showDirectoryPicker === "function") {
+      // Where the picker is, the folder input still serves a teacher who
+      // would rather hand over a copy than let the page follow the folder.
+      const folder = this.fileInput(ways, "フォルダのファイルを読み込む", "folder-input");
+      folder.setAttribute("webkitdirectory", "");
+      folder.addEventListener("change", () => this.fromFolderInput(folder));
+    }
+    element("p", "drop-hint", this.panel, "フォルダやzipファイルをこの画面にドロップしても開けます。");
+    void this.offerRemembered();
+  }
+
+  private button(parent: HTMLElement, caption: string, act: () => void | Promise<void>): HTMLButtonElement {
+    const b = element("button", "way", parent, caption);
+    b.type = "button";
+    b.addEventListener("click", () => void act());
+    return b;
+  }
+
+  private fileInput(parent: HTMLElement, caption: string, className: string): HTMLInputElement {
+    const label = element("label", `way ${className}`, parent, caption);
+    const input = element("input", "", label);
+    input.type = "file";
+    return input;
+  }
+
+  private fromFolderInput(input: HTMLInputElement): void {
+    const source = input.files && DroppedRecords.fromFolderInput(input.files);
+    if (source && input.files) this.open({ source, name: DroppedRecords.folderName(input.files), refused: [] });
+    input.value = "";
+  }
+
+  private async offerRemembered(): Promise<void> {
+    const handle = await RememberedFolder.load();
+    this.remembered.replaceChildren();
+    if (!handle) return;
+    this.button(this.remembered, `前回のフォルダ「${handle.name}」を開く`, async () => {
+      if (await RememberedFolder.permit(handle)) this.open({ source: { kind: "directory", handle }, name: handle.name, refused: [] });
+    });
+  }
+
+  // The drill's own records on this device: the folder its teacher chose
+  // for them, or the browser's private storage.
+  private async ownRecords(): Promise<void> {
+    const settings = await loadSettings();
+    const folder = settings.recordFolder;
+    if (folder && (await RememberedFolder.permit(folder))) {
+      this.open({ source: { kind: "directory", handle: folder }, name: folder.name, refused: [] });
+      return;
+    }
+    this.open({ source: { kind: "private" }, name: "この端末の記録", refused: [] });
+  }
+
+  // Folders and zips dropped anywhere on the page.
+  listenForDrops(target: HTMLElement): void {
+    target.addEventListener("dragover", (e) => {
+      if (!e.dataTransfer?.types.includes("Files")) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = "copy";
+      target.classList.add("dropping");
+    });
+    target.addEventListener("dragleave", (e) => {
+      if (e.relatedTarget === null) target.classList.remove("dropping");
+    });
+    target.addEventListener("drop", async (e) => {
+      target.classList.remove("dropping");
+      if (!e.dataTransfer) return;
+      e.preventDefault();
+      const names = [...e.dataTransfer.files].map((f) => f.name);
+      const dropped = await DroppedRecords.fromDrop(e.dataTransfer);
+      if (!dropped) return;
+      const name = dropped.source.kind === "directory" ? dropped.source.handle.name : names.length === 1 ? names[0] : `${names[0]} ほか`;
+      if (dropped.source.kind === "directory") await RememberedFolder.save(dropped.source.handle);
+      this.open({ ...dropped, name });
+    });
+  }
+}

@@ -1,0 +1,99 @@
+import { element } from "../Controls";
+
+export interface TableColumn {
+  caption: string; // "\n" where a narrow heading breaks
+  tip?: string;
+  numeric?: boolean;
+  className?: string;
+}
+
+export interface TableRow {
+  cells: string[];
+  values: (number | string)[]; // what a column sorts by
+  marked?: boolean[]; // cells shown as needing attention
+  className?: string;
+  fixed?: boolean; // stays at the foot whatever the sorting (a total row)
+}
+
+// A table whose rows sort by a column when its heading is clicked or tapped
+// (again: the other way round). The rows come with their sort values, so
+// the table orders and never reads figures from text.
+export class SortableTable {
+  readonly table: HTMLTableElement;
+  private readonly head: HTMLTableSectionElement;
+  private readonly body: HTMLTableSectionElement;
+  private columns: TableColumn[] = [];
+  private rows: TableRow[] = [];
+  private sortColumn = -1;
+  private ascending = true;
+  private hidden = new Set<number>();
+
+  constructor(parent: HTMLElement, className: string) {
+    this.table = element("table", `sortable ${className}`, parent);
+    this.head = element("thead", "", this.table);
+    this.body = element("tbody", "", this.table);
+  }
+
+  show(columns: TableColumn[], rows: TableRow[], hidden: number[] = []): void {
+    const sameColumns = JSON.stringify(columns) === JSON.stringify(this.columns);
+    if (!sameColumns) this.sortColumn = -1; // a new kind of table starts in its own order
+    this.columns = columns;
+    this.rows = rows;
+    this.hidden = new Set(hidden);
+    this.drawHead();
+    this.drawBody();
+  }
+
+  private drawHead(): void {
+    this.head.replaceChildren();
+    const tr = element("tr", "", this.head);
+    this.columns.forEach((column, i) => {
+      if (this.hidden.has(i)) return;
+      const th = element("th", column.className ?? "", tr);
+      th.scope = "col";
+      const button = element("button", "sort", th);
+      button.type = "button";
+      for (const [n, part] of column.caption.split("\n").entries()) {
+        if (n > 0) element("br", "", button);
+        button.append(part);
+      }
+      if (column.tip) th.title = column.tip;
+      if (i === this.sortColumn) th.setAttribute("aria-sort", this.ascending ? "ascending" : "descending");
+      button.addEventListener("click", () => {
+        this.ascending = this.sortColumn === i ? !this.ascending : !column.numeric;
+        this.sortColumn = i;
+        this.drawHead();
+        this.drawBody();
+      });
+    });
+  }
+
+  private ordered(): TableRow[] {
+    if (this.sortColumn < 0) return this.rows;
+    const c = this.sortColumn;
+    const loose = this.rows.filter((r) => !r.fixed);
+    const compare = (a: number | string, b: number | string) =>
+      typeof a === "number" && typeof b === "number" ? a - b : String(a).localeCompare(String(b), "ja");
+    const sorted = loose
+      .map((row, i) => ({ row, i }))
+      .sort((x, y) => (this.ascending ? 1 : -1) * compare(x.row.values[c], y.row.values[c]) || x.i - y.i)
+      .map((x) => x.row);
+    return [...sorted, ...this.rows.filter((r) => r.fixed)];
+  }
+
+  private drawBody(): void {
+    const rows = document.createDocumentFragment();
+    for (const row of this.ordered()) {
+      const tr = document.createElement("tr");
+      if (row.className) tr.className = row.className;
+      row.cells.forEach((text, i) => {
+        if (this.hidden.has(i)) return;
+        const column = this.columns[i];
+        const td = element("td", column?.numeric ? "number" : "", tr, text);
+        if (row.marked?.[i]) td.classList.add("marked");
+      });
+      rows.appendChild(tr);
+    }
+    this.body.replaceChildren(rows);
+  }
+}

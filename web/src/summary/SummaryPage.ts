@@ -1,0 +1,324 @@
+import { element } from "../Controls";
+import { ClassList } from "./ClassList";
+import { FiguresTableView } from "./FiguresTableView";
+import { LevelChart } from "./LevelChart";
+import { MistakesView } from "./MistakesView";
+import { PeriodChooser } from "./PeriodChooser";
+import { PrintReport } from "./PrintReport";
+import { ProgressChart } from "./ProgressChart";
+import type { PeriodChoice, PupilDetailView, PupilView, Reply, Request, SummaryView } from "./Protocol";
+import { PupilSetsView } from "./PupilSetsView";
+import { RecordOpener, type Opened } from "./RecordOpener";
+import { resolve, same, type Selection } from "./Selection";
+import { StruggleTableView } from "./StruggleTableView";
+import { Tabs } from "./Tabs";
+import { UnreadList } from "./UnreadList";
+
+// The reading worker, bundled beside this page: it lists and reads the
+// records and answers with every figure and text shown here.
+const READING_WORKER = "summary_worker.js";
+
+type PupilAsk = { purpose: "sets" | "print"; key: string };
+
+// The teacher's summary in the browser: the records of a folder, a zip or
+// this device read in a worker, and the class at a glance.
+export class SummaryPage {
+  private readonly worker = new Worker(READING_WORKER, { type: "module" });
+  private summary: SummaryView | null = null;
+  private selection: Selection = { kind: "all" };
+  private shownPupil: { key: string; view: string } | null = null;
+  private readonly asked: PupilAsk[] = [];
+  private readonly mistakes = new Map<string, PupilDetailView>();
+  private printing: { waiting: Set<string> } | null = null;
+  private opened: Opened | null = null;
+  private firstSummary = false;
+
+  private readonly toolbar = element("header", "toolbar", document.body);
+  private readonly progress = element("div", "progress", document.body);
+  private readonly progressBar = element("progress", "", null);
+  private readonly progressText = element("span", "", null);
+  private readonly opener: RecordOpener;
+  private readonly main = element("main", "summary", document.body);
+  private readonly classList: ClassList;
+  private readonly title = element("h2", "selection-title", null);
+  private readonly keyFigures = element("p", "key-figures", null);
+  private readonly tabs: Tabs;
+  private readonly figures: FiguresTableView;
+  private readonly struggles: StruggleTableView;
+  private readonly struggleNote = element("p", "note", null);
+  private readonly unread: UnreadList;
+  private readonly sets: PupilSetsView;
+  private readonly mistakesView: MistakesView;
+  private readonly levelChart: LevelChart;
+  private readonly progressChart: ProgressChart;
+  private readonly status = element("footer", "status", document.body);
+  private readonly notice = element("p", "notice", null);
+  private readonly report = new PrintReport(element("div", "print-report", document.body));
+  private readonly period: PeriodChooser;
+  private readonly folderActions: HTMLButtonElement[] = [];
+  private readonly tabIndex: { figures: number; struggles: number; unread: number; sets: number; mistakes: number };
+
+  constructor() {
+    document.title = "ミルタナ 学習記録のまとめ";
+    const openButton = this.action("開く…", () => this.showOpener(this.opener.panel.hidden === true), false);
+    openButton.classList.add("open-button");
+    this.action("読み直す", () => this.send({ kind: "rescan" }));
+    this.period = new PeriodChooser(this.toolbar, (period) => this.choosePeriod(period));
+    this.action("CSVに書き出す", () => this.send({ kind: "csv" }));
+    this.action("印刷・PDF", () => this.printAll());
+
+    this.progress.append(this.progressText, this.progressBar);
+    this.progress.hidden = true;
+    this.opener = new RecordOpener(document.body, (opened) => this.open(opened));
+    this.opener.listenForDrops(document.body);
+    document.body.insertBefore(this.opener.panel, this.main);
+
+    this.classList = new ClassList(this.main, (selection) => this.choose(selection));
+    const detail = element("section", "detail", this.main);
+    detail.append(this.title, this.keyFigures);
+    this.tabs = new Tabs(detail);
+    const figuresPanel = element("div", "", detail);
+    this.figures = new FiguresTableView(element("div", "table-box", figuresPanel));
+    const strugglePanel = element("div", "", detail);
+    strugglePanel.append(this.struggleNote);
+    this.struggles = new StruggleTableView(element("div", "table-box", strugglePanel));
+    const unreadPanel = element("div", "table-box", detail);
+    this.unread = new UnreadList(unreadPanel);
+    const setsPanel = element("div", "table-box", detail);
+    this.sets = new PupilSetsView(setsPanel, (offset, count) => this.askPupil("sets", offset, count));
+    const mistakesPanel = element("div", "mistakes table-box", detail);
+    this.mistakesView = new MistakesView(mistakesPanel);
+    this.tabIndex = {
+      figures: this.tabs.add("一覧", figuresPanel),
+      struggles: this.tabs.add("つまずきの多いレベル", strugglePanel),
+      unread: this.tabs.add("読めなかった行", unreadPanel),
+      sets: this.tabs.add("セットと答え", setsPanel),
+      mistakes: this.tabs.add("まちがいの種類", mistakesPanel),
+    };
+    const charts = element("div", "charts", detail);
+    this.levelChart = new LevelChart(charts, "level-chart");
+    this.progressChart = new ProgressChart(charts, "progress-chart");
+    this.status.append(this.notice);
+    this.main.hidden = true;
+    this.showOpener(true);
+
+    this.worker.addEventListener("message", (e: MessageEvent<Reply>) => this.receive(e.data));
+    this.worker.addEventListener("error", () => this.showError("記録を読む部分を始められませんでした。"));
+    addEventListener("beforeprint", () => {
+      if (this.summary && !this.printing) this.report.build(this.summary, this.mistakes);
+    });
+    addEventListener("afterprint", () => this.report.clear());
+    document.body.classList.add("ready");
+  }
+
+  private action(caption: string, act: () => void, needsRecords = true): HTMLButtonElement {
+    const b = element("button", "", this.toolbar, caption);
+    b.type = "button";
+    b.addEventListener("click", act);
+    if (needsRecords) {
+      b.disabled = true;
+      this.folderActions.push(b);
+    }
+    return b;
+  }
+
+  private send(request: Request): void {
+    this.worker.postMessage(request);
+  }
+
+  // Before any records, the ways to open them are the page; after, a panel
+  // over the summary.
+  private showOpener(on: boolean): void {
+    this.opener.panel.hidden = !on && this.summary !== null;
+  }
+
+  private open(opened: Opened): void {
+    this.opened = opened;
+    this.firstSummary = true;
+    this.selection = { kind: "all" };
+    this.shownPupil = null;
+    this.mistakes.clear();
+    this.showOpener(false);
+    this.period.set("all");
+    this.showProgress(0, 0);
+    this.send({ kind: "open", source: opened.source, period: { kind: "all" } });
+  }
+
+  private choosePeriod(period: PeriodChoice): void {
+    this.mistakes.clear();
+    this.send({ kind: "period", period });
+  }
+
+  private receive(reply: Reply): void {
+    switch (reply.kind) {
+      case "progress":
+        this.showProgress(reply.read, reply.found);
+        break;
+      case "summary":
+        this.progress.hidden = true;
+        this.showSummary(reply.view);
+        break;
+      case "pupil":
+        this.pupilRead(reply.view);
+        break;
+      case "csv":
+        this.download(reply.bytes, reply.fileName);
+        break;
+      case "error":
+        this.progress.hidden = true;
+        this.showError(reply.message);
+        break;
+    }
+  }
+
+  private showProgress(read: number, found: number): void {
+    this.progress.hidden = false;
+    this.progressText.textContent = found > 0 ? `読んでいます… ${read} / ${found} ファイル` : "ファイルを探しています…";
+    this.progressBar.max = Math.max(found, 1);
+    this.progressBar.value = read;
+  }
+
+  private showError(message: string): void {
+    this.notice.textContent = message;
+    this.notice.classList.add("warn");
+  }
+
+  private showSummary(summary: SummaryView): void {
+    this.summary = summary;
+    // As the desktop does: a folder with work of today opens on today.
+    if (this.firstSummary) {
+      this.firstSummary = false;
+      this.showOpener(false);
+      if (summary.newestDay !== null && summary.newestDay === summary.today && summary.period.from === null) {
+        this.period.set("today");
+        this.choosePeriod({ kind: "today" });
+      }
+    }
+    this.main.hidden = false;
+    document.body.classList.add("has-summary");
+    for (const b of this.folderActions) b.disabled = false;
+    this.period.show(summary);
+    const status = element("span", summary.warn ? "warn" : "", null, summary.status);
+    this.status.replaceChildren(status);
+    if (this.opened?.refused.length)
+      this.status.append(element("span", "warn", null, ` ・ ブラウザーが渡さなかったファイル: ${this.opened.refused.join("、")}`));
+    this.status.append(this.notice);
+    this.notice.textContent = "";
+    this.notice.classList.remove("warn");
+    if (!resolveKeeps(summary, this.selection)) this.selection = { kind: "all" };
+    this.classList.show(summary, this.selection);
+    this.unread.show(summary);
+    this.tabs.caption(this.tabIndex.unread, UnreadList.caption(summary));
+    this.tabs.visible(this.tabIndex.unread, UnreadList.anything(summary));
+    this.struggleNote.textContent = summary.struggleNote;
+    this.showSelection();
+  }
+
+  private choose(selection: Selection): void {
+    if (same(selection, this.selection)) return;
+    this.selection = selection;
+    this.classList.mark(selection);
+    this.showSelection();
+  }
+
+  private showSelection(): void {
+    const summary = this.summary;
+    if (!summary) return;
+    const chosen = resolve(summary, this.selection);
+    this.title.replaceChildren(chosen.pupil ? chosen.pupil.name : chosen.group.title);
+    if (chosen.pupil) element("small", "", this.title, `　${chosen.pupil.className}`);
+    this.keyFigures.textContent = chosen.pupil ? chosen.pupil.keyFigures : chosen.group.keyFigures;
+    if (chosen.pupil) this.figures.showLevels(summary, chosen.pupil);
+    else this.figures.showPupils(summary, chosen.pupils);
+    this.struggles.show(chosen.group.struggle);
+    this.levelChart.show(chosen.pupil ? chosen.pupil.levelBars : chosen.group.levelBars);
+    this.progressChart.show(chosen.group.bands, chosen.pupil ? { name: chosen.pupil.name, line: chosen.pupil.line } : null);
+    this.showPupil(chosen.pupil);
+  }
+
+  // A pupil's sets and mistakes, asked again only when their figures changed.
+  private showPupil(pupil: PupilView | null): void {
+    this.tabs.visible(this.tabIndex.sets, pupil !== null);
+    this.tabs.visible(this.tabIndex.mistakes, pupil !== null);
+    if (!pupil) {
+      this.shownPupil = null;
+      this.sets.clear(false);
+      return;
+    }
+    const key = `${pupil.className}/${pupil.name}`;
+    const view = JSON.stringify(pupil);
+    if (this.shownPupil?.key === key && this.shownPupil.view === view) return;
+    const samePupil = this.shownPupil?.key === key;
+    this.shownPupil = { key, view };
+    this.tabs.caption(this.tabIndex.sets, `セットと答え（${pupil.sets}）`);
+    if (!samePupil) {
+      this.tabs.caption(this.tabIndex.mistakes, "まちがいの種類");
+      this.mistakesView.reading();
+    }
+    this.sets.clear(samePupil);
+    this.askPupil("sets", 0, PupilSetsView.pageSize);
+  }
+
+  private askPupil(purpose: PupilAsk["purpose"], offset: number, count: number, pupil?: PupilView): void {
+    const p = pupil ?? (this.summary && resolve(this.summary, this.selection).pupil);
+    if (!p) return;
+    this.asked.push({ purpose, key: `${p.className}/${p.name}` });
+    this.send({ kind: "pupil", className: p.className, name: p.name, offset, count });
+  }
+
+  private pupilRead(detail: PupilDetailView): void {
+    const key = `${detail.className}/${detail.name}`;
+    const ask = this.asked.shift() ?? { purpose: "sets", key };
+    this.mistakes.set(key, detail);
+    if (ask.purpose === "print") {
+      this.printing?.waiting.delete(key);
+      if (this.printing && this.printing.waiting.size === 0) this.printNow();
+      return;
+    }
+    if (this.shownPupil?.key !== key) return; // another pupil chosen meanwhile
+    this.sets.add(detail);
+    this.mistakesView.show(detail);
+    this.tabs.caption(this.tabIndex.mistakes, `まちがいの種類（${detail.mistakes.total}）`);
+  }
+
+  // Every pupil's mistakes are read first, for their pages, then the
+  // browser prints (or saves as PDF).
+  private printAll(): void {
+    const summary = this.summary;
+    if (!summary) return;
+    const missing = summary.pupils.filter((p) => !this.mistakes.has(`${p.className}/${p.name}`));
+    if (missing.length === 0) return this.printNow();
+    this.printing = { waiting: new Set(missing.map((p) => `${p.className}/${p.name}`)) };
+    this.notice.textContent = "印刷の用意をしています…";
+    for (const p of missing) this.askPupil("print", 0, 0, p);
+  }
+
+  private printNow(): void {
+    if (!this.summary) return;
+    this.printing = null;
+    this.notice.textContent = "";
+    this.report.build(this.summary, this.mistakes);
+    document.body.classList.add("report-ready");
+    window.print();
+  }
+
+  // The worker's bytes as they are, under the desktop's file name.
+  private download(bytes: ArrayBuffer, fileName: string): void {
+    const url = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
+    const link = element("a", "", document.body);
+    link.href = url;
+    link.download = fileName;
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60_000);
+  }
+}
+
+// Whether the chosen class or pupil is still in the summary.
+function resolveKeeps(summary: SummaryView, selection: Selection): boolean {
+  if (selection.kind === "all") return true;
+  const chosen = resolve(summary, selection);
+  return selection.kind === "class" ? chosen.group.name === selection.className : chosen.pupil !== null;
+}
+
+new SummaryPage();
