@@ -71,6 +71,11 @@ export function showSettingsScreen(settings: Settings): void {
     label.append(caption);
   }
 
+  // The teacher's summary of the records, a page of its own.
+  const summary = section("学習記録のまとめ");
+  const open = element("a", "summary-link", summary, "学習記録のまとめを開く");
+  open.href = "summary.html";
+
   const done = section("");
   action(done, "保存してミルタナを始める", async () => {
     await saveSettings(settings);

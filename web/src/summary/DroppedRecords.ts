@@ -26,7 +26,9 @@ export class DroppedRecords {
       if (h && h.kind === "directory") return { source: { kind: "directory", handle: h as FileSystemDirectoryHandle }, refused: [] };
       if (files.length === 1 && entries[0]?.isFile !== false && /\.zip$/i.test(files[0].name))
         return { source: { kind: "zip", file: files[0] }, refused: [] };
-      if (entries.length === 0) return null;
+      // Files handed over without their place (no entries): each by its name.
+      if (entries.length === 0)
+        return files.length === 0 ? null : { source: { kind: "files", files: files.map((file) => ({ path: file.name, file })) }, refused: [] };
       // One folder dropped is the folder opened; several are side by side.
       const inside = entries.length === 1 && entries[0].isDirectory;
       const found: Found = [];
