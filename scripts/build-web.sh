@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web edition: the drill's rules as WebAssembly with Debian's
-# emscripten, then the page with esbuild. The static site is build-web/site/
+# Builds the web edition: the drill's rules and the summary's figures as
+# WebAssembly with Debian's emscripten, then the pages and the summary's
+# reading worker with esbuild. The static site is build-web/site/
 # (index.html at its root); any static web server can host it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -10,6 +10,7 @@ import { fileURLToPath } from "node:url";
 const web = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(web, "..");
 const wasmDir = process.env.MIRUTANA_WASM_DIR ?? path.join(root, "build-web/wasm/src/web");
+const summaryWasmDir = process.env.MIRUTANA_SUMMARY_WASM_DIR ?? path.join(root, "build-web/wasm/src/summaryweb");
 const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
 
 await rm(site, { recursive: true, force: true });
@@ -25,6 +26,20 @@ await build({
   external: ["./mirutana_drill.mjs"],
   legalComments: "none",
 });
+// The summary's reading worker (a module worker: new Worker("summary-worker.js",
+// { type: "module" })) and the summary's WebAssembly beside it.
+await build({
+  entryPoints: [path.join(web, "src/summary/ReadingWorker.ts")],
+  outfile: path.join(site, "summary-worker.js"),
+  bundle: true,
+  format: "esm",
+  target: "es2022",
+  minify: true,
+  external: ["./mirutana_summary.mjs"],
+  legalComments: "none",
+});
+for (const f of ["mirutana_summary.mjs", "mirutana_summary.wasm"])
+  await copyFile(path.join(summaryWasmDir, f), path.join(site, f));
 // The teacher's summary: its own page, with the chart library only there.
 await build({
   entryPoints: [path.join(web, "src/summary/SummaryPage.ts")],

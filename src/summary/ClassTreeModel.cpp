@@ -1,16 +1,15 @@
 #include "summary/ClassTreeModel.h"
 
 #include "figures/FigureText.h"
+#include "figures/SetTexts.h"
 #include "figures/SummaryCalculator.h"
+#include "figures/SummaryTexts.h"
 #include "summary/QtText.h"
-#include "summary/SetTexts.h"
 
 namespace mirutana::summary {
 namespace {
 
-QString share(const LevelFigures &f) {
-    return f.problems ? qs(FigureText::percent(f.firstTry, f.problems)) + QLatin1Char('%') : QString();
-}
+QString share(const LevelFigures &f) { return qs(SummaryTexts::share(f.firstTry, f.problems)); }
 
 QStandardItem *shareItem(const LevelFigures &f) {
     auto *item = new QStandardItem(share(f));
@@ -32,12 +31,12 @@ QModelIndex ClassTreeModel::fill(const Summary &summary, const QModelIndex &chos
     const QString pupilName = chosen.data(kPupilRole).toString();
     removeRows(0, rowCount());
 
-    auto *all = new QStandardItem(QStringLiteral("すべてのクラス（%1人）").arg(summary.pupils.size()));
+    auto *all = new QStandardItem(qs(SummaryTexts::everyoneTitle(summary.pupils.size())));
     all->setData(kAll, kKindRole);
     appendRow(all);
     QStandardItem *select = all;
     for (const ClassSummary &group : summary.classes) {
-        auto *classItem = new QStandardItem(QStringLiteral("%1（%2人）").arg(qs(group.name)).arg(group.pupils.size()));
+        auto *classItem = new QStandardItem(qs(SummaryTexts::classTitle(group.name, group.pupils.size())));
         classItem->setData(kClass, kKindRole);
         classItem->setData(qs(group.name), kClassRole);
         auto *classWorking = new QStandardItem;
@@ -56,8 +55,8 @@ QModelIndex ClassTreeModel::fill(const Summary &summary, const QModelIndex &chos
             auto *now = new QStandardItem;
             if (pupil.workingNow()) {
                 const SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
-                now->setText(QStringLiteral("▶%1 %2").arg(qs(FigureText::level(set.level)), SetTexts::marks(set)));
-                now->setToolTip(QStringLiteral("%1 から解いています").arg(SetTexts::clock(set.startSeconds)));
+                now->setText(qs(SetTexts::working(set)));
+                now->setToolTip(qs(SetTexts::workingSince(set)));
                 now->setForeground(QColor(0x1e, 0x7b, 0x34));
                 QFont bold = pupilItem->font();
                 bold.setBold(true);
@@ -67,7 +66,7 @@ QModelIndex ClassTreeModel::fill(const Summary &summary, const QModelIndex &chos
             classItem->appendRow({pupilItem, shareCell, now});
             if (kind == kPupil && className == qs(group.name) && pupilName == qs(pupil.name)) select = pupilItem;
         }
-        if (working > 0) classWorking->setText(QStringLiteral("%1人").arg(working));
+        classWorking->setText(qs(SummaryTexts::pupilsWorking(working)));
     }
     return select->index();
 }

@@ -1,8 +1,8 @@
 #include "summary/PupilSetsModel.h"
 
 #include "figures/FigureText.h"
+#include "figures/SetTexts.h"
 #include "summary/QtText.h"
-#include "summary/SetTexts.h"
 
 #include <QColor>
 #include <QtConcurrent/QtConcurrentRun>
@@ -91,7 +91,10 @@ bool PupilSetsModel::hasChildren(const QModelIndex &parent) const { return rowCo
 
 QVariant PupilSetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return SetTexts::captions().value(section);
+    const std::vector<std::string> captions = SetTexts::captions();
+    return section >= 0 && static_cast<std::size_t>(section) < captions.size()
+               ? qs(captions[static_cast<std::size_t>(section)])
+               : QString();
 }
 
 QVariant PupilSetsModel::data(const QModelIndex &index, int role) const {
@@ -108,15 +111,13 @@ QVariant PupilSetsModel::setRowData(int row, int column, int role) const {
     if (role != Qt::DisplayRole) return {};
     switch (column) {
     case 0:
-        return QStringLiteral("%1 %2").arg(qs(FigureText::shortDate(set.date)), SetTexts::clock(set.startSeconds));
+        return QStringLiteral("%1 %2").arg(qs(FigureText::shortDate(set.date)), qs(SetTexts::clock(set.startSeconds)));
     case 1:
         return qs(FigureText::level(set.level));
     case 2:
-        return working        ? QStringLiteral("いま解いています")
-               : set.finished ? QStringLiteral("終えた")
-                              : QStringLiteral("途中で終わった");
+        return qs(SetTexts::result(working, set.finished));
     case 3:
-        return SetTexts::marks(set);
+        return qs(SetTexts::marks(set));
     default:
         return QString();
     }
@@ -134,7 +135,7 @@ QVariant PupilSetsModel::problemData(int set, int row, int column, int role) con
     case 1:
         return qs(problem.rightAnswer);
     case 2:
-        return SetTexts::outcome(problem.outcome);
+        return qs(SetTexts::outcome(problem.outcome));
     case 3: {
         QStringList typed;
         for (const AttemptDetail &attempt : problem.attempts)

@@ -2,7 +2,6 @@
 
 #include "figures/ErrorReason.h"
 #include "figures/RecordFileParser.h"
-#include "figures/SummaryBuilder.h"
 #include "platform/NativeFolder.h"
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
@@ -14,10 +13,8 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <utility>
 
 namespace mirutana::summary {
 namespace {
@@ -46,11 +43,6 @@ bool isUtf8(const QByteArray &bytes) {
     return Utf8::decode(std::string_view(bytes.constData(), bytes.size())).has_value();
 }
 
-QString suffixOf(const QString &name) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
-}
-
 // Qt's listing passes over names that are no UTF-8 (and all that lies in a
 // folder so named): these are found by the names' bytes. `whole` inside a
 // folder so named, all of which is new.
@@ -71,8 +63,9 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
                   : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size()))));
         using Kind = NativeFolder::Entry::Kind;
         // As Qt's listing, links to folders are not followed.
+        const auto kind = RecordFolderCache::kindOf(shownPath.toStdString());
         if (entry.kind == Kind::BrokenLink) {
-            if (suffixOf(shownPath) == QLatin1String("rec") || suffixOf(shownPath) == QLatin1String("dat"))
+            if (kind != RecordFolderCache::FileKind::Other)
                 unread.push_back({relative(shownPath), "リンク先のファイルがありません"});
             continue;
         }
@@ -83,14 +76,13 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
             folders.push_back(name);
             continue;
         }
-        const QString suffix = suffixOf(shownPath);
-        if (suffix != QLatin1String("rec") && suffix != QLatin1String("dat")) continue;
+        if (kind == RecordFolderCache::FileKind::Other) continue;
         if (entry.kind != Kind::File) {
             unread.push_back({relative(shownPath), "ふつうのファイルではありません"});
             continue;
         }
         found.append(FoundFile{shownPath, entry.size, QDateTime::fromSecsSinceEpoch(entry.modifiedSecsSinceEpoch),
-                               suffix == QLatin1String("dat"), path});
+                               kind == RecordFolderCache::FileKind::Copy, path});
     }
     for (const QByteArray &name : folders) {
         const QString shownName =
@@ -105,16 +97,15 @@ struct ReadResult {
     QString error;
 };
 
-ReadResult readFile(const QString &folder, const FoundFile &found) {
-    RecordFileSource source;
-    source.path = QDir(folder).relativeFilePath(found.path).toStdString();
-    source.className = RecordFolderScanner::classOf(folder, found.path).toStdString();
-    source.isCopy = found.isCopy;
-    const QDate date = found.modified.date();
-    source.modifiedDay =
+LocalMoment localMoment(const QDateTime &at) {
+    const QDate date = at.date();
+    return {
         std::chrono::sys_days{std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
-                              std::chrono::day{static_cast<unsigned>(date.day())}};
-    source.modifiedSeconds = found.modified.time().msecsSinceStartOfDay() / 1000;
+                              std::chrono::day{static_cast<unsigned>(date.day())}},
+        at.time().msecsSinceStartOfDay() / 1000};
+}
+
+ReadResult readFile(const RecordFileSource &source, const FoundFile &found) {
     QFile file;
     errno = 0;
     bool opened = false;
@@ -136,39 +127,22 @@ ReadResult readFile(const QString &folder, const FoundFile &found) {
 } // namespace
 
 QString RecordFolderScanner::classOf(const QString &folder, const QString &filePath) {
-    const QString relative = QDir(folder).relativeFilePath(filePath);
-    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
-    if (slash > 0) return relative.left(slash);
-    return QDir(folder).dirName();
+    return QString::fromStdString(RecordFolderCache::classOf(QDir(folder).dirName().toStdString(),
+                                                             QDir(folder).relativeFilePath(filePath).toStdString()));
 }
 
-Summary RecordFolderScanner::summarise(const SummaryOptions &options) {
-    if (missing_) {
-        Summary missing;
-        missing.folderMissing = true;
-        return missing;
-    }
-    Summary summary = builder_.build(files_, options);
-    summary.unreadFiles.insert(summary.unreadFiles.begin(), unread_.begin(), unread_.end());
-    return summary;
-}
+Summary RecordFolderScanner::summarise(const SummaryOptions &options) { return cache_.summarise(options); }
 
 Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &options) {
     const QString root = QDir(folder).absolutePath();
-    if (root != folder_) {
-        cache_.clear();
-        folder_ = root;
-    }
+    folder_ = root;
     folders_ = QStringList{root};
     filesByChange_.clear();
-    const std::size_t filesBefore = files_.size();
-    const std::size_t unreadBefore = unread_.size();
-    const bool missingBefore = missing_;
-    files_.clear();
-    unread_.clear();
-    missing_ = !QFileInfo(root).isDir();
-    changed_ = !missing_ || !missingBefore;
-    if (missing_) return summarise(options);
+    cache_.begin(root.toStdString(), QDir(root).dirName().toStdString());
+    if (!QFileInfo(root).isDir()) {
+        cache_.endMissing();
+        return summarise(options);
+    }
     std::vector<UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
     if (const QString problem = folderProblem(QFile::encodeName(root)); !problem.isEmpty())
@@ -188,64 +162,60 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
                 unread.push_back({relative(info.absoluteFilePath()), problem.toStdString()});
             continue;
         }
-        const QString suffix = info.suffix().toLower();
-        if (suffix != QLatin1String("rec") && suffix != QLatin1String("dat")) continue;
+        const auto kind = RecordFolderCache::kindOf(info.fileName().toStdString());
+        if (kind == RecordFolderCache::FileKind::Other) continue;
         if (!info.isFile()) {
             // Reading a FIFO would wait for ever; a device is no record.
             unread.push_back({relative(info.absoluteFilePath()),
                               info.exists() ? "ふつうのファイルではありません" : "リンク先のファイルがありません"});
             continue;
         }
-        found.append(
-            FoundFile{info.absoluteFilePath(), info.size(), info.lastModified(), suffix == QLatin1String("dat"), {}});
+        found.append(FoundFile{
+            info.absoluteFilePath(), info.size(), info.lastModified(), kind == RecordFolderCache::FileKind::Copy, {}});
     }
 
     for (const QString &listed : QStringList(folders_))
         findUnlistedNames(QFile::encodeName(listed), listed, false, found, unread, relative);
+    for (UnreadFile &file : unread) cache_.unread(std::move(file));
 
     if (betweenListingAndReading_) betweenListingAndReading_();
 
     // Read what is new or changed, on all cores.
-    QList<FoundFile> toRead;
-    QHash<QString, Cached> kept;
+    struct ToRead {
+        FoundFile file;
+        RecordFolderCache::Found entry;
+        RecordFileSource source;
+    };
+    QList<ToRead> toRead;
+    QHash<QString, QString> pathOf; // relative → as listed
     for (const FoundFile &f : found) {
-        const auto cached = cache_.constFind(f.path);
-        if (cached != cache_.constEnd() && cached->size == f.size && cached->modified == f.modified)
-            kept.insert(f.path, *cached);
-        else
-            toRead.append(f);
+        RecordFolderCache::Found entry{relative(f.path), f.size, f.modified.toMSecsSinceEpoch(),
+                                       localMoment(f.modified)};
+        pathOf.insert(QString::fromStdString(entry.path), f.path);
+        if (cache_.found(entry)) {
+            RecordFileSource source = cache_.sourceOf(entry);
+            toRead.append(ToRead{f, std::move(entry), std::move(source)});
+        }
     }
     const QList<ReadResult> read =
-        QtConcurrent::blockingMapped(toRead, [root](const FoundFile &f) { return readFile(root, f); });
+        QtConcurrent::blockingMapped(toRead, [](const ToRead &r) { return readFile(r.source, r.file); });
     for (qsizetype i = 0; i < toRead.size(); ++i) {
-        if (!read[i].parsed) {
-            unread.push_back({relative(toRead[i].path), read[i].error.toStdString()});
-            continue;
-        }
-        // A file read only in part is read again next time.
-        if (!read[i].parsed->readFailed)
-            kept.insert(toRead[i].path, Cached{toRead[i].size, toRead[i].modified, read[i].parsed});
+        if (read[i].parsed)
+            cache_.read(toRead[i].entry, read[i].parsed);
         else
-            kept.insert(toRead[i].path, Cached{-1, {}, read[i].parsed});
+            cache_.unread({toRead[i].entry.path, read[i].error.toStdString()});
     }
-    cache_ = std::move(kept);
+    cache_.end();
+    for (const std::string &path : cache_.filesByChange())
+        filesByChange_.append(pathOf.value(QString::fromStdString(path)));
 
-    std::sort(found.begin(), found.end(),
-              [](const FoundFile &a, const FoundFile &b) { return a.modified > b.modified; });
-    files_.reserve(static_cast<std::size_t>(found.size()));
-    for (const FoundFile &f : found) {
-        const auto cached = cache_.constFind(f.path);
-        if (cached == cache_.constEnd()) continue;
-        filesByChange_.append(f.path);
-        files_.push_back(cached->parsed);
-    }
-    unread_ = std::move(unread);
-    // The same files, none read again, the same ones unreadable: nothing new.
-    changed_ = !toRead.isEmpty() || files_.size() != filesBefore || unread_.size() != unreadBefore || missingBefore;
     Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read
     // is no whole folder.
-    if (!QFileInfo(root).isDir()) summary.folderMissing = missing_ = true;
+    if (!QFileInfo(root).isDir()) {
+        cache_.markGone();
+        summary.folderMissing = true;
+    }
     return summary;
 }
 

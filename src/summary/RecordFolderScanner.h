@@ -1,26 +1,23 @@
 #pragma once
 
-#include "figures/IncrementalSummaryBuilder.h"
-#include "figures/ParsedRecordFile.h"
+#include "figures/RecordFolderCache.h"
 #include "figures/Summary.h"
 #include "figures/SummaryOptions.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 namespace mirutana::summary {
 
 // Reads a folder and all its subfolders for record files (.REC) and copy
 // files (.dat), in any case, and sums them up. The files are read on all
 // cores, each line by line; a file unchanged since the last scan is not read
-// again, so following a folder during a lesson costs little. What cannot be
-// read (no rights, not a regular file, removed meanwhile, a failing medium)
-// is named in the summary's unread files; a folder that is gone is marked.
+// again (RecordFolderCache decides), so following a folder during a lesson
+// costs little. What cannot be read (no rights, not a regular file, removed
+// meanwhile, a failing medium) is named in the summary's unread files; a
+// folder that is gone is marked.
 class RecordFolderScanner {
 public:
     Summary scan(const QString &folder, const SummaryOptions &options = {});
@@ -34,7 +31,7 @@ public:
 
     // Whether the last scan found anything new, changed, removed or not
     // readable since the one before.
-    bool lastScanChanged() const { return changed_; }
+    bool lastScanChanged() const { return cache_.lastLookChanged(); }
     // The subfolders (and the folder) seen in the last scan.
     const QStringList &folders() const { return folders_; }
     // The record and copy files of the last scan, the most recently changed first.
@@ -45,23 +42,11 @@ public:
     static QString classOf(const QString &folder, const QString &filePath);
 
 private:
-    struct Cached {
-        qint64 size = 0;
-        QDateTime modified;
-        std::shared_ptr<const ParsedRecordFile> parsed;
-    };
-
     QString folder_;
     std::function<void()> betweenListingAndReading_;
-    QHash<QString, Cached> cache_;
+    RecordFolderCache cache_;
     QStringList folders_;
     QStringList filesByChange_;
-    // The last scan's files, in the order of filesByChange_, and what could not be read.
-    std::vector<std::shared_ptr<const ParsedRecordFile>> files_;
-    std::vector<UnreadFile> unread_;
-    bool missing_ = false;
-    IncrementalSummaryBuilder builder_;
-    bool changed_ = true;
 };
 
 } // namespace mirutana::summary

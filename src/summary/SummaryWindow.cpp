@@ -1,7 +1,6 @@
 #include "summary/SummaryWindow.h"
 
-#include "figures/FigureColumns.h"
-#include "figures/SummaryCalculator.h"
+#include "figures/SummaryTexts.h"
 #include "summary/ClassTreeModel.h"
 #include "summary/FiguresTable.h"
 #include "summary/LevelBarChart.h"
@@ -9,7 +8,6 @@
 #include "summary/ProgressLineChart.h"
 #include "summary/PupilSetsModel.h"
 #include "summary/QtText.h"
-#include "summary/SetTexts.h"
 #include "summary/StruggleTable.h"
 #include "summary/SummaryExporter.h"
 #include "summary/WindowPlacement.h"
@@ -41,15 +39,6 @@ constexpr int kMistakesTab = 4;
 template <typename Widget> Widget *named(Widget *widget, const char *name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-// What the written-form column counts, shown under the figures: the word
-// alone does not tell a teacher that 1.20 for 1.2 is meant.
-QString formNote() {
-    for (const FigureColumn &column : FigureColumns::all())
-        if (column.caption.find("書き方") != std::string::npos)
-            return QStringLiteral("%1: %2").arg(qs(column.caption).remove(QLatin1Char('\n')), qs(column.tip));
-    return {};
 }
 
 } // namespace
@@ -152,7 +141,7 @@ QWidget *SummaryWindow::makeTabs() {
     auto *figuresLayout = new QVBoxLayout(figuresPage);
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figures_ = named(new FiguresTable, "figures");
-    auto *note = named(new QLabel(formNote()), "figuresNote");
+    auto *note = named(new QLabel(qs(SummaryTexts::formNote())), "figuresNote");
     note->setWordWrap(true);
     figuresLayout->addWidget(figures_);
     figuresLayout->addWidget(note);
@@ -160,10 +149,7 @@ QWidget *SummaryWindow::makeTabs() {
 
     auto *strugglePage = new QWidget;
     auto *struggleLayout = new QVBoxLayout(strugglePage);
-    auto *struggleNote = new QLabel(
-        QStringLiteral("つまずいている児童: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童")
-            .arg(SummaryCalculator::kStruggleMinProblems)
-            .arg(static_cast<int>(SummaryCalculator::kStruggleFirstTryShare * 10)));
+    auto *struggleNote = new QLabel(qs(SummaryTexts::struggleNote()));
     struggleNote->setWordWrap(true);
     struggles_ = named(new StruggleTable, "struggles");
     struggleLayout->addWidget(struggleNote);

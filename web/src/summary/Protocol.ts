@@ -25,7 +25,10 @@ export type Source =
 
 // Page to worker.
 export type Request =
-  | { kind: "open"; source: Source; period: PeriodChoice }
+  // chooseToday (added by the reading side): as the desktop does, the
+  // period opens on today when the records have sets of today, else on all
+  // days; `period` is then not used.
+  | { kind: "open"; source: Source; period: PeriodChoice; chooseToday?: boolean }
   | { kind: "period"; period: PeriodChoice }
   | { kind: "rescan" } // the teacher's 読み直す
   | { kind: "pupil"; className: string; name: string; offset: number; count: number }

@@ -1,0 +1,127 @@
+// The calls the summary's reading worker makes into the figures. Texts come
+// back as UTF-8 in a buffer that lives until the next call that returns one.
+#include "summaryweb/PageByteSource.h"
+#include "summaryweb/SummarySession.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using mirutana::summary::LocalMoment;
+using mirutana::summary::SummarySession;
+
+SummarySession session;
+std::string result;
+
+const char *answer(std::string text) {
+    result = std::move(text);
+    return result.c_str();
+}
+
+LocalMoment moment(int day, int seconds) { return {std::chrono::sys_days{std::chrono::days{day}}, seconds}; }
+
+std::optional<std::chrono::sys_days> dayOf(const char *text) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    if (!text || std::sscanf(text, "%d-%u-%u", &y, &m, &d) != 3) return std::nullopt;
+    const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+    if (!ymd.ok()) return std::nullopt;
+    return std::chrono::sys_days{ymd};
+}
+
+} // namespace
+
+extern "C" {
+
+// kind: directory, private, files or zip; period: today, week, all or range.
+EMSCRIPTEN_KEEPALIVE void summary_open(const char *kind, const char *name, const char *period, const char *from,
+                                       const char *to, int chooseToday, int day, int seconds) {
+    session.open(SummarySession::sourceKind(kind), name, SummarySession::periodKind(period), dayOf(from), dayOf(to),
+                 chooseToday != 0, moment(day, seconds));
+}
+
+// Whether a file is a record or copy file, by its name.
+EMSCRIPTEN_KEEPALIVE int summary_isRecord(const char *path) {
+    return mirutana::summary::RecordFolderCache::kindOf(path) != mirutana::summary::RecordFolderCache::FileKind::Other;
+}
+
+// Paths, one a line: their one common first folder, or "".
+EMSCRIPTEN_KEEPALIVE const char *summary_commonFolder(const char *paths) {
+    std::vector<std::string> list;
+    std::istringstream lines(paths);
+    for (std::string line; std::getline(lines, line);) list.push_back(line);
+    return answer(SummarySession::commonFolder(list));
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_beginLook(int day, int seconds) { session.beginLook(moment(day, seconds)); }
+
+EMSCRIPTEN_KEEPALIVE int summary_found(const char *path, double size, double changedAt, int day, int seconds) {
+    return session.found(path, static_cast<long long>(size), static_cast<long long>(changedAt), moment(day, seconds));
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
+    try {
+        mirutana::summary::PageByteSource bytes;
+        session.read(path, bytes);
+    } catch (const std::exception &) {
+        session.unread(path, "読めませんでした");
+    }
+}
+
+// A file or folder that could not be read, by the browser's error name.
+EMSCRIPTEN_KEEPALIVE void summary_unread(const char *path, const char *errorName) {
+    session.unread(path, SummarySession::reasonOf(errorName));
+}
+
+EMSCRIPTEN_KEEPALIVE int summary_endLook(int folderMissing) { return session.endLook(folderMissing != 0) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int summary_toRead() { return session.toRead(); }
+
+EMSCRIPTEN_KEEPALIVE void summary_setPeriod(const char *period, const char *from, const char *to, int day,
+                                            int seconds) {
+    session.setPeriod(SummarySession::periodKind(period), dayOf(from), dayOf(to), moment(day, seconds));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *summary_view() { return answer(session.summaryView()); }
+
+EMSCRIPTEN_KEEPALIVE const char *summary_csv() { return answer(session.csv()); }
+
+EMSCRIPTEN_KEEPALIVE int summary_resultLength() { return static_cast<int>(result.size()); }
+
+EMSCRIPTEN_KEEPALIVE const char *summary_csvFileName() { return answer(session.csvFileName()); }
+
+EMSCRIPTEN_KEEPALIVE int summary_pupilStart(const char *className, const char *name, int offset, int count) {
+    return session.pupilStart(className, name, static_cast<std::size_t>(std::max(0, offset)),
+                              static_cast<std::size_t>(std::max(0, count)))
+               ? 1
+               : 0;
+}
+
+// The files of the bunch of sets read now, one a line.
+EMSCRIPTEN_KEEPALIVE const char *summary_pupilFiles() {
+    std::string lines;
+    for (const std::string &path : session.pupilFiles()) lines += path + "\n";
+    return answer(lines);
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_pupilRead(const char *path) {
+    try {
+        mirutana::summary::PageByteSource bytes;
+        session.pupilRead(path, bytes);
+    } catch (const std::exception &) {
+        session.pupilUnread(path);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_pupilUnread(const char *path) { session.pupilUnread(path); }
+
+EMSCRIPTEN_KEEPALIVE int summary_pupilNext() { return session.pupilNext() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE const char *summary_pupilView() { return answer(session.pupilView()); }
+
+} // extern "C"

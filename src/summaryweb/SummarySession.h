@@ -1,0 +1,116 @@
+#pragma once
+
+#include "figures/MistakeDigest.h"
+#include "figures/RecordFolderCache.h"
+#include "figures/SetDetail.h"
+#include "figures/Summary.h"
+#include "figures/SummaryOptions.h"
+#include "rules/ByteSource.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace mirutana::summary {
+
+// The page's summary of one source of records (a folder, this device's
+// storage, dropped files, a zip), as the desktop's window follows a folder:
+// the looks at it, the period, the figures as JSON views, the CSV, and a
+// pupil's sets read again with every answer as typed. The page lists and
+// opens the files; every rule and figure is here.
+class SummarySession {
+public:
+    enum class PeriodKind { Today, Week, All, Range };
+
+    // Where the records come from.
+    enum class SourceKind {
+        Directory, // a folder chosen, followed
+        Device,    // this device's own drill records ("records", "copies"), followed
+        Files,     // files dropped or chosen, with their paths
+        Zip,       // a zip of folders
+    };
+    // A new source. `name`: a folder's own name, a zip's file name, the
+    // common folder of a drop (commonFolder). `chooseToday`: the period
+    // opens on today when the records have sets of today, else on all days.
+    void open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<std::chrono::sys_days> from,
+              std::optional<std::chrono::sys_days> to, bool chooseToday, LocalMoment now);
+    static SourceKind sourceKind(const std::string &kind);
+    static PeriodKind periodKind(const std::string &kind);
+    // Why a file could not be read, in the teacher's words, from the
+    // browser's error name (NotFoundError, NotReadableError, …).
+    static std::string reasonOf(const std::string &errorName);
+    // The folder that a drop of paths stands for: their one common first
+    // folder, or "" when they do not share one (then the drop is the folder).
+    static std::string commonFolder(const std::vector<std::string> &paths);
+
+    // A look: begin, each file listed (1: read it, 0: unchanged, −1: no
+    // record file), read or unread, end.
+    void beginLook(LocalMoment now);
+    int found(const std::string &path, long long size, long long changedAt, LocalMoment modified);
+    void read(const std::string &path, ByteSource &bytes);
+    void unread(const std::string &path, const std::string &reason);
+    // Ends the look; true when the page has something new to show.
+    bool endLook(bool folderMissing);
+    int toRead() const { return cache_.toRead(); }
+
+    // Another period, counted from `now`'s day.
+    void setPeriod(PeriodKind period, std::optional<std::chrono::sys_days> from,
+                   std::optional<std::chrono::sys_days> to, LocalMoment now);
+
+    std::string summaryView() const;
+    std::string csv() const;
+    std::string csvFileName() const;
+
+    // A pupil's sets offset … offset + count − 1 with every answer, and the
+    // mistakes of all their sets: the files are asked for a bunch of sets at
+    // a time (pupilFiles), each read (pupilRead) or not (pupilUnread), then
+    // the next bunch (pupilNext) until none is left, then the view.
+    bool pupilStart(const std::string &className, const std::string &name, std::size_t offset, std::size_t count);
+    std::vector<std::string> pupilFiles() const;
+    void pupilRead(const std::string &path, ByteSource &bytes);
+    void pupilUnread(const std::string &path);
+    bool pupilNext(); // false when all are read
+    std::string pupilView() const;
+
+    // Sets held at once while a pupil's mistakes are counted.
+    static constexpr std::size_t kSetsAtOnce = 20000;
+
+private:
+    SummaryOptions options() const;
+    SummaryPeriod periodOf(PeriodKind kind, std::optional<std::chrono::sys_days> from,
+                           std::optional<std::chrono::sys_days> to) const;
+    bool changedSince(const Summary &read) const;
+
+    RecordFolderCache cache_;
+    std::string name_; // the folder's own name
+    bool classesBySubfolder_ = true;
+    bool following_ = false;
+    std::unordered_map<std::string, RecordFolderCache::Found> pending_;
+    SummaryPeriod period_;
+    bool periodChosen_ = true;
+    LocalMoment now_;
+    Summary summary_;
+    bool missing_ = false;
+    bool firstLook_ = true;
+    bool lastWasLook_ = true;
+    int readAt_ = -1;   // seconds of the day, −1 not yet
+    int lookedAt_ = -1; // the same
+
+    struct PupilReading {
+        PupilSummary pupil; // a copy: a look meanwhile replaces the summary
+        std::size_t offset = 0, count = 0;
+        std::size_t first = 0; // of the bunch read now
+        std::map<std::string, std::set<int>> starts;
+        std::map<std::string, std::map<int, SetDetail>> read;
+        std::vector<SetDetail> page;
+        MistakeDigest digest;
+        std::vector<std::string> unread;
+    };
+    std::optional<PupilReading> pupil_;
+    void pupilBunch();
+};
+
+} // namespace mirutana::summary

@@ -1,0 +1,451 @@
+// The summary page's reading worker: lists the records of a source (a
+// folder, this device's own storage, dropped files, a zip), hands each file's
+// bytes to the C++ summary core (mirutana_summary.mjs) a piece at a time,
+// and posts what the core makes of them. Which files are records, which
+// changed and are read again, their classes, every figure and every text
+// come from the core; here are only the browser's ways to the bytes.
+import { unzipSync, Unzip, UnzipInflate } from "fflate";
+import type { PeriodChoice, Reply, Request, Source } from "./Protocol";
+
+interface SummaryModule {
+  ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
+  UTF8ToString(pointer: number): string;
+  HEAPU8: Uint8Array;
+  // The core asks for a file's bytes from `offset`, at most `size`: an
+  // empty array at the end, null when they cannot be read.
+  readChunk?: (offset: number, size: number) => Uint8Array | null;
+}
+type CreateSummary = (options?: Record<string, unknown>) => Promise<SummaryModule>;
+
+// The pause between the end of one look at a followed source and the next.
+const LOOK_MS = 3000;
+// Progress is posted at most this often.
+const PROGRESS_MS = 100;
+
+// A file of the source: how to reach its bytes again.
+type Reach = () => Promise<Blob | Uint8Array>;
+interface Listed {
+  path: string;
+  size: number;
+  lastModified: number;
+  reach: Reach;
+  file?: Blob; // at hand from the listing
+}
+
+interface Scope {
+  postMessage(message: Reply, transfer?: Transferable[]): void;
+  onmessage: ((event: MessageEvent<Request>) => void) | null;
+}
+const scope = self as unknown as Scope;
+const post = (reply: Reply, transfer?: Transferable[]) => scope.postMessage(reply, transfer);
+
+type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
+const SyncReaderClass = (globalThis as unknown as { FileReaderSync?: new () => SyncReader }).FileReaderSync;
+
+let core: Promise<SummaryModule> | null = null;
+// Under node (the tests) the module's options come from the test: node's
+// fetch cannot read the .wasm beside it by path.
+const coreOptions = (globalThis as { mirutanaSummaryOptions?: Record<string, unknown> }).mirutanaSummaryOptions ?? {};
+function loadCore(): Promise<SummaryModule> {
+  core ??= (import(/* beside this file */ "./mirutana_summary.mjs" as string) as Promise<{ default: CreateSummary }>).then(
+    (m) => m.default(coreOptions),
+  );
+  return core;
+}
+
+// The local day (days since 1970-01-01) and time of day of a moment, in the
+// browser's time zone, as the core counts days.
+function localMoment(ms: number): [number, number] {
+  const d = new Date(ms);
+  const day = Math.round(Date.UTC(d.getFullYear(), d.getMonth(), d.getDate()) / 86400000);
+  return [day, d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds()];
+}
+
+function errorName(e: unknown): string {
+  return e instanceof DOMException || e instanceof Error ? e.name : "Error";
+}
+
+// Every call into the core runs one at a time, in the order asked.
+let queue: Promise<unknown> = Promise.resolve();
+function serial<T>(task: () => Promise<T>): Promise<T> {
+  const run = queue.then(task, task);
+  queue = run.catch(() => undefined);
+  return run;
+}
+
+class Reading {
+  private readonly files = new Map<string, Reach>();
+  private timer: ReturnType<typeof setTimeout> | null = null;
+  private stopped = false;
+  private zip: Uint8Array | null = null;
+  private zipBroken = false;
+  // A zip's entries by their path in the folder it stands for.
+  private readonly zipEntries = new Map<string, { name: string; size: number; mtime: number }>();
+  // The one folder a drop or a zip holds, "" when none.
+  private common = "";
+
+  constructor(
+    private readonly m: SummaryModule,
+    private readonly source: Source,
+  ) {}
+
+  private call<T = number>(name: string, types: string[], args: unknown[], returns: string | null = "number"): T {
+    return this.m.ccall(name, returns, types, args) as T;
+  }
+  private text(name: string, types: string[] = [], args: unknown[] = []): string {
+    return this.m.UTF8ToString(this.call<number>(name, types, args));
+  }
+
+  stop(): void {
+    this.stopped = true;
+    if (this.timer !== null) clearTimeout(this.timer);
+    this.zip = null;
+  }
+
+  // Opens the source in the core. A drop of one folder, or a zip of one,
+  // is that folder, as when it is unpacked and opened.
+  async open(period: PeriodChoice, chooseToday: boolean): Promise<void> {
+    let name = "";
+    const source = this.source;
+    if (source.kind === "directory") name = source.handle.name;
+    else if (source.kind === "files") {
+      this.common = this.text("summary_commonFolder", ["string"], [source.files.map((f) => f.path).join("\n")]);
+      name = this.common;
+    } else if (source.kind === "zip") {
+      this.zip = new Uint8Array(await source.file.arrayBuffer());
+      const entries: { name: string; size: number; mtime: number }[] = [];
+      try {
+        unzipSync(this.zip, {
+          filter: (info) => {
+            if (!info.name.endsWith("/")) entries.push({ name: info.name, size: info.originalSize, mtime: info.mtime.getTime() });
+            return false;
+          },
+        });
+      } catch {
+        this.zipBroken = true;
+      }
+      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.name).join("\n")]);
+      const strip = this.common === "" ? 0 : this.common.length + 1;
+      for (const e of entries) this.zipEntries.set(e.name.slice(strip), e);
+      name = this.common === "" ? source.file.name : this.common;
+    }
+    const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
+    const [day, seconds] = localMoment(Date.now());
+    this.call("summary_open", ["string", "string", "string", "string", "string", "number", "number", "number"], [
+      this.source.kind,
+      name,
+      period.kind,
+      from,
+      to,
+      chooseToday ? 1 : 0,
+      day,
+      seconds,
+    ], null);
+  }
+
+  // Looks at the source: lists it, reads what is new or changed, and posts
+  // the summary when there is something new to show.
+  async look(): Promise<void> {
+    if (this.timer !== null) clearTimeout(this.timer);
+    this.timer = null;
+    const [day, seconds] = localMoment(Date.now());
+    const listed: Listed[] = [];
+    const unread: { path: string; error: string }[] = [];
+    let missing = false;
+    try {
+      await this.list(listed, unread);
+    } catch (e) {
+      // The folder itself went, or is no longer permitted.
+      if (errorName(e) === "NotFoundError") missing = true;
+      else unread.push({ path: ".", error: errorName(e) });
+    }
+    if (this.stopped) return;
+    this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
+    for (const u of unread) this.call("summary_unread", ["string", "string"], [u.path, u.error], null);
+    const toRead: Listed[] = [];
+    this.files.clear();
+    for (const f of listed) {
+      this.files.set(f.path, f.reach);
+      const [fileDay, fileSeconds] = localMoment(f.lastModified);
+      const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
+        f.path,
+        f.size,
+        f.lastModified,
+        fileDay,
+        fileSeconds,
+      ]);
+      if (answer === 1) toRead.push(f);
+    }
+    const found = listed.length;
+    let done = found - toRead.length;
+    let shown = 0;
+    const progress = (force = false) => {
+      const t = performance.now();
+      if (force || t - shown >= PROGRESS_MS) {
+        shown = t;
+        post({ kind: "progress", read: done, found });
+      }
+    };
+    progress(true);
+    if (this.source.kind === "zip") {
+      this.readZipEntries(toRead, "summary_read", () => {
+        ++done;
+        progress();
+      });
+    } else {
+      for (const f of toRead) {
+        await this.readOne(f.path, f.file ?? null, f.reach, "summary_read", "summary_unread");
+        if (this.stopped) return;
+        ++done;
+        progress();
+      }
+    }
+    progress(true);
+    const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
+    if (changed) this.postSummary();
+    if (this.source.kind === "directory" || this.source.kind === "private")
+      this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
+  }
+
+  postSummary(): void {
+    post({ kind: "summary", view: JSON.parse(this.text("summary_view")) });
+  }
+
+  setPeriod(period: PeriodChoice): void {
+    const [day, seconds] = localMoment(Date.now());
+    const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
+    this.call("summary_setPeriod", ["string", "string", "string", "number", "number"], [period.kind, from, to, day, seconds], null);
+    this.postSummary();
+  }
+
+  csv(): void {
+    const pointer = this.call<number>("summary_csv", [], []);
+    const length = this.call<number>("summary_resultLength", [], []);
+    const bytes = this.m.HEAPU8.slice(pointer, pointer + length);
+    const fileName = this.text("summary_csvFileName");
+    post({ kind: "csv", bytes: bytes.buffer, fileName }, [bytes.buffer]);
+  }
+
+  // A pupil's sets with every answer as typed, read again from their files.
+  async pupil(className: string, name: string, offset: number, count: number): Promise<void> {
+    if (!this.call("summary_pupilStart", ["string", "string", "number", "number"], [className, name, offset, count])) {
+      post({ kind: "error", message: `${name} の記録が見つかりません` });
+      return;
+    }
+    for (;;) {
+      const paths = this.text("summary_pupilFiles").split("\n").filter((p) => p !== "");
+      if (this.source.kind === "zip") {
+        this.readZipEntries(
+          paths.map((path) => ({ path, size: 0, lastModified: 0, reach: async () => new Uint8Array() })),
+          "summary_pupilRead",
+          () => undefined,
+        );
+      } else {
+        for (const path of paths) {
+          const reach = this.files.get(path);
+          if (!reach) this.call("summary_pupilUnread", ["string"], [path], null);
+          else await this.readOne(path, null, reach, "summary_pupilRead", "summary_pupilUnread");
+        }
+      }
+      if (!this.call("summary_pupilNext", [], [])) break;
+    }
+    post({ kind: "pupil", view: JSON.parse(this.text("summary_pupilView")) });
+  }
+
+  // One file into the core, a piece at a time: `read` parses it; `failed`
+  // names it when it cannot even be opened.
+  private async readOne(path: string, atHand: Blob | null, reach: Reach, read: string, failed: string): Promise<void> {
+    let bytes: Blob | Uint8Array;
+    try {
+      bytes = atHand ?? (await reach());
+    } catch (e) {
+      this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
+      return;
+    }
+    let whole: Uint8Array | null = null;
+    if (!(bytes instanceof Uint8Array) && !SyncReaderClass) {
+      // No synchronous reader outside a worker: the file is read whole.
+      try {
+        whole = new Uint8Array(await bytes.arrayBuffer());
+      } catch (e) {
+        this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
+        return;
+      }
+    } else if (bytes instanceof Uint8Array) {
+      whole = bytes;
+    }
+    const blob = bytes;
+    const reader = whole === null ? new SyncReaderClass!() : null;
+    this.m.readChunk = (offset, size) => {
+      if (whole !== null) return whole.subarray(offset, offset + size);
+      return new Uint8Array(reader!.readAsArrayBuffer((blob as Blob).slice(offset, offset + size)));
+    };
+    try {
+      this.call(read, ["string"], [path], null);
+    } finally {
+      this.m.readChunk = undefined;
+    }
+  }
+
+  // The zip's entries named, each unpacked and read in turn, one at a time.
+  private readZipEntries(wanted: Listed[], read: string, each: () => void): void {
+    const zip = this.zip;
+    const strip = this.common === "" ? 0 : this.common.length + 1;
+    const names = new Set(wanted.map((f) => f.path));
+    const pathOf = (entryName: string) => entryName.slice(strip);
+    const failed = (path: string) =>
+      read === "summary_read"
+        ? this.call("summary_unread", ["string", "string"], [path, "ZipEntryError"], null)
+        : this.call("summary_pupilUnread", ["string"], [path], null);
+    if (zip === null) {
+      for (const path of names) failed(path);
+      return;
+    }
+    const seen = new Set<string>();
+    const unzip = new Unzip((entry) => {
+      const path = pathOf(entry.name);
+      if (entry.name.length < strip || !names.has(path) || seen.has(path)) return;
+      seen.add(path);
+      const chunks: Uint8Array[] = [];
+      let length = 0;
+      entry.ondata = (error, chunk, final) => {
+        if (error) {
+          failed(path);
+          each();
+          return;
+        }
+        chunks.push(chunk);
+        length += chunk.length;
+        if (!final) return;
+        const bytes = chunks.length === 1 ? chunks[0] : new Uint8Array(length);
+        if (chunks.length > 1) {
+          let at = 0;
+          for (const c of chunks) {
+            bytes.set(c, at);
+            at += c.length;
+          }
+        }
+        chunks.length = 0;
+        this.m.readChunk = (offset, size) => bytes.subarray(offset, offset + size);
+        try {
+          this.call(read, ["string"], [path], null);
+        } finally {
+          this.m.readChunk = undefined;
+        }
+        each();
+      };
+      try {
+        entry.start();
+      } catch {
+        failed(path);
+        each();
+      }
+    });
+    unzip.register(UnzipInflate);
+    try {
+      unzip.push(zip, true);
+    } catch {
+      // A zip cut short: what was not reached is not read.
+    }
+    for (const path of names) if (!seen.has(path)) failed(path);
+  }
+
+  // Every file of the source, with its size and time.
+  private async list(listed: Listed[], unread: { path: string; error: string }[]): Promise<void> {
+    const isRecord = (path: string) => this.call("summary_isRecord", ["string"], [path]) === 1;
+    const source = this.source;
+    if (source.kind === "directory") {
+      await this.walk(source.handle, "", listed, unread, isRecord, true);
+    } else if (source.kind === "private") {
+      const root = await navigator.storage.getDirectory();
+      for (const name of ["records", "copies"]) {
+        let folder: FileSystemDirectoryHandle;
+        try {
+          folder = await root.getDirectoryHandle(name);
+        } catch {
+          continue; // the drill has written none there yet
+        }
+        await this.walk(folder, name + "/", listed, unread, isRecord, false);
+      }
+    } else if (source.kind === "files") {
+      const strip = this.common === "" ? 0 : this.common.length + 1;
+      for (const { path, file } of source.files) {
+        const relative = path.slice(strip);
+        if (!isRecord(relative)) continue;
+        listed.push({ path: relative, size: file.size, lastModified: file.lastModified, reach: async () => file, file });
+      }
+    } else {
+      for (const [path, entry] of this.zipEntries) {
+        if (!isRecord(path)) continue;
+        listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
+      }
+      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipEntryError" });
+    }
+  }
+
+  private async walk(
+    folder: FileSystemDirectoryHandle,
+    prefix: string,
+    listed: Listed[],
+    unread: { path: string; error: string }[],
+    isRecord: (path: string) => boolean,
+    top: boolean,
+  ): Promise<void> {
+    const subfolders: [string, FileSystemDirectoryHandle][] = [];
+    try {
+      for await (const [name, entry] of folder as unknown as AsyncIterable<[string, FileSystemHandle]>) {
+        const path = prefix + name;
+        if (entry.kind === "directory") {
+          subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
+          continue;
+        }
+        if (!isRecord(path)) continue;
+        const handle = entry as FileSystemFileHandle;
+        try {
+          const file = await handle.getFile();
+          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
+        } catch (e) {
+          unread.push({ path, error: errorName(e) });
+        }
+      }
+    } catch (e) {
+      if (top) throw e;
+      unread.push({ path: prefix.slice(0, -1), error: errorName(e) });
+    }
+    for (const [path, handle] of subfolders) await this.walk(handle, path, listed, unread, isRecord, false);
+  }
+}
+
+let reading: Reading | null = null;
+
+async function handle(request: Request): Promise<void> {
+  if (request.kind === "open") {
+    reading?.stop();
+    const m = await loadCore();
+    reading = new Reading(m, request.source);
+    await reading.open(request.period, request.chooseToday ?? false);
+    await reading.look();
+    return;
+  }
+  if (reading === null) return;
+  switch (request.kind) {
+    case "period":
+      return reading.setPeriod(request.period);
+    case "rescan":
+      return reading.look();
+    case "pupil":
+      return reading.pupil(request.className, request.name, request.offset, request.count);
+    case "csv":
+      return reading.csv();
+  }
+}
+
+scope.onmessage = (event) => {
+  void serial(async () => {
+    try {
+      await handle(event.data);
+    } catch (e) {
+      post({ kind: "error", message: `読めませんでした: ${e instanceof Error ? e.message : String(e)}` });
+    }
+  });
+};
