@@ -29,16 +29,12 @@ export class DroppedRecords {
       // Files handed over without their place (no entries): each by its name.
       if (entries.length === 0)
         return files.length === 0 ? null : { source: { kind: "files", files: files.map((file) => ({ path: file.name, file })) }, refused: [] };
-      // One folder dropped is the folder opened; several are side by side.
-      const inside = entries.length === 1 && entries[0].isDirectory;
+      // Paths start with what was dropped: the summary core takes one
+      // folder dropped as the folder opened, several as side by side.
       const found: Found = [];
       const refused: string[] = [];
       for (const entry of entries) await DroppedRecords.walk(entry, found, refused);
-      const relative = (path: string) => (inside ? path.split("/").slice(1).join("/") : path);
-      return {
-        source: { kind: "files", files: found.map((f) => ({ ...f, path: relative(f.path) })) },
-        refused: refused.map(relative),
-      };
+      return { source: { kind: "files", files: found }, refused };
     })();
   }
 
@@ -60,11 +56,10 @@ export class DroppedRecords {
   }
 
   // The files of a folder chosen with <input webkitdirectory>: their paths
-  // start with the chosen folder's name, which is the folder opened.
+  // start with the chosen folder's name, the folder opened.
   static fromFolderInput(list: FileList): Source | null {
     if (list.length === 0) return null;
-    const files = [...list].map((file) => ({ path: (file.webkitRelativePath || file.name).split("/").slice(1).join("/") || file.name, file }));
-    return { kind: "files", files };
+    return { kind: "files", files: [...list].map((file) => ({ path: file.webkitRelativePath || file.name, file })) };
   }
 
   static folderName(list: FileList): string {

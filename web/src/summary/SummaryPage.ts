@@ -16,7 +16,7 @@ import { UnreadList } from "./UnreadList";
 
 // The reading worker, bundled beside this page: it lists and reads the
 // records and answers with every figure and text shown here.
-const READING_WORKER = "summary_worker.js";
+const READING_WORKER = "summary-worker.js";
 
 type PupilAsk = { purpose: "sets" | "print"; key: string };
 
@@ -141,7 +141,8 @@ export class SummaryPage {
     this.showOpener(false);
     this.period.set("all");
     this.showProgress(0, 0);
-    this.send({ kind: "open", source: opened.source, period: { kind: "all" } });
+    // As the desktop does: records with work of today open on today.
+    this.send({ kind: "open", source: opened.source, period: { kind: "all" }, chooseToday: true });
   }
 
   private choosePeriod(period: PeriodChoice): void {
@@ -185,14 +186,11 @@ export class SummaryPage {
 
   private showSummary(summary: SummaryView): void {
     this.summary = summary;
-    // As the desktop does: a folder with work of today opens on today.
     if (this.firstSummary) {
       this.firstSummary = false;
       this.showOpener(false);
-      if (summary.newestDay !== null && summary.newestDay === summary.today && summary.period.from === null) {
-        this.period.set("today");
-        this.choosePeriod({ kind: "today" });
-      }
+      const today = summary.period.from === summary.today && summary.period.to === summary.today;
+      this.period.set(today ? "today" : "all");
     }
     this.main.hidden = false;
     document.body.classList.add("has-summary");
