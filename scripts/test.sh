@@ -20,6 +20,8 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 bash "$root/scripts/build-web.sh"
 NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web/wasm" -j"$jobs" --target rules_tests_wasm
 node "$root/build-web/wasm/src/web/rules_tests_wasm.js"
+# The summary page's CSV is compared with the desktop program's, built above.
+export MIRUTANA_DESKTOP_BUILD="$root/build"
 (cd "$root/web" && node --test tests/)
 
 clang="$(command -v clang++-14 || command -v clang++)"

@@ -2,6 +2,9 @@
 // The worker lists and reads the record files and asks the C++ summary core
 // (WebAssembly) for every figure and text below; the page only shows them.
 // Dates are local days written "2026-06-15"; shares are 0..1.
+// The worker is the site's summary-worker.js, a module worker:
+//   new Worker("summary-worker.js", { type: "module" })
+// Fields marked "added" came with the reading side, beside the ones agreed.
 
 export type PeriodChoice =
   | { kind: "today" }
@@ -46,6 +49,7 @@ export interface FigureColumnView {
   caption: string; // "\n" where a narrow heading breaks
   tip: string;
   firstTryShare: boolean; // the column where a struggling pupil is marked
+  width: number; // added: its share of a printed page's width, as the desktop's PDF
 }
 
 // A pupil's or a class's figures at one level (level 0: all levels).
@@ -97,6 +101,9 @@ export interface StruggleRow {
   medianSeconds: string;
   decimalPointErrors: number;
   names: string[];
+  pupilsText: string; // added: "28人"
+  strugglingText: string; // added: "3人"
+  namesText: string; // added: the names with "、" between them, as the desktop's table
 }
 
 export interface WorkingView {
@@ -111,6 +118,7 @@ export interface PupilView {
   firstTryShare: string; // all levels, "" without problems
   struggling: boolean;
   working: WorkingView | null;
+  levelRuns: string; // added: the levels worked, "1,3〜10", as the desktop's list of pupils
   keyFigures: string; // the line of key figures under the title
   levels: LevelRow[]; // the levels worked, then all levels (0) last
   sets: number; // sets in the list (PupilDetailView pages through them)
@@ -124,6 +132,7 @@ export interface ClassView {
   pupils: number[]; // indices into SummaryView.pupils
   firstTryShare: string;
   working: number; // pupils working now
+  workingText: string; // added: "3人", "" when none, as the desktop's class tree
   keyFigures: string;
   levels: LevelRow[];
   struggle: StruggleRow[]; // most pupils struggling first
@@ -136,7 +145,8 @@ export interface SummaryView {
   status: string; // what was read and when it was looked at
   warn: boolean; // the status tells of something wrong
   following: boolean; // looked at again every few seconds
-  period: { label: string; from: string | null; to: string | null };
+  // added: choice, which of the page's four the period is (for its chooser)
+  period: { label: string; from: string | null; to: string | null; choice: PeriodChoice["kind"] };
   today: string;
   newestDay: string | null;
   complete: boolean; // false: the figures lack unread files or a folder that went
@@ -148,6 +158,7 @@ export interface SummaryView {
   linesOutsideSets: number;
   unreadableLines: number;
   struggleNote: string; // what a struggling pupil is
+  formNote: string; // added: what the written-form column counts, under the figures table
   columns: FigureColumnView[];
   everyone: ClassView;
   classes: ClassView[];
@@ -173,11 +184,12 @@ export interface ProblemView {
 
 export interface SetView {
   date: string;
-  dateText: string; // as the list shows it
+  dateText: string; // as the list shows it, "6/15"
   start: string; // "9:05"
   level: number;
   levelLabel: string;
-  result: string; // "○3△1×0", "いま解いています", …
+  result: string; // "いま解いています", "終えた", "途中で終わった"
+  marks: string; // added: "○3△1×0", the desktop's column beside the result
   working: boolean;
   finished: boolean;
   source: string; // the file, relative to the folder
@@ -188,7 +200,9 @@ export interface SetView {
 export interface MistakeGroupView {
   caption: string;
   count: number;
-  examples: { date: string; problem: string; rightAnswer: string; typed: string }[];
+  countText: string; // added: "3回"
+  // added: dateText, the date as the desktop shows it ("6/15")
+  examples: { date: string; dateText: string; problem: string; rightAnswer: string; typed: string }[];
 }
 
 export interface PupilDetailView {
@@ -197,5 +211,14 @@ export interface PupilDetailView {
   total: number; // sets in the list
   offset: number;
   sets: SetView[]; // newest first, from offset
-  mistakes: { title: string; total: number; groups: MistakeGroupView[] };
+  // added: note ("まちがえた答えはありません。" when none), the files not read
+  // again and the line that names them ("" when all were read)
+  mistakes: {
+    title: string;
+    total: number;
+    groups: MistakeGroupView[];
+    note: string;
+    unread: string[];
+    unreadNote: string;
+  };
 }

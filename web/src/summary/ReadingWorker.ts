@@ -145,7 +145,8 @@ class Reading {
 
   // Looks at the source: lists it, reads what is new or changed, and posts
   // the summary when there is something new to show.
-  async look(): Promise<void> {
+  // `always`: the teacher asked, and sees when it was looked at even when nothing changed.
+  async look(always = false): Promise<void> {
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     const [day, seconds] = localMoment(Date.now());
@@ -202,7 +203,7 @@ class Reading {
     }
     progress(true);
     const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
-    if (changed) this.postSummary();
+    if (changed || always) this.postSummary();
     if (this.source.kind === "directory" || this.source.kind === "private")
       this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
   }
@@ -432,7 +433,7 @@ async function handle(request: Request): Promise<void> {
     case "period":
       return reading.setPeriod(request.period);
     case "rescan":
-      return reading.look();
+      return reading.look(true);
     case "pupil":
       return reading.pupil(request.className, request.name, request.offset, request.count);
     case "csv":

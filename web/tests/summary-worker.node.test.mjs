@@ -1,0 +1,203 @@
+// The summary's reading worker under node, as built for the site: the same
+// generated folder gives the desktop's CSV byte for byte, whether it comes
+// as dropped files or as a zip; a followed folder reads again only what
+// changed, shows a line appended, lists a file that cannot be read, and
+// tells when the folder goes.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { appendFile, mkdtemp, readFile, readdir, rm, stat, utimes } from "node:fs/promises";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { zipSync } from "fflate";
+import { classFolders, writeFolder } from "./class-folders.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
+// The desktop's build (scripts/test.sh builds it first): its mirutana-summary
+// writes the CSV the page's must equal.
+const desktopBuild = process.env.MIRUTANA_DESKTOP_BUILD;
+
+// The worker's messages, as the page receives them.
+const replies = [];
+let waiting = null;
+globalThis.require = createRequire(import.meta.url);
+globalThis.__dirname = site;
+globalThis.mirutanaSummaryOptions = { wasmBinary: await readFile(path.join(site, "mirutana_summary.wasm")) };
+globalThis.self = {
+  postMessage(message) {
+    replies.push(message);
+    if (waiting && waiting.accepts(message)) {
+      const { resolve } = waiting;
+      waiting = null;
+      resolve(message);
+    }
+  },
+};
+await import(path.join(site, "summary-worker.js"));
+
+// Sends a request and waits for the reply of that kind.
+function ask(request, kind) {
+  const reply = new Promise((resolve) => {
+    waiting = { accepts: (m) => m.kind === kind || m.kind === "error", resolve };
+  });
+  replies.length = 0;
+  self.onmessage({ data: request });
+  return reply.then((m) => {
+    assert.notEqual(m.kind, "error", m.message);
+    return m;
+  });
+}
+
+async function filesOf(folder, prefix) {
+  const found = [];
+  const walk = async (dir) => {
+    for (const entry of await readdir(dir, { withFileTypes: true })) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) await walk(full);
+      else found.push(full);
+    }
+  };
+  await walk(folder);
+  return Promise.all(
+    found.map(async (full) => ({
+      path: prefix + path.relative(folder, full).split(path.sep).join("/"),
+      file: new File([await readFile(full)], path.basename(full), { lastModified: (await stat(full)).mtimeMs }),
+    })),
+  );
+}
+
+// A folder of the disk as the browser's directory handle: listed anew at
+// each look; `unreadable` files fail as a file another program holds does,
+// and a folder taken away fails as a folder that went.
+function directoryHandle(folder, unreadable = new Set()) {
+  const make = (dir, name, top) => ({
+    kind: "directory",
+    name,
+    async *[Symbol.asyncIterator]() {
+      let entries;
+      try {
+        entries = await readdir(dir, { withFileTypes: true });
+      } catch {
+        throw new DOMException("gone", "NotFoundError");
+      }
+      for (const entry of entries) {
+        const full = path.join(dir, entry.name);
+        if (entry.isDirectory()) yield [entry.name, make(full, entry.name, false)];
+        else
+          yield [
+            entry.name,
+            {
+              kind: "file",
+              name: entry.name,
+              async getFile() {
+                if (unreadable.has(path.relative(folder, full).split(path.sep).join("/")))
+                  throw new DOMException("held", "NotReadableError");
+                const s = await stat(full);
+                return new File([await readFile(full)], entry.name, { lastModified: s.mtimeMs });
+              },
+            },
+          ];
+      }
+    },
+  });
+  return make(folder, path.basename(folder), true);
+}
+
+const decode = (buffer) => new TextDecoder().decode(buffer);
+
+test("the page's CSV of a generated folder is the desktop's, byte for byte, from files and from a zip", async (t) => {
+  const temp = await mkdtemp(path.join(os.tmpdir(), "summary-csv-"));
+  t.after(() => rm(temp, { recursive: true, force: true }));
+  const folder = path.join(temp, "2026年度");
+  const generated = classFolders();
+  await writeFolder(folder, generated);
+
+  const dropped = await ask({ kind: "open", source: { kind: "files", files: await filesOf(folder, "2026年度/") }, period: { kind: "all" } }, "summary");
+  const view = dropped.view;
+  assert.equal(view.sourceName, "2026年度");
+  assert.deepEqual(view.classes.map((c) => c.name), ["5年1組", "5年2組"]);
+  assert.ok(view.complete, JSON.stringify(view.unreadFiles));
+  assert.ok(view.copyFiles >= 4 && view.duplicateSets > 0);
+  // Names are the pupils' own text, whatever they hold.
+  const names = view.pupils.map((p) => p.name);
+  for (const name of ["<img src=x onerror=alert(1)>", 'o\'neil, "j"', "back\\slash", "=SUM(A1)", "0012"])
+    assert.ok(names.includes(name), name);
+  const page = await ask({ kind: "csv" }, "csv");
+  assert.equal(page.fileName, "2026年度_まとめ.csv");
+
+  const zip = zipSync(
+    Object.fromEntries(generated.map((f) => [`2026年度/${f.path}`, [new Uint8Array(f.bytes), { mtime: new Date(f.modified) }]])),
+  );
+  await ask({ kind: "open", source: { kind: "zip", file: new File([zip], "2026年度.zip") }, period: { kind: "all" } }, "summary");
+  const zipped = await ask({ kind: "csv" }, "csv");
+  assert.deepEqual(new Uint8Array(zipped.bytes), new Uint8Array(page.bytes));
+
+  if (!desktopBuild) return t.skip("MIRUTANA_DESKTOP_BUILD is not set: no desktop program to compare with");
+  const program = path.join(desktopBuild, "src/summary/mirutana-summary");
+  const out = path.join(temp, "desktop.csv");
+  await promisify(execFile)(program, ["--csv", out, folder], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const desktop = await readFile(out);
+  if (!desktop.equals(Buffer.from(page.bytes))) assert.equal(decode(page.bytes), decode(desktop));
+  assert.ok(desktop.equals(Buffer.from(page.bytes)));
+});
+
+test("a followed folder: only what changed is read again, an appended line shows, an unreadable file is listed, a folder that goes is told", async (t) => {
+  const temp = await mkdtemp(path.join(os.tmpdir(), "summary-follow-"));
+  t.after(() => rm(temp, { recursive: true, force: true }));
+  const folder = path.join(temp, "4年1組");
+  await writeFolder(folder, classFolders({ pupils: 4, days: 2 }));
+  const unreadable = new Set();
+  const first = await ask({ kind: "open", source: { kind: "directory", handle: directoryHandle(folder, unreadable) }, period: { kind: "all" } }, "summary");
+  assert.ok(first.view.following);
+  const problems = first.view.everyone.levels.at(-1).values;
+  const found = replies.find((m) => m.kind === "progress");
+  assert.equal(found.read, 0);
+
+  // A pupil answers one more problem.
+  const file = (await readdir(path.join(folder, "5年1組"))).find((f) => f.startsWith("さくら_") && f.endsWith(".REC"));
+  const full = path.join(folder, "5年1組", file);
+  await appendFile(full, Buffer.from("レベル02,'スタート','15:00:00'\r\n'0.2 X 4 = ','0.8',○,6,6'\r\n", "utf8"));
+  const later = new Date(2026, 5, 9, 15, 1, 0);
+  await utimes(full, later, later);
+  const appended = await ask({ kind: "rescan" }, "summary");
+  const progress = replies.filter((m) => m.kind === "progress");
+  // Every file but the one changed was counted read before the reading began.
+  assert.equal(progress[0].read, progress[0].found - 1);
+  assert.notDeepEqual(appended.view.everyone.levels.at(-1).values, problems);
+  const sakura = appended.view.pupils.find((p) => p.className === "5年1組" && p.name === "さくら");
+  assert.ok(sakura.levels.some((l) => l.level === 2));
+
+  // A file another program holds is named with its reason, and the figures say they lack it.
+  unreadable.add(`5年1組/${file}`);
+  const held = await ask({ kind: "rescan" }, "summary");
+  assert.equal(held.view.complete, false);
+  assert.deepEqual(held.view.unreadFiles.map((u) => u.path), [`5年1組/${file}`]);
+  assert.match(held.view.unreadFiles[0].reason, /読めませんでした/);
+  assert.ok(held.view.partNote !== "");
+
+  // The folder goes: the last figures stay, marked.
+  await rm(folder, { recursive: true });
+  const gone = await ask({ kind: "rescan" }, "summary");
+  assert.match(gone.view.status, /フォルダが見つかりません/);
+  assert.equal(gone.view.complete, false);
+  assert.ok(gone.view.pupils.length > 0);
+
+  // The pupil's sets with the answers as typed come from the files.
+  unreadable.clear();
+  await writeFolder(folder, classFolders({ pupils: 4, days: 2 }));
+  const back = await ask({ kind: "rescan" }, "summary");
+  assert.ok(back.view.complete);
+  const pupil = back.view.pupils.find((p) => p.name === "<img src=x onerror=alert(1)>");
+  const detail = await ask({ kind: "pupil", className: pupil.className, name: pupil.name, offset: 0, count: 50 }, "pupil");
+  assert.equal(detail.view.total, pupil.sets);
+  assert.ok(detail.view.sets.every((s) => s.problems.length > 0));
+  assert.ok(detail.view.sets.flatMap((s) => s.problems).some((p) => p.attempts.some((a) => !a.right && a.mistake !== "")));
+
+  // Another source ends the following.
+  await ask({ kind: "open", source: { kind: "files", files: [] }, period: { kind: "all" } }, "summary");
+});
