@@ -12,7 +12,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { chromium } from "playwright-core";
 import { serve } from "../serve.mjs";
-import { classFolder, recordBytes, recordLines, writeFolder } from "./class-folder.mjs";
+import { classFolders, writeFolder } from "./class-folders.mjs";
 
 const run = promisify(execFile);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -20,15 +20,8 @@ const root = path.resolve(here, "../..");
 const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
 
 const MARKUP = "<img src=x onerror=alert(1)>";
-const CLASSES = { "5年1組": ["あおい", "いつき", MARKUP, "えいた"], "5年2組": ["かい", "きょう", "くるみ"] };
-const PUPILS = Object.entries(CLASSES).flatMap(([c, names]) => names.map((name) => ({ className: c, name })));
-// The days before today, so that the page opens on every day's records.
-const DAYS = [6, 5, 3, 2, 1].map((back) => {
-  const d = new Date();
-  d.setHours(12, 0, 0, 0);
-  d.setDate(d.getDate() - back);
-  return d;
-});
+// One more problem answered, as the drill appends it to a pupil's file.
+const ANOTHER_PROBLEM = Buffer.from("レベル02,'スタート','15:00:00'\r\n'0.2 X 4 = ','0.8',○,6,6'\r\n", "utf8");
 
 let server;
 let browser;
@@ -64,9 +57,11 @@ async function open({ viewport = { width: 1366, height: 768 }, hasTouch = false,
   return { context, page, problems };
 }
 
-async function writeClassFolder(name, extra = {}) {
+// Two generated classes (names a page or a spreadsheet could take for
+// something else among them) written to a folder of the test's own.
+async function writeClassFolder(name, size = { pupils: 4, days: 3 }) {
   const folder = path.join(folders, name);
-  const files = { ...classFolder({ classes: CLASSES, days: DAYS }), ...extra };
+  const files = classFolders(size);
   await writeFolder(folder, files);
   return { path: folder, files };
 }
@@ -74,8 +69,8 @@ async function writeClassFolder(name, extra = {}) {
 // A pupil's newest set in the generated files, each problem's attempts as
 // the page writes them out: "12 × → 1.2 ○".
 function newestSetAsTyped(files, className, pupil) {
-  const newest = Object.keys(files).filter((f) => f.startsWith(`${className}/${pupil}_`)).pop();
-  const lines = new TextDecoder("shift_jis").decode(files[newest]).split("\r\n");
+  const newest = files.filter((f) => f.path.startsWith(`${className}/${pupil}_`)).pop();
+  const lines = newest.bytes.toString("utf8").split("\r\n");
   const start = lines.findLastIndex((l) => l.includes("'スタート'"));
   const problems = [];
   let attempts = [];
@@ -117,12 +112,12 @@ function parseCsv(bytes) {
 }
 const nameOf = (cell) => cell.replace(/^="(.*)"$/s, "$1").replace(/^'/, "");
 
+// The desktop program, where its build is given (scripts/test.sh builds it).
 async function desktopSummary() {
   const build = process.env.MIRUTANA_DESKTOP_BUILD;
   if (!build) return null;
-  for (const candidate of [build, path.join(build, "mirutana-summary"), path.join(build, "src/summary/mirutana-summary")])
-    if (await access(candidate).then(() => candidate.endsWith("mirutana-summary")).catch(() => false)) return candidate;
-  return null;
+  const program = path.join(build, "src/summary/mirutana-summary");
+  return (await access(program).then(() => true, () => false)) ? program : null;
 }
 
 async function downloadCsv(page) {
@@ -137,11 +132,6 @@ describe("the teacher's summary in Chromium", () => {
     await page.setInputFiles(".folder-input input", folder.path);
     await summaryShown(page);
 
-    // Every pupil in the list by name, the markup one as text.
-    const listed = await page.locator(".class-list .row.depth2 .name").allTextContents();
-    assert.deepEqual(listed.sort(), PUPILS.map((p) => p.name).sort());
-    assert.equal(await page.locator("img").count(), 0);
-
     // The table's all-level cells are the CSV's, pupil by pupil.
     const csv = await downloadCsv(page);
     assert.match(csv.name, /\.csv$/);
@@ -150,11 +140,18 @@ describe("the teacher's summary in Chromium", () => {
     assert.ok(totals.length > 0, "the CSV has columns of all levels");
     const shown = await tableRows(page, ".detail .figures");
     const csvTotals = rows.filter((r) => r[2] === "全レベル");
-    assert.equal(csvTotals.length, PUPILS.length);
+    assert.equal(shown.length, csvTotals.length);
+
+    // Every pupil in the list by name, the markup one as text.
+    const listed = await page.locator(".class-list .row.depth2 .name").allTextContents();
+    assert.deepEqual(listed.sort(), csvTotals.map((r) => nameOf(r[1])).sort());
+    assert.ok(listed.includes(MARKUP));
+    assert.equal(await page.locator("img").count(), 0);
+
     for (const r of csvTotals) {
       const row = shown.find((cells) => cells[0] === nameOf(r[1]) && cells[1] === nameOf(r[0]));
       assert.ok(row, `${nameOf(r[1])} is in the table`);
-      assert.deepEqual(row.slice(2), totals.map((i) => r[i]), `${nameOf(r[1])}'s figures`);
+      assert.deepEqual(row.slice(-totals.length), totals.map((i) => r[i]), `${nameOf(r[1])}'s figures`);
     }
 
     // The same bytes as the desktop program writes for the folder.
@@ -166,7 +163,7 @@ describe("the teacher's summary in Chromium", () => {
     }
 
     // A pupil's newest set opens into every answer as it was typed.
-    const pupil = CLASSES["5年1組"][0];
+    const pupil = MARKUP;
     await page.locator(".class-list .row.depth2", { hasText: pupil }).click();
     await page.getByRole("tab", { name: /セットと答え/ }).click();
     await page.locator(".sets .set-opener").first().click();
@@ -179,9 +176,12 @@ describe("the teacher's summary in Chromium", () => {
 
   test("this device's own records are followed: a set appended while the page is open shows within ten seconds", async () => {
     const { context, page, problems } = await open({ viewport: { width: 1280, height: 800 }, hasTouch: true });
-    const files = classFolder({ classes: { "5年1組": ["あおい", "いつき"] }, days: DAYS });
     // The drill keeps its records flat in the browser's private storage.
-    const own = Object.fromEntries(Object.entries(files).map(([p, bytes]) => [p.split("/").pop(), [...bytes]]));
+    const own = Object.fromEntries(
+      classFolders({ pupils: 3, days: 2 })
+        .filter((f) => /^5年1組\/[^/]*\.REC$/.test(f.path))
+        .map((f) => [f.path.split("/").pop(), [...f.bytes]]),
+    );
     await page.evaluate(async (own) => {
       const records = await (await navigator.storage.getDirectory()).getDirectoryHandle("records", { create: true });
       for (const [name, bytes] of Object.entries(own)) {
@@ -197,12 +197,11 @@ describe("the teacher's summary in Chromium", () => {
       const row = (await tableRows(page, ".detail .figures")).find((cells) => cells[0] === name);
       return Number(row?.[column]);
     };
-    const before = await problemsOf("いつき");
+    const before = await problemsOf("さくら");
     assert.ok(before > 0);
 
-    // いつき signs in again and finishes a set of five problems.
-    const newest = Object.keys(own).filter((n) => n.startsWith("いつき_")).pop();
-    const set = recordLines("いつき", 15 * 3600, [3], () => 0.3).slice(1);
+    // さくら starts a set and answers its first problem.
+    const newest = Object.keys(own).filter((n) => n.startsWith("さくら_")).pop();
     await page.evaluate(
       async ([name, bytes]) => {
         const records = await (await navigator.storage.getDirectory()).getDirectoryHandle("records");
@@ -212,11 +211,11 @@ describe("the teacher's summary in Chromium", () => {
         await w.write(new Uint8Array(bytes));
         await w.close();
       },
-      [newest, [...recordBytes(set)]],
+      [newest, [...ANOTHER_PROBLEM]],
     );
     const shownBy = Date.now() + 10_000;
-    while ((await problemsOf("いつき")) !== before + 5 && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
-    assert.equal(await problemsOf("いつき"), before + 5);
+    while ((await problemsOf("さくら")) !== before + 1 && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
+    assert.equal(await problemsOf("さくら"), before + 1);
 
     await context.close();
     assert.deepEqual(problems, []);
@@ -225,7 +224,7 @@ describe("the teacher's summary in Chromium", () => {
   test("a dropped record file that cannot be read is listed among the unread, and the summary says it is partial", async () => {
     const { files } = await writeClassFolder("dropped");
     const folder = path.join(folders, "dropped", "5年2組");
-    const names = Object.keys(files).filter((f) => f.startsWith("5年2組/")).map((f) => f.split("/")[1]);
+    const names = files.filter((f) => /^5年2組\/[^/]*\.REC$/.test(f.path)).map((f) => f.path.split("/")[1]);
     const { context, page, problems } = await open();
     // The teacher drags files from a stick; one changes (a pupil's drill
     // writes to it) before the page reads it, so the browser refuses it.
@@ -239,7 +238,7 @@ describe("the teacher's summary in Chromium", () => {
     });
     await page.setInputFiles("#dragged", names.map((n) => path.join(folder, n)));
     const changed = names[0];
-    await appendFile(path.join(folder, changed), recordBytes(recordLines("かい", 16 * 3600, [2], () => 0.5).slice(1)));
+    await appendFile(path.join(folder, changed), ANOTHER_PROBLEM);
     await page.evaluate(() => {
       const data = new DataTransfer();
       for (const file of document.getElementById("dragged").files) data.items.add(file);
@@ -262,6 +261,18 @@ describe("the teacher's summary in Chromium", () => {
     await page.setInputFiles(".folder-input input", folder.path);
     await summaryShown(page);
     const captions = await page.locator(".detail .figures th").allTextContents();
+    // The classes as the list shows them, each with its pupils.
+    const classes = await page.locator(".class-list .row").evaluateAll((rows) => {
+      const found = [];
+      for (const row of rows) {
+        const name = row.querySelector(".name").textContent;
+        if (row.classList.contains("depth1")) found.push({ title: name, names: [] });
+        else if (row.classList.contains("depth2")) found.at(-1).names.push(name);
+      }
+      return found;
+    });
+    const names = classes.flatMap((c) => c.names);
+    assert.ok(names.includes(MARKUP));
     await page.getByRole("button", { name: "印刷・PDF" }).click();
     await page.waitForSelector("body.printed");
     const pdf = path.join(folders, "report.pdf");
@@ -269,19 +280,18 @@ describe("the teacher's summary in Chromium", () => {
 
     const { stdout: info } = await run("pdfinfo", [pdf]);
     const pages = Number(/Pages:\s+(\d+)/.exec(info)[1]);
-    assert.ok(pages >= Object.keys(CLASSES).length + PUPILS.length, `${pages} pages`);
+    assert.ok(pages >= classes.length + names.length, `${pages} pages`);
     const { stdout } = await run("pdftotext", ["-raw", "-enc", "UTF-8", pdf, "-"]);
     const text = stdout.replace(/\s+/g, "");
-    for (const { name } of PUPILS) assert.ok(text.includes(name.replace(/\s+/g, "")), `${name} is in the PDF`);
+    for (const name of names) assert.ok(text.includes(name.replace(/\s+/g, "")), `${name} is in the PDF`);
     for (const caption of captions) assert.ok(text.includes(caption.replace(/\s+/g, "")), `${caption} is in the PDF`);
     // Each class's page comes first, then a page for each of its pupils,
     // each headed by the name (pdftotext ends each page with a form feed).
     const starts = stdout.split("\f").map((p) => p.trim().split("\n")[0].trim());
-    for (const [className, names] of Object.entries(CLASSES)) {
-      const classPage = starts.findIndex((s) => s.startsWith(className));
-      assert.ok(classPage >= 0, `${className} has a page`);
-      for (const name of names) assert.ok(starts.findIndex((s) => s.startsWith(name)) > classPage, `${name} has a page after the class's`);
-    }
+    const expected = classes.flatMap((c) => [c.title, ...c.names]);
+    let next = 0;
+    for (const start of starts) if (next < expected.length && start.startsWith(expected[next])) ++next;
+    assert.equal(expected[next], undefined, `pages in order: ${JSON.stringify(starts)}`);
 
     await context.close();
     assert.deepEqual(problems, []);

@@ -37,7 +37,7 @@ export class ClassList {
     this.list.replaceChildren();
     this.rows = [];
     const group = (c: ClassView, selection: Selection, depth: number) =>
-      this.row(selection, depth, c.title, c.firstTryShare, false, c.working > 0 ? `${c.working}人` : "", false);
+      this.row(selection, depth, c.title, c.firstTryShare, false, c.workingText, false);
     group(summary.everyone, { kind: "all" }, 0);
     for (const c of summary.classes) {
       group(c, { kind: "class", className: c.name }, 1);

@@ -7,12 +7,12 @@ import { SortableTable, type TableColumn, type TableRow } from "./SortableTable"
 export class FiguresTableView {
   private readonly table: SortableTable;
 
-  constructor(parent: HTMLElement) {
-    this.table = new SortableTable(parent, "figures");
+  constructor(parent: HTMLElement, paper = false) {
+    this.table = new SortableTable(parent, "figures", paper);
   }
 
   private figureColumns(summary: SummaryView): TableColumn[] {
-    return summary.columns.map((c) => ({ caption: c.caption, tip: c.tip, numeric: true }));
+    return summary.columns.map((c) => ({ caption: c.caption, tip: c.tip, numeric: true, width: c.width }));
   }
 
   private marks(summary: SummaryView, struggling: boolean): boolean[] {
@@ -21,17 +21,18 @@ export class FiguresTableView {
 
   showPupils(summary: SummaryView, pupils: PupilView[]): void {
     const columns: TableColumn[] = [
-      { caption: "名前", className: "name" },
-      { caption: "クラス", className: "name" },
+      { caption: "名前", className: "name", width: 14 },
+      { caption: "クラス", className: "name", width: 9 },
+      { caption: "取り組んだ\nレベル", tip: "セットをしたレベル", className: "runs", width: 8 },
       ...this.figureColumns(summary),
     ];
     const rows: TableRow[] = pupils.map((pupil) => {
       const all = pupil.levels.find((l) => l.level === 0);
       const cells = all?.cells ?? summary.columns.map(() => "");
       return {
-        cells: [pupil.name, pupil.className, ...cells],
-        values: [pupil.name, pupil.className, ...(all?.values ?? summary.columns.map(() => -1))],
-        marked: [false, false, ...this.marks(summary, all?.struggling ?? false)],
+        cells: [pupil.name, pupil.className, pupil.levelRuns, ...cells],
+        values: [pupil.name, pupil.className, pupil.levelRuns, ...(all?.values ?? summary.columns.map(() => -1))],
+        marked: [false, false, false, ...this.marks(summary, all?.struggling ?? false)],
         className: "pupil-row",
       };
     });
@@ -40,7 +41,7 @@ export class FiguresTableView {
   }
 
   showLevels(summary: SummaryView, pupil: PupilView): void {
-    const columns: TableColumn[] = [{ caption: "レベル", className: "name" }, ...this.figureColumns(summary)];
+    const columns: TableColumn[] = [{ caption: "レベル", className: "name", width: 9 }, ...this.figureColumns(summary)];
     const rows: TableRow[] = pupil.levels.map((level) => ({
       cells: [level.label, ...level.cells],
       values: [level.level === 0 ? 99 : level.level, ...level.values],

@@ -15,19 +15,20 @@ export class MistakesView {
     this.box.replaceChildren();
     const m = detail.mistakes;
     element("h3", "", this.box, m.title);
-    if (m.total === 0) element("p", "", this.box, "まちがえた答えはありません。");
+    if (m.note) element("p", "", this.box, m.note);
     for (const group of m.groups) {
       const p = element("p", "group", this.box);
       element("b", "", p, group.caption);
-      p.append(`　${group.count}回`);
+      p.append(`　${group.countText}`);
       if (group.examples.length === 0) continue;
       const list = element("ul", "", this.box);
       for (const e of group.examples) {
-        const li = element("li", "", list, `${e.date}　${e.problem} = `);
+        const li = element("li", "", list, `${e.dateText}　${e.problem} = `);
         element("b", "", li, e.rightAnswer);
         li.append(" のところ ");
         element("b", "typed", li, e.typed);
       }
     }
+    if (m.unreadNote) element("p", "warn", this.box, m.unreadNote);
   }
 }

@@ -61,8 +61,8 @@ export class PeriodChooser {
     if (!this.to.value) this.to.value = summary.period.to ?? fallback;
   }
 
-  set(kind: "today" | "all"): void {
+  set(kind: PeriodChoice["kind"]): void {
     this.select.value = kind;
-    this.range.hidden = true;
+    this.range.hidden = kind !== "range";
   }
 }

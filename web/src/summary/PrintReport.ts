@@ -39,7 +39,7 @@ export class PrintReport {
   private classPage(summary: SummaryView, group: ClassView): void {
     const page = element("section", "print-page class-page", this.box);
     this.head(page, summary, group.title, summary.period.label, group.keyFigures);
-    new FiguresTableView(page).showPupils(
+    new FiguresTableView(page, true).showPupils(
       summary,
       group.pupils.map((i) => summary.pupils[i]),
     );
@@ -62,19 +62,20 @@ export class PrintReport {
     const pupil = summary.pupils[index];
     const page = element("section", "print-page pupil-page", this.box);
     this.head(page, summary, pupil.name, pupil.className, pupil.keyFigures);
-    new FiguresTableView(page).showLevels(summary, pupil);
+    new FiguresTableView(page, true).showLevels(summary, pupil);
     const detail = mistakes.get(`${pupil.className}/${pupil.name}`);
     if (detail) {
       const section = element("section", "print-section mistakes", page);
       element("h3", "", section, detail.mistakes.title);
-      if (detail.mistakes.total === 0) element("p", "", section, "まちがえた答えはありません。");
+      if (detail.mistakes.note) element("p", "", section, detail.mistakes.note);
       for (const g of detail.mistakes.groups) {
         const p = element("p", "group", section);
         element("b", "", p, g.caption);
-        p.append(`　${g.count}回`);
+        p.append(`　${g.countText}`);
         const list = element("ul", "", section);
-        for (const e of g.examples) element("li", "", list, `${e.date}　${e.problem} = ${e.rightAnswer} のところ ${e.typed}`);
+        for (const e of g.examples) element("li", "", list, `${e.dateText}　${e.problem} = ${e.rightAnswer} のところ ${e.typed}`);
       }
+      if (detail.mistakes.unreadNote) element("p", "print-warning", section, detail.mistakes.unreadNote);
     }
     this.chartRow(page, pupil.levelBars.length > 0, (row) => {
       const level = new LevelChart(row, "level-chart", { width: 440, height: 250 });

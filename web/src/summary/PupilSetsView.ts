@@ -62,9 +62,8 @@ export class PupilSetsView {
     opener.type = "button";
     opener.textContent = `${set.dateText} ${set.start}`;
     element("td", "", tr, set.levelLabel);
-    const status = set.working ? "いま解いています" : set.finished ? "終えた" : "途中で終わった";
-    element("td", set.working ? "working" : "", tr, status);
-    element("td", "", tr, set.result === status ? "" : set.result);
+    element("td", set.working ? "working" : "", tr, set.result);
+    element("td", "", tr, set.marks);
     element("td", "", tr);
     if (set.fromCopy) tr.title = `写しファイル: ${set.source}`;
     else tr.title = set.source;

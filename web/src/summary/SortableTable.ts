@@ -5,6 +5,7 @@ export interface TableColumn {
   tip?: string;
   numeric?: boolean;
   className?: string;
+  width?: number; // its share of the width, on paper
 }
 
 export interface TableRow {
@@ -28,7 +29,11 @@ export class SortableTable {
   private ascending = true;
   private hidden = new Set<number>();
 
-  constructor(parent: HTMLElement, className: string) {
+  constructor(
+    parent: HTMLElement,
+    className: string,
+    private readonly paper = false,
+  ) {
     this.table = element("table", `sortable ${className}`, parent);
     this.head = element("thead", "", this.table);
     this.body = element("tbody", "", this.table);
@@ -47,10 +52,14 @@ export class SortableTable {
   private drawHead(): void {
     this.head.replaceChildren();
     const tr = element("tr", "", this.head);
+    const shown = this.columns.filter((_, i) => !this.hidden.has(i));
+    const widths = shown.reduce((sum, c) => sum + (c.width ?? 0), 0);
     this.columns.forEach((column, i) => {
       if (this.hidden.has(i)) return;
       const th = element("th", column.className ?? "", tr);
       th.scope = "col";
+      // On paper every column has its share of the page, so none is cut off.
+      if (this.paper && column.width && widths > 0) th.style.width = `${(100 * column.width) / widths}%`;
       const button = element("button", "sort", th);
       button.type = "button";
       for (const [n, part] of column.caption.split("\n").entries()) {

@@ -46,6 +46,7 @@ export class SummaryPage {
   private readonly figures: FiguresTableView;
   private readonly struggles: StruggleTableView;
   private readonly struggleNote = element("p", "note", null);
+  private readonly formNote = element("p", "note", null);
   private readonly unread: UnreadList;
   private readonly sets: PupilSetsView;
   private readonly mistakesView: MistakesView;
@@ -79,6 +80,7 @@ export class SummaryPage {
     this.tabs = new Tabs(detail);
     const figuresPanel = element("div", "", detail);
     this.figures = new FiguresTableView(element("div", "table-box", figuresPanel));
+    figuresPanel.append(this.formNote);
     const strugglePanel = element("div", "", detail);
     strugglePanel.append(this.struggleNote);
     this.struggles = new StruggleTableView(element("div", "table-box", strugglePanel));
@@ -189,8 +191,7 @@ export class SummaryPage {
     if (this.firstSummary) {
       this.firstSummary = false;
       this.showOpener(false);
-      const today = summary.period.from === summary.today && summary.period.to === summary.today;
-      this.period.set(today ? "today" : "all");
+      this.period.set(summary.period.choice);
     }
     this.main.hidden = false;
     document.body.classList.add("has-summary");
@@ -209,6 +210,7 @@ export class SummaryPage {
     this.tabs.caption(this.tabIndex.unread, UnreadList.caption(summary));
     this.tabs.visible(this.tabIndex.unread, UnreadList.anything(summary));
     this.struggleNote.textContent = summary.struggleNote;
+    this.formNote.textContent = summary.formNote;
     this.showSelection();
   }
 
