@@ -45,6 +45,8 @@ export class ChartBox {
     config.options = {
       ...config.options,
       animation: false,
+      // Room for a point at 100 % and the last day's, drawn whole.
+      layout: { padding: { top: 8, right: 8 } },
       responsive: this.size === null,
       maintainAspectRatio: false,
       devicePixelRatio: this.size === null ? undefined : 2,

@@ -7,6 +7,7 @@ import { same, type Selection } from "./Selection";
 // their level and how the set is going, and per class how many work.
 export class ClassList {
   private readonly list: HTMLElement;
+  private readonly head: HTMLElement;
   private rows: { selection: Selection; button: HTMLButtonElement }[] = [];
 
   constructor(
@@ -15,18 +16,19 @@ export class ClassList {
   ) {
     const box = element("nav", "class-list", parent);
     box.setAttribute("aria-label", "クラスと児童");
-    const head = element("div", "row head", box);
-    element("span", "name", head, "クラスと児童");
-    element("span", "share", head, "○の割合");
-    element("span", "now", head, "いま");
     this.list = element("div", "rows", box);
+    this.head = element("div", "row head", null);
+    element("span", "name", this.head, "クラスと児童");
+    element("span", "share", this.head, "○の割合");
+    element("span", "now", this.head, "いま");
+    this.list.append(this.head);
   }
 
   private row(selection: Selection, depth: number, name: string, share: string, red: boolean, now: string, working: boolean) {
     const button = element("button", `row depth${depth}`, this.list);
     button.type = "button";
     if (working) button.classList.add("working");
-    element("span", "name", button, name);
+    element("span", "name", button, name).title = name;
     element("span", `share${red ? " struggling" : ""}`, button, share);
     element("span", "now", button, now);
     button.addEventListener("click", () => this.choose(selection));
@@ -34,7 +36,7 @@ export class ClassList {
   }
 
   show(summary: SummaryView, chosen: Selection): void {
-    this.list.replaceChildren();
+    this.list.replaceChildren(this.head);
     this.rows = [];
     const group = (c: ClassView, selection: Selection, depth: number) =>
       this.row(selection, depth, c.title, c.firstTryShare, false, c.workingText, false);

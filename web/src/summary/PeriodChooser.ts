@@ -38,6 +38,7 @@ export class PeriodChooser {
     this.from.setAttribute("aria-label", "から");
     this.to.setAttribute("aria-label", "まで");
     this.range.hidden = true;
+    this.select.disabled = true; // until records are open
     this.select.addEventListener("change", () => this.send());
   }
 
@@ -56,6 +57,7 @@ export class PeriodChooser {
   // The period the summary covers, shown back; a range starts from the
   // newest day with records.
   show(summary: SummaryView): void {
+    this.select.disabled = false;
     const fallback = summary.newestDay ?? summary.today;
     if (!this.from.value) this.from.value = summary.period.from ?? fallback;
     if (!this.to.value) this.to.value = summary.period.to ?? fallback;

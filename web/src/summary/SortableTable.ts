@@ -1,5 +1,8 @@
 import { element } from "../Controls";
 
+const segmenter = typeof Intl.Segmenter === "function" ? new Intl.Segmenter("ja", { granularity: "word" }) : null;
+const words = (text: string) => (segmenter ? [...segmenter.segment(text)].map((s) => s.segment) : [text]);
+
 export interface TableColumn {
   caption: string; // "\n" where a narrow heading breaks
   tip?: string;
@@ -62,9 +65,14 @@ export class SortableTable {
       if (this.paper && column.width && widths > 0) th.style.width = `${(100 * column.width) / widths}%`;
       const button = element("button", "sort", th);
       button.type = "button";
+      // A narrow heading breaks where its caption says, and else only
+      // between words, never inside one.
       for (const [n, part] of column.caption.split("\n").entries()) {
         if (n > 0) element("br", "", button);
-        button.append(part);
+        for (const [w, word] of words(part).entries()) {
+          if (w > 0) element("wbr", "", button);
+          button.append(word);
+        }
       }
       if (column.tip) th.title = column.tip;
       if (i === this.sortColumn) th.setAttribute("aria-sort", this.ascending ? "ascending" : "descending");
@@ -98,7 +106,8 @@ export class SortableTable {
       row.cells.forEach((text, i) => {
         if (this.hidden.has(i)) return;
         const column = this.columns[i];
-        const td = element("td", column?.numeric ? "number" : "", tr, text);
+        const td = element("td", column?.numeric ? "number" : column?.className ?? "", tr, text);
+        if (!column?.numeric) td.title = text;
         if (row.marked?.[i]) td.classList.add("marked");
       });
       rows.appendChild(tr);
