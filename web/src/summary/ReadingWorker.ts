@@ -275,8 +275,23 @@ class Reading {
     } else if (bytes instanceof Uint8Array) {
       whole = bytes;
     }
-    const blob = bytes;
     const reader = whole === null ? new SyncReaderClass!() : null;
+    if (reader !== null && atHand !== null) {
+      // A file written to since it was listed (a pupil's line meanwhile)
+      // can no longer be read through the listing's File: it is reached
+      // again. Its new size shows as a change at the next look.
+      try {
+        reader.readAsArrayBuffer((bytes as Blob).slice(0, 1));
+      } catch {
+        try {
+          bytes = await reach();
+        } catch (e) {
+          this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
+          return;
+        }
+      }
+    }
+    const blob = bytes;
     this.m.readChunk = (offset, size) => {
       if (whole !== null) return whole.subarray(offset, offset + size);
       return new Uint8Array(reader!.readAsArrayBuffer((blob as Blob).slice(offset, offset + size)));
