@@ -73,6 +73,9 @@ EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
     }
 }
 
+// A zip entry's name, its bytes read as the desktop reads a file's name.
+EMSCRIPTEN_KEEPALIVE const char *summary_zipName(const char *name) { return answer(SummarySession::zipName(name)); }
+
 // A file or folder that could not be read, by the browser's error name.
 EMSCRIPTEN_KEEPALIVE void summary_unread(const char *path, const char *errorName) {
     session.unread(path, SummarySession::reasonOf(errorName));

@@ -9,6 +9,8 @@
 #include "figures/SummaryCalculator.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
+#include "rules/Utf8.h"
+#include "rules/Windows31J.h"
 #include "summaryweb/JsonWriter.h"
 
 #include <algorithm>
@@ -200,7 +202,20 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
         return "読めませんでした（ほかで書きかえられたか、記録のある場所に届きません）";
     if (errorName == "TypeMismatchError") return "ふつうのファイルではありません";
     if (errorName == "ZipEntryError") return "zip の中のこのファイルは、こわれているか、開けない形です";
+    if (errorName == "ZipError") return "zip として読めませんでした（こわれているか、zip ではありません）";
     return "読めませんでした";
+}
+
+std::string SummarySession::zipName(const std::string &name) {
+    const auto characters = Utf8::decode(name);
+    if (!characters) return name;
+    std::string bytes;
+    for (const char32_t c : *characters) {
+        if (c > 0xFF) return name;
+        bytes += static_cast<char>(static_cast<unsigned char>(c));
+    }
+    if (Utf8::decode(bytes)) return bytes;
+    return Windows31J::decode(bytes);
 }
 
 void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<sys_days> from,

@@ -42,6 +42,12 @@ public:
     // Why a file could not be read, in the teacher's words, from the
     // browser's error name (NotFoundError, NotReadableError, …).
     static std::string reasonOf(const std::string &errorName);
+    // A zip entry's name as the zip reader gives it without the zip's UTF-8
+    // mark: each byte as one character (U+0000–U+00FF). Its bytes are read
+    // as UTF-8 where they are that, else as Windows-31J (a zip made on a
+    // Japanese Windows), as the desktop reads such names in a folder. A name
+    // with a character beyond U+00FF was read as UTF-8 already.
+    static std::string zipName(const std::string &name);
     // The folder that a drop of paths stands for: their one common first
     // folder, or "" when they do not share one (then the drop is the folder).
     static std::string commonFolder(const std::vector<std::string> &paths);

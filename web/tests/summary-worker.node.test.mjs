@@ -201,3 +201,18 @@ test("a followed folder: only what changed is read again, an appended line shows
   // Another source ends the following.
   await ask({ kind: "open", source: { kind: "files", files: [] }, period: { kind: "all" } }, "summary");
 });
+
+test("a zip made on a Japanese Windows names its files in Windows-31J, as the desktop reads such names", async () => {
+  const { default: createSummary } = await import(path.join(site, "mirutana_summary.mjs"));
+  const core = await createSummary(globalThis.mirutanaSummaryOptions);
+  const name = (raw) => core.UTF8ToString(core.ccall("summary_zipName", "number", ["string"], [raw]));
+  // The zip reader gives an unmarked name's bytes one character each.
+  const bytes = (b) => String.fromCharCode(...b);
+  const cases = [
+    [bytes([0x82, 0xb3, 0x82, 0xad, 0x82, 0xe7]) + "_0615_0905.REC", "さくら_0615_0905.REC"], // Windows-31J
+    [bytes(Buffer.from("5年1組/ゆい.dat", "utf8")), "5年1組/ゆい.dat"], // UTF-8 without the mark
+    ["5年1組/ゆい.dat", "5年1組/ゆい.dat"], // marked UTF-8, read as such already
+    ["plain.REC", "plain.REC"],
+  ];
+  for (const [raw, expected] of cases) assert.equal(name(raw), expected);
+});

@@ -81,6 +81,8 @@ class Reading {
   private zipBroken = false;
   // A zip's entries by their path in the folder it stands for.
   private readonly zipEntries = new Map<string, { name: string; size: number; mtime: number }>();
+  // The entries' names as the zip reader gives them → their paths.
+  private readonly zipPaths = new Map<string, string>();
   // The one folder a drop or a zip holds, "" when none.
   private common = "";
 
@@ -113,20 +115,29 @@ class Reading {
       name = this.common;
     } else if (source.kind === "zip") {
       this.zip = new Uint8Array(await source.file.arrayBuffer());
-      const entries: { name: string; size: number; mtime: number }[] = [];
+      const entries: { name: string; path: string; size: number; mtime: number }[] = [];
       try {
         unzipSync(this.zip, {
           filter: (info) => {
-            if (!info.name.endsWith("/")) entries.push({ name: info.name, size: info.originalSize, mtime: info.mtime.getTime() });
+            if (!info.name.endsWith("/"))
+              entries.push({
+                name: info.name,
+                path: this.text("summary_zipName", ["string"], [info.name]),
+                size: info.originalSize,
+                mtime: info.mtime.getTime(),
+              });
             return false;
           },
         });
       } catch {
         this.zipBroken = true;
       }
-      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.name).join("\n")]);
+      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.path).join("\n")]);
       const strip = this.common === "" ? 0 : this.common.length + 1;
-      for (const e of entries) this.zipEntries.set(e.name.slice(strip), e);
+      for (const e of entries) {
+        this.zipEntries.set(e.path.slice(strip), e);
+        this.zipPaths.set(e.name, e.path.slice(strip));
+      }
       name = this.common === "" ? source.file.name : this.common;
     }
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
@@ -306,9 +317,7 @@ class Reading {
   // The zip's entries named, each unpacked and read in turn, one at a time.
   private readZipEntries(wanted: Listed[], read: string, each: () => void): void {
     const zip = this.zip;
-    const strip = this.common === "" ? 0 : this.common.length + 1;
     const names = new Set(wanted.map((f) => f.path));
-    const pathOf = (entryName: string) => entryName.slice(strip);
     const failed = (path: string) =>
       read === "summary_read"
         ? this.call("summary_unread", ["string", "string"], [path, "ZipEntryError"], null)
@@ -319,8 +328,8 @@ class Reading {
     }
     const seen = new Set<string>();
     const unzip = new Unzip((entry) => {
-      const path = pathOf(entry.name);
-      if (entry.name.length < strip || !names.has(path) || seen.has(path)) return;
+      const path = this.zipPaths.get(entry.name);
+      if (path === undefined || !names.has(path) || seen.has(path)) return;
       seen.add(path);
       const chunks: Uint8Array[] = [];
       let length = 0;
@@ -395,7 +404,7 @@ class Reading {
         if (!isRecord(path)) continue;
         listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
       }
-      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipEntryError" });
+      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipError" });
     }
   }
 
