@@ -92,6 +92,8 @@ EMSCRIPTEN_KEEPALIVE void summary_setPeriod(const char *period, const char *from
 
 EMSCRIPTEN_KEEPALIVE const char *summary_view() { return answer(session.summaryView()); }
 
+EMSCRIPTEN_KEEPALIVE const char *summary_status() { return answer(session.statusView()); }
+
 EMSCRIPTEN_KEEPALIVE const char *summary_csv() { return answer(session.csv()); }
 
 EMSCRIPTEN_KEEPALIVE int summary_resultLength() { return static_cast<int>(result.size()); }

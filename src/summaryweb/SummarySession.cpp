@@ -356,17 +356,28 @@ void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, 
     summary_ = cache_.summarise(options());
 }
 
-std::string SummarySession::summaryView() const {
-    const Summary &s = summary_;
-    JsonWriter json;
-    json.beginObject().field("sourceName", name_);
+std::string SummarySession::status(bool &warn) const {
     SummaryTexts::Look look;
     look.folder = name_;
     look.readAt = readAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(readAt_);
     look.lookedAt = !following_ || lookedAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(lookedAt_);
     look.missing = missing_;
+    return SummaryTexts::folderStatus(summary_, look, warn);
+}
+
+std::string SummarySession::statusView() const {
     bool warn = false;
-    json.field("status", SummaryTexts::folderStatus(s, look, warn)).field("warn", warn);
+    JsonWriter json;
+    json.beginObject().field("status", status(warn)).field("warn", warn).endObject();
+    return json.take();
+}
+
+std::string SummarySession::summaryView() const {
+    const Summary &s = summary_;
+    JsonWriter json;
+    json.beginObject().field("sourceName", name_);
+    bool warn = false;
+    json.field("status", status(warn)).field("warn", warn);
     json.field("following", following_);
     json.key("period").beginObject().field("label", FigureText::period(s.period));
     dateOrNull(json, "from", s.period.from);

@@ -67,6 +67,9 @@ public:
                    std::optional<std::chrono::sys_days> to, LocalMoment now);
 
     std::string summaryView() const;
+    // The status line alone, {"status", "warn"}, after a look that brought
+    // nothing new: when the source was last looked at.
+    std::string statusView() const;
     std::string csv() const;
     std::string csvFileName() const;
 
@@ -89,6 +92,7 @@ private:
     SummaryPeriod periodOf(PeriodKind kind, std::optional<std::chrono::sys_days> from,
                            std::optional<std::chrono::sys_days> to) const;
     bool changedSince(const Summary &read) const;
+    std::string status(bool &warn) const;
 
     RecordFolderCache cache_;
     std::string name_; // the folder's own name

@@ -41,6 +41,9 @@ export type Request =
 export type Reply =
   | { kind: "progress"; read: number; found: number } // files read out of files found
   | { kind: "summary"; view: SummaryView }
+  // added: after a look at a followed source that brought nothing new, the
+  // status line alone (it tells when the source was last looked at)
+  | { kind: "status"; status: string; warn: boolean }
   | { kind: "pupil"; view: PupilDetailView }
   | { kind: "csv"; bytes: ArrayBuffer; fileName: string }
   | { kind: "error"; message: string };

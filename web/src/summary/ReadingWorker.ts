@@ -158,6 +158,7 @@ class Reading {
   // the summary when there is something new to show.
   // `always`: the teacher asked, and sees when it was looked at even when nothing changed.
   async look(always = false): Promise<void> {
+    if (this.stopped) return;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     const [day, seconds] = localMoment(Date.now());
@@ -215,6 +216,7 @@ class Reading {
     progress(true);
     const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
     if (changed || always) this.postSummary();
+    else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
     if (this.source.kind === "directory" || this.source.kind === "private")
       this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
   }
