@@ -185,6 +185,7 @@ SummarySession::SourceKind SummarySession::sourceKind(const std::string &kind) {
     if (kind == "directory") return SourceKind::Directory;
     if (kind == "private") return SourceKind::Device;
     if (kind == "zip") return SourceKind::Zip;
+    if (kind == "deviceZip") return SourceKind::DeviceZip;
     return SourceKind::Files;
 }
 
@@ -223,6 +224,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     now_ = now;
     switch (kind) {
     case SourceKind::Zip:
+    case SourceKind::DeviceZip:
         // Unpacked, a zip is a folder of its name without ".zip".
         name_ = endsWithZip(name) ? name.substr(0, name.size() - 4) : name;
         break;
@@ -234,7 +236,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     }
     // The device's own storage keeps its record and copy files in folders
     // of their own, which are no classes.
-    classesBySubfolder_ = kind != SourceKind::Device;
+    classesBySubfolder_ = kind != SourceKind::Device && kind != SourceKind::DeviceZip;
     following_ = kind == SourceKind::Directory || kind == SourceKind::Device;
     pending_.clear();
     summary_ = Summary{};
@@ -260,6 +262,13 @@ std::string SummarySession::commonFolder(const std::vector<std::string> &paths) 
             return {};
     }
     return common;
+}
+
+bool SummarySession::isDeviceExport(const std::vector<std::string> &paths) {
+    if (paths.empty()) return false;
+    for (const std::string &path : paths)
+        if (!path.starts_with("records/") && !path.starts_with("copies/")) return false;
+    return true;
 }
 
 SummaryPeriod SummarySession::periodOf(PeriodKind kind, std::optional<sys_days> from,

@@ -31,6 +31,7 @@ public:
         Device,    // this device's own drill records ("records", "copies"), followed
         Files,     // files dropped or chosen, with their paths
         Zip,       // a zip of folders
+        DeviceZip, // a zip of a device's own records, as the drill exports them
     };
     // A new source. `name`: a folder's own name, a zip's file name, the
     // common folder of a drop (commonFolder). `chooseToday`: the period
@@ -51,6 +52,10 @@ public:
     // The folder that a drop of paths stands for: their one common first
     // folder, or "" when they do not share one (then the drop is the folder).
     static std::string commonFolder(const std::vector<std::string> &paths);
+    // Whether a zip's paths are those of the drill's export of a device's
+    // records: "records/…" and "copies/…" alone. Such a zip is one pupil's
+    // or one device's records, of the class its name tells, not two classes.
+    static bool isDeviceExport(const std::vector<std::string> &paths);
 
     // A look: begin, each file listed (1: read it, 0: unchanged, −1: no
     // record file), read or unread, end.

@@ -216,3 +216,23 @@ test("a zip made on a Japanese Windows names its files in Windows-31J, as the de
   ];
   for (const [raw, expected] of cases) assert.equal(name(raw), expected);
 });
+
+test("a device's exported zip (records and copies) is one class, named as the zip is", async () => {
+  const files = classFolders({ pupils: 6, days: 3 })
+    .filter((f) => f.path.startsWith("5年1組/") && !f.path.endsWith(".txt"))
+    .map((f) => ({ ...f, name: f.path.split("/").at(-1) }));
+  const exported = zipSync(
+    Object.fromEntries(
+      files.map((f) => [`${f.name.toLowerCase().endsWith(".dat") ? "copies" : "records"}/${f.name}`, [new Uint8Array(f.bytes), { mtime: new Date(f.modified) }]]),
+    ),
+  );
+  const zipped = await ask({ kind: "open", source: { kind: "zip", file: new File([exported], "5年1組.zip") }, period: { kind: "all" } }, "summary");
+  assert.deepEqual(zipped.view.classes.map((c) => c.name), ["5年1組"]);
+  assert.ok(zipped.view.copyFiles > 0 && zipped.view.complete);
+  const fromZip = await ask({ kind: "csv" }, "csv");
+  // The same files in one folder of the class's name.
+  const dropped = files.map((f) => ({ path: `5年1組/${f.name}`, file: new File([f.bytes], f.name, { lastModified: f.modified }) }));
+  await ask({ kind: "open", source: { kind: "files", files: dropped }, period: { kind: "all" } }, "summary");
+  const fromFolder = await ask({ kind: "csv" }, "csv");
+  assert.equal(decode(fromZip.bytes), decode(fromFolder.bytes));
+});

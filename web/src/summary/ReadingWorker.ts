@@ -108,6 +108,7 @@ class Reading {
   // is that folder, as when it is unpacked and opened.
   async open(period: PeriodChoice, chooseToday: boolean): Promise<void> {
     let name = "";
+    let kind: string = this.source.kind;
     const source = this.source;
     if (source.kind === "directory") name = source.handle.name;
     else if (source.kind === "files") {
@@ -139,11 +140,13 @@ class Reading {
         this.zipPaths.set(e.name, e.path.slice(strip));
       }
       name = this.common === "" ? source.file.name : this.common;
+      const paths = [...this.zipEntries.keys()].join("\n");
+      if (this.common === "" && this.call("summary_isDeviceExport", ["string"], [paths]) === 1) kind = "deviceZip";
     }
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
     const [day, seconds] = localMoment(Date.now());
     this.call("summary_open", ["string", "string", "string", "string", "string", "number", "number", "number"], [
-      this.source.kind,
+      kind,
       name,
       period.kind,
       from,
