@@ -236,3 +236,26 @@ test("a device's exported zip (records and copies) is one class, named as the zi
   const fromFolder = await ask({ kind: "csv" }, "csv");
   assert.equal(decode(fromZip.bytes), decode(fromFolder.bytes));
 });
+
+test("a lesson under way: the view opens on today, with who is working now by this machine's clock", async () => {
+  const now = new Date();
+  const seconds = now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
+  const start = Math.max(0, seconds - 300);
+  const two = (n) => String(n).padStart(2, "0");
+  const clock = (s) => `${two(Math.floor(s / 3600))}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
+  const today = `${two(now.getMonth() + 1)}${two(now.getDate())}`;
+  const lines = (name, at) => [`ミルタナ '${name}'`, `レベル03,'スタート','${clock(at)}'`, `'0.4 X 3 = ','1.2',○,${Math.min(60, seconds - at)},${Math.min(60, seconds - at)}'`];
+  const file = (path, text, modified) => ({ path, file: new File([text.map((l) => l + "\r\n").join("")], path, { lastModified: modified }) });
+  const files = [
+    file(`4年1組/けん_${today}_${clock(start).slice(0, 5).replace(":", "")}.REC`, lines("けん", start), now.getTime()),
+    file("4年1組/ゆい_0401_0900.REC", [...lines("ゆい", 9 * 3600), "レベル01,'メニューへもどる','09:02:00'"], new Date(now.getFullYear(), 3, 1, 18).getTime()),
+  ];
+  const opened = await ask({ kind: "open", source: { kind: "files", files }, period: { kind: "all" }, chooseToday: true }, "summary");
+  assert.equal(opened.view.period.choice, "today");
+  assert.deepEqual(opened.view.pupils.map((p) => p.name), ["けん"]);
+  assert.equal(opened.view.pupils[0].working.text, "▶レベル3 ○1△0×0");
+  assert.equal(opened.view.everyone.working, 1);
+  const all = await ask({ kind: "period", period: { kind: "all" } }, "summary");
+  assert.equal(all.view.period.choice, "all");
+  assert.deepEqual(all.view.pupils.map((p) => p.name).sort(), ["けん", "ゆい"]);
+});
