@@ -77,6 +77,7 @@ class Reading {
   private readonly files = new Map<string, Reach>();
   private timer: ReturnType<typeof setTimeout> | null = null;
   private stopped = false;
+  private firstLook = true;
   private zip: Uint8Array | null = null;
   private zipBroken = false;
   // A zip's entries by their path in the folder it stands for.
@@ -195,7 +196,12 @@ class Reading {
     const found = listed.length;
     let done = found - toRead.length;
     let shown = 0;
+    // A look of a followed source that finds nothing to read is quiet: the
+    // page shows progress only before a summary.
+    const tells = always || this.firstLook || toRead.length > 0;
+    this.firstLook = false;
     const progress = (force = false) => {
+      if (!tells) return;
       const t = performance.now();
       if (force || t - shown >= PROGRESS_MS) {
         shown = t;
