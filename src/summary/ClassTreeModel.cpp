@@ -66,7 +66,7 @@ QModelIndex ClassTreeModel::fill(const Summary &summary, const QModelIndex &chos
             classItem->appendRow({pupilItem, shareCell, now});
             if (kind == kPupil && className == qs(group.name) && pupilName == qs(pupil.name)) select = pupilItem;
         }
-        classWorking->setText(qs(SummaryTexts::pupilsWorking(working)));
+        if (working > 0) classWorking->setText(qs(SummaryTexts::pupilsWorking(working)));
     }
     return select->index();
 }

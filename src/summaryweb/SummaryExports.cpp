@@ -34,11 +34,18 @@ std::optional<std::chrono::sys_days> dayOf(const char *text) {
     return std::chrono::sys_days{ymd};
 }
 
+std::vector<std::string> lines(const char *text) {
+    std::vector<std::string> list;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) list.push_back(line);
+    return list;
+}
+
 } // namespace
 
 extern "C" {
 
-// kind: directory, private, files or zip; period: today, week, all or range.
+// kind: directory, private, files, zip or deviceZip; period: today, week, all or range.
 EMSCRIPTEN_KEEPALIVE void summary_open(const char *kind, const char *name, const char *period, const char *from,
                                        const char *to, int chooseToday, int day, int seconds) {
     session.open(SummarySession::sourceKind(kind), name, SummarySession::periodKind(period), dayOf(from), dayOf(to),
@@ -52,10 +59,12 @@ EMSCRIPTEN_KEEPALIVE int summary_isRecord(const char *path) {
 
 // Paths, one a line: their one common first folder, or "".
 EMSCRIPTEN_KEEPALIVE const char *summary_commonFolder(const char *paths) {
-    std::vector<std::string> list;
-    std::istringstream lines(paths);
-    for (std::string line; std::getline(lines, line);) list.push_back(line);
-    return answer(SummarySession::commonFolder(list));
+    return answer(SummarySession::commonFolder(lines(paths)));
+}
+
+// A zip's paths, one a line: whether they are a device's export of its records.
+EMSCRIPTEN_KEEPALIVE int summary_isDeviceExport(const char *paths) {
+    return SummarySession::isDeviceExport(lines(paths)) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void summary_beginLook(int day, int seconds) { session.beginLook(moment(day, seconds)); }
@@ -73,6 +82,9 @@ EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
     }
 }
 
+// A zip entry's name, its bytes read as the desktop reads a file's name.
+EMSCRIPTEN_KEEPALIVE const char *summary_zipName(const char *name) { return answer(SummarySession::zipName(name)); }
+
 // A file or folder that could not be read, by the browser's error name.
 EMSCRIPTEN_KEEPALIVE void summary_unread(const char *path, const char *errorName) {
     session.unread(path, SummarySession::reasonOf(errorName));
@@ -88,6 +100,8 @@ EMSCRIPTEN_KEEPALIVE void summary_setPeriod(const char *period, const char *from
 }
 
 EMSCRIPTEN_KEEPALIVE const char *summary_view() { return answer(session.summaryView()); }
+
+EMSCRIPTEN_KEEPALIVE const char *summary_status() { return answer(session.statusView()); }
 
 EMSCRIPTEN_KEEPALIVE const char *summary_csv() { return answer(session.csv()); }
 

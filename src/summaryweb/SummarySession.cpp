@@ -9,6 +9,8 @@
 #include "figures/SummaryCalculator.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
+#include "rules/Utf8.h"
+#include "rules/Windows31J.h"
 #include "summaryweb/JsonWriter.h"
 
 #include <algorithm>
@@ -183,6 +185,7 @@ SummarySession::SourceKind SummarySession::sourceKind(const std::string &kind) {
     if (kind == "directory") return SourceKind::Directory;
     if (kind == "private") return SourceKind::Device;
     if (kind == "zip") return SourceKind::Zip;
+    if (kind == "deviceZip") return SourceKind::DeviceZip;
     return SourceKind::Files;
 }
 
@@ -200,7 +203,20 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
         return "読めませんでした（ほかで書きかえられたか、記録のある場所に届きません）";
     if (errorName == "TypeMismatchError") return "ふつうのファイルではありません";
     if (errorName == "ZipEntryError") return "zip の中のこのファイルは、こわれているか、開けない形です";
+    if (errorName == "ZipError") return "zip として読めませんでした（こわれているか、zip ではありません）";
     return "読めませんでした";
+}
+
+std::string SummarySession::zipName(const std::string &name) {
+    const auto characters = Utf8::decode(name);
+    if (!characters) return name;
+    std::string bytes;
+    for (const char32_t c : *characters) {
+        if (c > 0xFF) return name;
+        bytes += static_cast<char>(static_cast<unsigned char>(c));
+    }
+    if (Utf8::decode(bytes)) return bytes;
+    return Windows31J::decode(bytes);
 }
 
 void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<sys_days> from,
@@ -208,6 +224,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     now_ = now;
     switch (kind) {
     case SourceKind::Zip:
+    case SourceKind::DeviceZip:
         // Unpacked, a zip is a folder of its name without ".zip".
         name_ = endsWithZip(name) ? name.substr(0, name.size() - 4) : name;
         break;
@@ -219,7 +236,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     }
     // The device's own storage keeps its record and copy files in folders
     // of their own, which are no classes.
-    classesBySubfolder_ = kind != SourceKind::Device;
+    classesBySubfolder_ = kind != SourceKind::Device && kind != SourceKind::DeviceZip;
     following_ = kind == SourceKind::Directory || kind == SourceKind::Device;
     pending_.clear();
     summary_ = Summary{};
@@ -245,6 +262,13 @@ std::string SummarySession::commonFolder(const std::vector<std::string> &paths) 
             return {};
     }
     return common;
+}
+
+bool SummarySession::isDeviceExport(const std::vector<std::string> &paths) {
+    if (paths.empty()) return false;
+    for (const std::string &path : paths)
+        if (!path.starts_with("records/") && !path.starts_with("copies/")) return false;
+    return true;
 }
 
 SummaryPeriod SummarySession::periodOf(PeriodKind kind, std::optional<sys_days> from,
@@ -341,17 +365,28 @@ void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, 
     summary_ = cache_.summarise(options());
 }
 
-std::string SummarySession::summaryView() const {
-    const Summary &s = summary_;
-    JsonWriter json;
-    json.beginObject().field("sourceName", name_);
+std::string SummarySession::status(bool &warn) const {
     SummaryTexts::Look look;
     look.folder = name_;
     look.readAt = readAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(readAt_);
     look.lookedAt = !following_ || lookedAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(lookedAt_);
     look.missing = missing_;
+    return SummaryTexts::folderStatus(summary_, look, warn);
+}
+
+std::string SummarySession::statusView() const {
     bool warn = false;
-    json.field("status", SummaryTexts::folderStatus(s, look, warn)).field("warn", warn);
+    JsonWriter json;
+    json.beginObject().field("status", status(warn)).field("warn", warn).endObject();
+    return json.take();
+}
+
+std::string SummarySession::summaryView() const {
+    const Summary &s = summary_;
+    JsonWriter json;
+    json.beginObject().field("sourceName", name_);
+    bool warn = false;
+    json.field("status", status(warn)).field("warn", warn);
     json.field("following", following_);
     json.key("period").beginObject().field("label", FigureText::period(s.period));
     dateOrNull(json, "from", s.period.from);

@@ -31,6 +31,7 @@ public:
         Device,    // this device's own drill records ("records", "copies"), followed
         Files,     // files dropped or chosen, with their paths
         Zip,       // a zip of folders
+        DeviceZip, // a zip of a device's own records, as the drill exports them
     };
     // A new source. `name`: a folder's own name, a zip's file name, the
     // common folder of a drop (commonFolder). `chooseToday`: the period
@@ -42,9 +43,19 @@ public:
     // Why a file could not be read, in the teacher's words, from the
     // browser's error name (NotFoundError, NotReadableError, …).
     static std::string reasonOf(const std::string &errorName);
+    // A zip entry's name as the zip reader gives it without the zip's UTF-8
+    // mark: each byte as one character (U+0000–U+00FF). Its bytes are read
+    // as UTF-8 where they are that, else as Windows-31J (a zip made on a
+    // Japanese Windows), as the desktop reads such names in a folder. A name
+    // with a character beyond U+00FF was read as UTF-8 already.
+    static std::string zipName(const std::string &name);
     // The folder that a drop of paths stands for: their one common first
     // folder, or "" when they do not share one (then the drop is the folder).
     static std::string commonFolder(const std::vector<std::string> &paths);
+    // Whether a zip's paths are those of the drill's export of a device's
+    // records: "records/…" and "copies/…" alone. Such a zip is one pupil's
+    // or one device's records, of the class its name tells, not two classes.
+    static bool isDeviceExport(const std::vector<std::string> &paths);
 
     // A look: begin, each file listed (1: read it, 0: unchanged, −1: no
     // record file), read or unread, end.
@@ -61,6 +72,9 @@ public:
                    std::optional<std::chrono::sys_days> to, LocalMoment now);
 
     std::string summaryView() const;
+    // The status line alone, {"status", "warn"}, after a look that brought
+    // nothing new: when the source was last looked at.
+    std::string statusView() const;
     std::string csv() const;
     std::string csvFileName() const;
 
@@ -83,6 +97,7 @@ private:
     SummaryPeriod periodOf(PeriodKind kind, std::optional<std::chrono::sys_days> from,
                            std::optional<std::chrono::sys_days> to) const;
     bool changedSince(const Summary &read) const;
+    std::string status(bool &warn) const;
 
     RecordFolderCache cache_;
     std::string name_; // the folder's own name

@@ -201,3 +201,61 @@ test("a followed folder: only what changed is read again, an appended line shows
   // Another source ends the following.
   await ask({ kind: "open", source: { kind: "files", files: [] }, period: { kind: "all" } }, "summary");
 });
+
+test("a zip made on a Japanese Windows names its files in Windows-31J, as the desktop reads such names", async () => {
+  const { default: createSummary } = await import(path.join(site, "mirutana_summary.mjs"));
+  const core = await createSummary(globalThis.mirutanaSummaryOptions);
+  const name = (raw) => core.UTF8ToString(core.ccall("summary_zipName", "number", ["string"], [raw]));
+  // The zip reader gives an unmarked name's bytes one character each.
+  const bytes = (b) => String.fromCharCode(...b);
+  const cases = [
+    [bytes([0x82, 0xb3, 0x82, 0xad, 0x82, 0xe7]) + "_0615_0905.REC", "さくら_0615_0905.REC"], // Windows-31J
+    [bytes(Buffer.from("5年1組/ゆい.dat", "utf8")), "5年1組/ゆい.dat"], // UTF-8 without the mark
+    ["5年1組/ゆい.dat", "5年1組/ゆい.dat"], // marked UTF-8, read as such already
+    ["plain.REC", "plain.REC"],
+  ];
+  for (const [raw, expected] of cases) assert.equal(name(raw), expected);
+});
+
+test("a device's exported zip (records and copies) is one class, named as the zip is", async () => {
+  const files = classFolders({ pupils: 6, days: 3 })
+    .filter((f) => f.path.startsWith("5年1組/") && !f.path.endsWith(".txt"))
+    .map((f) => ({ ...f, name: f.path.split("/").at(-1) }));
+  const exported = zipSync(
+    Object.fromEntries(
+      files.map((f) => [`${f.name.toLowerCase().endsWith(".dat") ? "copies" : "records"}/${f.name}`, [new Uint8Array(f.bytes), { mtime: new Date(f.modified) }]]),
+    ),
+  );
+  const zipped = await ask({ kind: "open", source: { kind: "zip", file: new File([exported], "5年1組.zip") }, period: { kind: "all" } }, "summary");
+  assert.deepEqual(zipped.view.classes.map((c) => c.name), ["5年1組"]);
+  assert.ok(zipped.view.copyFiles > 0 && zipped.view.complete);
+  const fromZip = await ask({ kind: "csv" }, "csv");
+  // The same files in one folder of the class's name.
+  const dropped = files.map((f) => ({ path: `5年1組/${f.name}`, file: new File([f.bytes], f.name, { lastModified: f.modified }) }));
+  await ask({ kind: "open", source: { kind: "files", files: dropped }, period: { kind: "all" } }, "summary");
+  const fromFolder = await ask({ kind: "csv" }, "csv");
+  assert.equal(decode(fromZip.bytes), decode(fromFolder.bytes));
+});
+
+test("a lesson under way: the view opens on today, with who is working now by this machine's clock", async () => {
+  const now = new Date();
+  const seconds = now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
+  const start = Math.max(0, seconds - 300);
+  const two = (n) => String(n).padStart(2, "0");
+  const clock = (s) => `${two(Math.floor(s / 3600))}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
+  const today = `${two(now.getMonth() + 1)}${two(now.getDate())}`;
+  const lines = (name, at) => [`ミルタナ '${name}'`, `レベル03,'スタート','${clock(at)}'`, `'0.4 X 3 = ','1.2',○,${Math.min(60, seconds - at)},${Math.min(60, seconds - at)}'`];
+  const file = (path, text, modified) => ({ path, file: new File([text.map((l) => l + "\r\n").join("")], path, { lastModified: modified }) });
+  const files = [
+    file(`4年1組/けん_${today}_${clock(start).slice(0, 5).replace(":", "")}.REC`, lines("けん", start), now.getTime()),
+    file("4年1組/ゆい_0401_0900.REC", [...lines("ゆい", 9 * 3600), "レベル01,'メニューへもどる','09:02:00'"], new Date(now.getFullYear(), 3, 1, 18).getTime()),
+  ];
+  const opened = await ask({ kind: "open", source: { kind: "files", files }, period: { kind: "all" }, chooseToday: true }, "summary");
+  assert.equal(opened.view.period.choice, "today");
+  assert.deepEqual(opened.view.pupils.map((p) => p.name), ["けん"]);
+  assert.equal(opened.view.pupils[0].working.text, "▶レベル3 ○1△0×0");
+  assert.equal(opened.view.everyone.working, 1);
+  const all = await ask({ kind: "period", period: { kind: "all" } }, "summary");
+  assert.equal(all.view.period.choice, "all");
+  assert.deepEqual(all.view.pupils.map((p) => p.name).sort(), ["けん", "ゆい"]);
+});

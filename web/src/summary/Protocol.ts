@@ -39,8 +39,13 @@ export type Request =
 
 // Worker to page.
 export type Reply =
-  | { kind: "progress"; read: number; found: number } // files read out of files found
+  // Files read out of files found; comes only before a summary (a look of
+  // a followed source with nothing to read is quiet but for "status").
+  | { kind: "progress"; read: number; found: number }
   | { kind: "summary"; view: SummaryView }
+  // added: after a look at a followed source that brought nothing new, the
+  // status line alone (it tells when the source was last looked at)
+  | { kind: "status"; status: string; warn: boolean }
   | { kind: "pupil"; view: PupilDetailView }
   | { kind: "csv"; bytes: ArrayBuffer; fileName: string }
   | { kind: "error"; message: string };

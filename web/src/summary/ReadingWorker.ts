@@ -77,10 +77,13 @@ class Reading {
   private readonly files = new Map<string, Reach>();
   private timer: ReturnType<typeof setTimeout> | null = null;
   private stopped = false;
+  private firstLook = true;
   private zip: Uint8Array | null = null;
   private zipBroken = false;
   // A zip's entries by their path in the folder it stands for.
   private readonly zipEntries = new Map<string, { name: string; size: number; mtime: number }>();
+  // The entries' names as the zip reader gives them → their paths.
+  private readonly zipPaths = new Map<string, string>();
   // The one folder a drop or a zip holds, "" when none.
   private common = "";
 
@@ -106,6 +109,7 @@ class Reading {
   // is that folder, as when it is unpacked and opened.
   async open(period: PeriodChoice, chooseToday: boolean): Promise<void> {
     let name = "";
+    let kind: string = this.source.kind;
     const source = this.source;
     if (source.kind === "directory") name = source.handle.name;
     else if (source.kind === "files") {
@@ -113,26 +117,37 @@ class Reading {
       name = this.common;
     } else if (source.kind === "zip") {
       this.zip = new Uint8Array(await source.file.arrayBuffer());
-      const entries: { name: string; size: number; mtime: number }[] = [];
+      const entries: { name: string; path: string; size: number; mtime: number }[] = [];
       try {
         unzipSync(this.zip, {
           filter: (info) => {
-            if (!info.name.endsWith("/")) entries.push({ name: info.name, size: info.originalSize, mtime: info.mtime.getTime() });
+            if (!info.name.endsWith("/"))
+              entries.push({
+                name: info.name,
+                path: this.text("summary_zipName", ["string"], [info.name]),
+                size: info.originalSize,
+                mtime: info.mtime.getTime(),
+              });
             return false;
           },
         });
       } catch {
         this.zipBroken = true;
       }
-      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.name).join("\n")]);
+      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.path).join("\n")]);
       const strip = this.common === "" ? 0 : this.common.length + 1;
-      for (const e of entries) this.zipEntries.set(e.name.slice(strip), e);
+      for (const e of entries) {
+        this.zipEntries.set(e.path.slice(strip), e);
+        this.zipPaths.set(e.name, e.path.slice(strip));
+      }
       name = this.common === "" ? source.file.name : this.common;
+      const paths = [...this.zipEntries.keys()].join("\n");
+      if (this.common === "" && this.call("summary_isDeviceExport", ["string"], [paths]) === 1) kind = "deviceZip";
     }
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
     const [day, seconds] = localMoment(Date.now());
     this.call("summary_open", ["string", "string", "string", "string", "string", "number", "number", "number"], [
-      this.source.kind,
+      kind,
       name,
       period.kind,
       from,
@@ -147,6 +162,7 @@ class Reading {
   // the summary when there is something new to show.
   // `always`: the teacher asked, and sees when it was looked at even when nothing changed.
   async look(always = false): Promise<void> {
+    if (this.stopped) return;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     const [day, seconds] = localMoment(Date.now());
@@ -180,7 +196,12 @@ class Reading {
     const found = listed.length;
     let done = found - toRead.length;
     let shown = 0;
+    // A look of a followed source that finds nothing to read is quiet: the
+    // page shows progress only before a summary.
+    const tells = always || this.firstLook || toRead.length > 0;
+    this.firstLook = false;
     const progress = (force = false) => {
+      if (!tells) return;
       const t = performance.now();
       if (force || t - shown >= PROGRESS_MS) {
         shown = t;
@@ -204,6 +225,7 @@ class Reading {
     progress(true);
     const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
     if (changed || always) this.postSummary();
+    else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
     if (this.source.kind === "directory" || this.source.kind === "private")
       this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
   }
@@ -275,8 +297,23 @@ class Reading {
     } else if (bytes instanceof Uint8Array) {
       whole = bytes;
     }
-    const blob = bytes;
     const reader = whole === null ? new SyncReaderClass!() : null;
+    if (reader !== null && atHand !== null) {
+      // A file written to since it was listed (a pupil's line meanwhile)
+      // can no longer be read through the listing's File: it is reached
+      // again. Its new size shows as a change at the next look.
+      try {
+        reader.readAsArrayBuffer((bytes as Blob).slice(0, 1));
+      } catch {
+        try {
+          bytes = await reach();
+        } catch (e) {
+          this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
+          return;
+        }
+      }
+    }
+    const blob = bytes;
     this.m.readChunk = (offset, size) => {
       if (whole !== null) return whole.subarray(offset, offset + size);
       return new Uint8Array(reader!.readAsArrayBuffer((blob as Blob).slice(offset, offset + size)));
@@ -291,9 +328,7 @@ class Reading {
   // The zip's entries named, each unpacked and read in turn, one at a time.
   private readZipEntries(wanted: Listed[], read: string, each: () => void): void {
     const zip = this.zip;
-    const strip = this.common === "" ? 0 : this.common.length + 1;
     const names = new Set(wanted.map((f) => f.path));
-    const pathOf = (entryName: string) => entryName.slice(strip);
     const failed = (path: string) =>
       read === "summary_read"
         ? this.call("summary_unread", ["string", "string"], [path, "ZipEntryError"], null)
@@ -304,8 +339,8 @@ class Reading {
     }
     const seen = new Set<string>();
     const unzip = new Unzip((entry) => {
-      const path = pathOf(entry.name);
-      if (entry.name.length < strip || !names.has(path) || seen.has(path)) return;
+      const path = this.zipPaths.get(entry.name);
+      if (path === undefined || !names.has(path) || seen.has(path)) return;
       seen.add(path);
       const chunks: Uint8Array[] = [];
       let length = 0;
@@ -380,7 +415,7 @@ class Reading {
         if (!isRecord(path)) continue;
         listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
       }
-      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipEntryError" });
+      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipError" });
     }
   }
 
