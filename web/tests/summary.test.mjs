@@ -5,11 +5,12 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { access, appendFile, mkdtemp, readFile, rm } from "node:fs/promises";
+import { access, appendFile, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
+import { zipSync } from "fflate";
 import { chromium } from "playwright-core";
 import { serve } from "../serve.mjs";
 import { classFolders, writeFolder } from "./class-folders.mjs";
@@ -255,10 +256,13 @@ describe("the teacher's summary in Chromium", () => {
     assert.deepEqual(problems, []);
   });
 
-  test("the printed report holds a class page, then a page per pupil, with each name and every figure column", async () => {
-    const folder = await writeClassFolder("printed");
+  test("a zip of a class folder prints a class page, then a page per pupil, with each name and every figure column", async () => {
+    // The folder zipped, as a device's export or a share's copy comes.
+    const zip = path.join(folders, "kiroku.zip");
+    const files = classFolders({ pupils: 4, days: 3 });
+    await writeFile(zip, zipSync(Object.fromEntries(files.map((f) => [`kiroku/${f.path}`, [new Uint8Array(f.bytes), { mtime: new Date(f.modified) }]]))));
     const { context, page, problems } = await open({ print: true });
-    await page.setInputFiles(".folder-input input", folder.path);
+    await page.setInputFiles(".zip-input input", zip);
     await summaryShown(page);
     const captions = await page.locator(".detail .figures th").allTextContents();
     // The classes as the list shows them, each with its pupils.

@@ -1,7 +1,23 @@
 import { element } from "../Controls";
 
 const segmenter = typeof Intl.Segmenter === "function" ? new Intl.Segmenter("ja", { granularity: "word" }) : null;
-const words = (text: string) => (segmenter ? [...segmenter.segment(text)].map((s) => s.segment) : [text]);
+// The words of a heading; brackets and signs stay with the word they hold
+// or follow, so that "(秒)" never starts or ends a line alone.
+function words(text: string): string[] {
+  if (!segmenter) return [text];
+  const out: string[] = [];
+  let opening = "";
+  for (const { segment, isWordLike } of segmenter.segment(text)) {
+    if (/^[(（「]+$/.test(segment)) opening += segment;
+    else if (!isWordLike && out.length > 0 && !opening) out[out.length - 1] += segment;
+    else {
+      out.push(opening + segment);
+      opening = "";
+    }
+  }
+  if (opening) out.push(opening);
+  return out;
+}
 
 export interface TableColumn {
   caption: string; // "\n" where a narrow heading breaks

@@ -143,6 +143,7 @@ export class SummaryPage {
     this.showOpener(false);
     this.period.set("all");
     this.showProgress(0, 0);
+    performance.mark("mirutana-summary-open"); // the bench's start of a reading
     // As the desktop does: records with work of today open on today.
     this.send({ kind: "open", source: opened.source, period: { kind: "all" }, chooseToday: true });
   }
@@ -212,6 +213,7 @@ export class SummaryPage {
     this.struggleNote.textContent = summary.struggleNote;
     this.formNote.textContent = summary.formNote;
     this.showSelection();
+    performance.mark("mirutana-summary-shown");
   }
 
   private choose(selection: Selection): void {

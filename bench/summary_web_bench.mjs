@@ -1,0 +1,214 @@
+// The teacher's summary page with a school's year: a folder of 10,000 record
+// files (six classes of thirty pupils, each file a sign-in with two to four
+// sets, Windows-31J) and a copy file per pupil, given to the page through its
+// folder input in Debian's Chromium (headless), and the desktop program's
+// CSV export of the same folder in the same run. Prints a Markdown table; no
+// figure is asserted.
+// Usage: node bench/summary_web_bench.mjs [desktop build folder]
+//   (after scripts/build-web.sh; the desktop part needs the build's
+//   src/summary/mirutana-summary, by default build/)
+import { execFile } from "node:child_process";
+import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const require = createRequire(path.join(root, "web/package.json"));
+const { chromium } = require("playwright-core");
+const { serve } = await import(path.join(root, "web/serve.mjs"));
+const site = path.join(root, "build-web/site");
+const desktop = path.join(path.resolve(process.argv[2] ?? path.join(root, "build")), "src/summary/mirutana-summary");
+const runs = 3;
+const run = promisify(execFile);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// Windows-31J, the drill's encoding: the browser-grade decoder read backwards.
+const sjis = new Map();
+{
+  const decoder = new TextDecoder("shift_jis");
+  for (let lead = 0x81; lead <= 0xfc; ++lead)
+    for (let trail = 0x40; trail <= 0xfc && (lead < 0xa0 || lead >= 0xe0); ++trail) {
+      const c = decoder.decode(Uint8Array.of(lead, trail));
+      if (c.length === 1 && c !== "\ufffd" && !sjis.has(c)) sjis.set(c, [lead, trail]);
+    }
+}
+const encode = (text) => Buffer.from([...text].flatMap((c) => (c.charCodeAt(0) < 0x80 ? [c.charCodeAt(0)] : sjis.get(c))));
+
+// A seeded random source, so that every run reads the same year.
+let seed = 20240401;
+const random = () => {
+  seed = (seed * 1103515245 + 12345) >>> 0;
+  return seed / 2 ** 32;
+};
+const draw = (low, high) => low + Math.floor(random() * (high - low + 1));
+const two = (n) => String(n).padStart(2, "0");
+const clock = (s) => `${two(Math.floor(s / 3600) % 24)}:${two(Math.floor(s / 60) % 60)}:${two(s % 60)}`;
+
+function signIn(name, start) {
+  const lines = [`ミルタナ '${name}'`];
+  let at = start;
+  for (let s = draw(2, 4); s > 0; --s) {
+    const level = draw(1, 10);
+    at += 20;
+    lines.push(`レベル${two(level)},'スタート','${clock(at)}'`);
+    let total = 0;
+    for (let q = [5, 8, 10][draw(0, 2)]; q > 0; --q) {
+      const a = draw(1, 9);
+      const b = draw(2, 9);
+      const product = a * b;
+      const answer = product % 10 === 0 ? String(product / 10) : `${Math.floor(product / 10)}.${product % 10}`.replace(/^\./, "0.");
+      let taken = 0;
+      for (let attempt = 1; attempt <= 3; ++attempt) {
+        const seconds = draw(3, 25);
+        taken += seconds;
+        total += seconds;
+        const right = random() >= 0.25;
+        lines.push(`'0.${a} X ${b} = ','${right ? answer : `${answer}1`}',${right ? "○" : "×"},${total},${taken}'`);
+        if (right) break;
+      }
+    }
+    at += total + 2;
+    lines.push(`レベル01,'メニューへもどる','${clock(at)}'`);
+  }
+  return encode(lines.map((l) => `${l}\r\n`).join(""));
+}
+
+async function writeYear(folder) {
+  const files = 10000;
+  const classes = 6;
+  const pupils = 30;
+  const perPupil = Math.floor(files / (classes * pupils)) + 1;
+  let written = 0;
+  for (let c = 1; c <= classes; ++c) {
+    const classFolder = path.join(folder, `5年${c}組`);
+    await mkdir(path.join(classFolder, "kiroku"), { recursive: true });
+    for (let p = 1; p <= pupils && written < files; ++p) {
+      const name = `児童${c}-${p}`;
+      let last = null;
+      for (let f = 0; f < perPupil && written < files; ++f, ++written) {
+        const month = 4 + (Math.floor(f / 8) % 9);
+        const day = 1 + (f % 8) * 3;
+        const minute = 9 * 60 + (f % 5) * 50;
+        last = signIn(name, minute * 60);
+        await writeFile(path.join(classFolder, `${name}_${two(month)}${two(day)}_${two(minute / 60)}${two(minute % 60)}.REC`), last);
+      }
+      await writeFile(path.join(classFolder, "kiroku", `${name}.dat`), last);
+    }
+  }
+  return written;
+}
+
+// The renderers' resident memory now and at their peak (kB), read from
+// /proc: the page, its reading worker and its WebAssembly live in one of
+// them; Chromium keeps one or two more, idle, beside it, so the figure
+// that tells is what the reading added.
+async function rendererMemory(cdp) {
+  const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+  const out = { rss: 0, peak: 0 };
+  for (const p of processInfo.filter((p) => p.type === "renderer")) {
+    const status = await readFile(`/proc/${p.id}/status`, "utf8").catch(() => "");
+    out.rss += Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0);
+    out.peak += Number(/VmHWM:\s+(\d+)/.exec(status)?.[1] ?? 0);
+  }
+  return out;
+}
+
+const work = await mkdtemp(path.join(tmpdir(), "mirutana-summary-web-bench-"));
+const folder = path.join(work, "kiroku");
+const written = await writeYear(folder);
+const server = await serve(site);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--enable-precise-memory-info"] });
+const cdp = await browser.newBrowserCDPSession();
+const rows = [];
+
+// The JS heap of the page's workers, through a DevTools session of the
+// page's own that attaches to them.
+async function workerHeaps(context, page) {
+  const session = await context.newCDPSession(page);
+  const attached = [];
+  const waiting = new Map();
+  session.on("Target.attachedToTarget", (e) => attached.push(e.sessionId));
+  session.on("Target.receivedMessageFromTarget", (e) => {
+    const m = JSON.parse(e.message);
+    waiting.get(m.id)?.(m.result);
+  });
+  await session.send("Target.setAutoAttach", { autoAttach: true, waitForDebuggerOnStart: false, flatten: false });
+  let id = 0;
+  const ask = (sessionId, method) =>
+    new Promise((resolve) => {
+      waiting.set(++id, resolve);
+      void session.send("Target.sendMessageToTarget", { sessionId, message: JSON.stringify({ id, method }) });
+    });
+  return async () => {
+    let used = 0;
+    for (const worker of attached) used += (await ask(worker, "Runtime.getHeapUsage")).usedSize;
+    return used;
+  };
+}
+
+const times = [];
+let memory = null;
+for (let i = 0; i < runs; ++i) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+  const page = await context.newPage();
+  const heaps = await workerHeaps(context, page);
+  await page.goto(base + "summary.html");
+  await page.waitForSelector("body.ready");
+  const before = await rendererMemory(cdp);
+  await page.setInputFiles(".folder-input input", folder);
+  await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 120_000 });
+  times.push(
+    await page.evaluate(
+      () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
+    ),
+  );
+  if (i === 0) {
+    // Measured in the first run, while the page's renderer is the only one.
+    const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
+    memory = { heap, worker: await heaps(), before, ...(await rendererMemory(cdp)) };
+    rows.push(["Files read", `${written} record files and ${6 * 30} copy files`, ""]);
+  }
+  await context.close();
+}
+rows.push(["Page: from opening the folder to the summary shown (median of 3)", `${(median(times) / 1000).toFixed(2)} s`, "≤ 3 s"]);
+rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${(memory.heap / 1024 / 1024).toFixed(1)} MB / ${(memory.worker / 1024 / 1024).toFixed(1)} MB`, ""]);
+rows.push([
+  "Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading",
+  `${(memory.before.rss / 1024).toFixed(0)} MB → ${(memory.rss / 1024).toFixed(0)} MB (peak ${(memory.peak / 1024).toFixed(0)} MB): reading added ${((memory.rss - memory.before.rss) / 1024).toFixed(0)} MB`,
+  "",
+]);
+
+// The desktop program on the same folder: its CSV export timed, and its
+// peak resident memory, from a small python wrapper (getrusage).
+const measure = `
+import resource, subprocess, sys, time
+start = time.monotonic()
+subprocess.run(sys.argv[1:], check=False, stdout=subprocess.DEVNULL)
+print(time.monotonic() - start, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+`;
+try {
+  const desktopTimes = [];
+  let peak = 0;
+  for (let i = 0; i < runs; ++i) {
+    const { stdout } = await run("python3", ["-c", measure, desktop, "--csv", path.join(work, "desktop.csv"), folder], {
+      env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+    });
+    const [seconds, kb] = stdout.trim().split(/\s+/).map(Number);
+    desktopTimes.push(seconds);
+    peak = Math.max(peak, kb);
+  }
+  rows.push(["Desktop: `mirutana-summary --csv` of the same folder (median of 3)", `${median(desktopTimes).toFixed(2)} s`, "≤ 2 s"]);
+  rows.push(["Desktop: its peak resident memory", `${(peak / 1024).toFixed(0)} MB`, ""]);
+} catch (e) {
+  rows.push(["Desktop", `not measured: ${e.message.split("\n")[0]}`, ""]);
+}
+
+await browser.close();
+server.close();
+await rm(work, { recursive: true, force: true });
+console.log("| What | Measured | Budget |\n|---|---|---|");
+for (const r of rows) console.log(`| ${r.join(" | ")} |`);
