@@ -63,9 +63,11 @@ export class PrintReport {
     const page = element("section", "print-page pupil-page", this.box);
     this.head(page, summary, pupil.name, pupil.className, pupil.keyFigures);
     new FiguresTableView(page, true).showLevels(summary, pupil);
+    // The mistakes beside the two charts, so that a pupil fits one page.
+    const bottom = element("div", "print-bottom", page);
     const detail = mistakes.get(`${pupil.className}/${pupil.name}`);
     if (detail) {
-      const section = element("section", "print-section mistakes", page);
+      const section = element("section", "print-section mistakes", bottom);
       element("h3", "", section, detail.mistakes.title);
       if (detail.mistakes.note) element("p", "", section, detail.mistakes.note);
       for (const g of detail.mistakes.groups) {
@@ -77,10 +79,10 @@ export class PrintReport {
       }
       if (detail.mistakes.unreadNote) element("p", "print-warning", section, detail.mistakes.unreadNote);
     }
-    this.chartRow(page, pupil.levelBars.length > 0, (row) => {
-      const level = new LevelChart(row, "level-chart", { width: 440, height: 250 });
+    this.chartRow(bottom, pupil.levelBars.length > 0, (row) => {
+      const level = new LevelChart(row, "level-chart", { width: 300, height: 230 });
       level.show(pupil.levelBars);
-      const progress = new ProgressChart(row, "progress-chart", { width: 540, height: 250 });
+      const progress = new ProgressChart(row, "progress-chart", { width: 340, height: 230 });
       progress.show(group.bands, { name: pupil.name, line: pupil.line });
       return [level, progress];
     });
