@@ -72,6 +72,26 @@ export class ChartBox {
     this.chart?.destroy();
     this.chart = null;
   }
+
+  // The drawing as a picture in place of the chart, which is let go: a
+  // report of many pupils then holds small pictures, not a canvas each.
+  // Returns the picture's address, for the caller to revoke.
+  async toPicture(): Promise<string | null> {
+    const canvas = this.box.querySelector("canvas");
+    if (!canvas || !this.size) return null;
+    const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve));
+    if (!blob) return null;
+    const url = URL.createObjectURL(blob);
+    const picture = document.createElement("img");
+    picture.alt = "";
+    picture.src = url;
+    picture.style.width = `${this.size.width}px`;
+    picture.style.height = `${this.size.height}px`;
+    this.destroy();
+    this.box.replaceChildren(picture);
+    await picture.decode().catch(() => undefined); // ready before the print begins
+    return url;
+  }
 }
 
 export const percentAxis = {

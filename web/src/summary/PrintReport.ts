@@ -1,4 +1,5 @@
 import { element } from "../Controls";
+import type { ChartBox } from "./Charts";
 import { FiguresTableView } from "./FiguresTableView";
 import { LevelChart } from "./LevelChart";
 import { ProgressChart } from "./ProgressChart";
@@ -10,11 +11,31 @@ import { StruggleTableView } from "./StruggleTableView";
 // large; then a page for each of its pupils with their levels, their
 // mistakes and the two charts. Built only for printing, then let go.
 export class PrintReport {
-  private readonly charts: { destroy(): void }[] = [];
+  private readonly charts: ChartBox[] = [];
+  private readonly pictures: string[] = [];
+  private pending: (() => ChartBox[])[] = [];
 
   constructor(private readonly box: HTMLElement) {}
 
-  build(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
+  // The pages with their charts drawn as pictures one pair at a time, so
+  // that a school's report holds no canvas per pupil.
+  async build(summary: SummaryView, mistakes: Map<string, PupilDetailView>): Promise<void> {
+    this.buildPages(summary, mistakes);
+    for (const make of this.pending.splice(0))
+      for (const chart of make()) {
+        const url = await chart.toPicture();
+        if (url) this.pictures.push(url);
+      }
+  }
+
+  // At once, for a print the browser has already begun: the charts stay
+  // canvases.
+  buildNow(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
+    this.buildPages(summary, mistakes);
+    for (const make of this.pending.splice(0)) this.charts.push(...make());
+  }
+
+  private buildPages(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
     this.clear();
     const classes = summary.classes.length > 0 ? summary.classes : [summary.everyone];
     for (const group of classes) {
@@ -25,6 +46,8 @@ export class PrintReport {
 
   clear(): void {
     for (const chart of this.charts.splice(0)) chart.destroy();
+    for (const url of this.pictures.splice(0)) URL.revokeObjectURL(url);
+    this.pending = [];
     this.box.replaceChildren();
   }
 
@@ -88,9 +111,9 @@ export class PrintReport {
     });
   }
 
-  private chartRow(page: HTMLElement, any: boolean, make: (row: HTMLElement) => { destroy(): void }[]): void {
+  private chartRow(page: HTMLElement, any: boolean, make: (row: HTMLElement) => ChartBox[]): void {
     if (!any) return;
     const row = element("div", "print-charts", page);
-    this.charts.push(...make(row));
+    this.pending.push(() => make(row));
   }
 }

@@ -30,6 +30,7 @@ export class SummaryPage {
   private readonly asked: PupilAsk[] = [];
   private readonly mistakes = new Map<string, PupilDetailView>();
   private printing: { waiting: Set<string> } | null = null;
+  private reportReady = false;
   private opened: Opened | null = null;
   private firstSummary = false;
 
@@ -106,10 +107,21 @@ export class SummaryPage {
 
     this.worker.addEventListener("message", (e: MessageEvent<Reply>) => this.receive(e.data));
     this.worker.addEventListener("error", () => this.showError("記録を読む部分を始められませんでした。"));
+    // The browser's own print (its menu) prints at once, with what is at hand.
     addEventListener("beforeprint", () => {
-      if (this.summary && !this.printing) this.report.build(this.summary, this.mistakes);
+      if (this.summary && !this.reportReady) this.report.buildNow(this.summary, this.mistakes);
     });
-    addEventListener("afterprint", () => this.report.clear());
+    addEventListener("afterprint", () => {
+      this.reportReady = false;
+      this.report.clear();
+    });
+    // Ctrl+P (⌘P) prints as the button does, every pupil's mistakes read first.
+    addEventListener("keydown", (e) => {
+      if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === "p" && this.summary) {
+        e.preventDefault();
+        this.printAll();
+      }
+    });
     document.body.classList.add("ready");
   }
 
@@ -171,6 +183,8 @@ export class SummaryPage {
       case "error":
         this.progress.hidden = true;
         this.showError(reply.message);
+        // A pupil gone meanwhile: the report is printed with the others.
+        if (this.printing) void this.printNow();
         break;
     }
   }
@@ -270,11 +284,14 @@ export class SummaryPage {
 
   private pupilRead(detail: PupilDetailView): void {
     const key = `${detail.className}/${detail.name}`;
-    const ask = this.asked.shift() ?? { purpose: "sets", key };
+    // The worker answers in the order asked; a pupil it could not find
+    // answers with an error instead, so the answer is matched by name.
+    const at = this.asked.findIndex((a) => a.key === key);
+    const ask = at >= 0 ? this.asked.splice(at, 1)[0] : { purpose: "sets" as const, key };
     this.mistakes.set(key, detail);
     if (ask.purpose === "print") {
       this.printing?.waiting.delete(key);
-      if (this.printing && this.printing.waiting.size === 0) this.printNow();
+      if (this.printing && this.printing.waiting.size === 0) void this.printNow();
       return;
     }
     if (this.shownPupil?.key !== key) return; // another pupil chosen meanwhile
@@ -283,24 +300,23 @@ export class SummaryPage {
     this.tabs.caption(this.tabIndex.mistakes, `まちがいの種類（${detail.mistakes.total}）`);
   }
 
-  // Every pupil's mistakes are read first, for their pages, then the
-  // browser prints (or saves as PDF).
+  // Every pupil's mistakes are read again first (the records may have
+  // grown since), for their pages, then the browser prints (or saves as PDF).
   private printAll(): void {
     const summary = this.summary;
-    if (!summary) return;
-    const missing = summary.pupils.filter((p) => !this.mistakes.has(`${p.className}/${p.name}`));
-    if (missing.length === 0) return this.printNow();
-    this.printing = { waiting: new Set(missing.map((p) => `${p.className}/${p.name}`)) };
+    if (!summary || this.printing) return;
+    if (summary.pupils.length === 0) return void this.printNow();
+    this.printing = { waiting: new Set(summary.pupils.map((p) => `${p.className}/${p.name}`)) };
     this.notice.textContent = "印刷の用意をしています…";
-    for (const p of missing) this.askPupil("print", 0, 0, p);
+    for (const p of summary.pupils) this.askPupil("print", 0, 0, p);
   }
 
-  private printNow(): void {
+  private async printNow(): Promise<void> {
     if (!this.summary) return;
+    await this.report.build(this.summary, this.mistakes);
     this.printing = null;
     this.notice.textContent = "";
-    this.report.build(this.summary, this.mistakes);
-    document.body.classList.add("report-ready");
+    this.reportReady = true;
     window.print();
   }
 
