@@ -30,6 +30,8 @@ const BATCH_FILE_BYTES = 64 << 10;
 const BATCH_FILES = 64;
 const BATCH_BYTES = 1 << 20;
 const BATCHES_AHEAD = 8;
+// Files whose size and time are asked for at once while a folder is listed.
+const LISTED_AT_ONCE = 64;
 
 // A file of the source: how to reach its bytes again.
 type Reach = () => Promise<Blob | Uint8Array>;
@@ -505,25 +507,29 @@ class Reading {
     top: boolean,
   ): Promise<void> {
     const subfolders: [string, FileSystemDirectoryHandle][] = [];
+    const files: [string, FileSystemFileHandle][] = [];
     try {
       for await (const [name, entry] of folder as unknown as AsyncIterable<[string, FileSystemHandle]>) {
         const path = prefix + name;
-        if (entry.kind === "directory") {
-          subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
-          continue;
-        }
-        if (!isRecord(path)) continue;
-        const handle = entry as FileSystemFileHandle;
-        try {
-          const file = await handle.getFile();
-          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
-        } catch (e) {
-          unread.push({ path, error: errorName(e) });
-        }
+        if (entry.kind === "directory") subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
+        else if (isRecord(path)) files.push([path, entry as FileSystemFileHandle]);
       }
     } catch (e) {
       if (top) throw e;
       unread.push({ path: prefix.slice(0, -1), error: errorName(e) });
+    }
+    // Each file's size and time, several asked at once.
+    for (let i = 0; i < files.length; i += LISTED_AT_ONCE) {
+      const group = files.slice(i, i + LISTED_AT_ONCE);
+      const answers = await Promise.allSettled(group.map(([, handle]) => handle.getFile()));
+      answers.forEach((answer, k) => {
+        const [path, handle] = group[k];
+        if (answer.status === "rejected") unread.push({ path, error: errorName(answer.reason) });
+        else {
+          const file = answer.value;
+          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
+        }
+      });
     }
     for (const [path, handle] of subfolders) await this.walk(handle, path, listed, unread, isRecord, false);
   }
