@@ -196,7 +196,7 @@ class Reading {
     const toRead: Listed[] = [];
     this.files.clear();
     for (const f of listed) {
-      this.files.set(f.path, f.reach);
+      if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
       const [fileDay, fileSeconds] = localMoment(f.lastModified);
       const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
         f.path,
