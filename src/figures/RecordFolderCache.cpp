@@ -34,11 +34,16 @@ void RecordFolderCache::begin(const std::string &folderId, const std::string &fo
     missing_ = false;
     kept_.clear();
     listed_.clear();
+    listedPaths_.clear();
     unreadNow_.clear();
     toRead_ = 0;
 }
 
 bool RecordFolderCache::found(const Found &file) {
+    if (!listedPaths_.insert(file.path).second) {
+        unreadNow_.push_back({file.path, "同じ場所に同じ名前のファイルがもうひとつあります（ひとつだけ読みました）"});
+        return false;
+    }
     listed_.push_back({file.path, file.changedAt});
     const auto cached = cache_.find(file.path);
     if (cached != cache_.end() && cached->second.size == file.size && cached->second.changedAt == file.changedAt) {
@@ -82,6 +87,7 @@ void RecordFolderCache::end() {
         files_.push_back(cached->second.parsed);
     }
     listed_.clear();
+    listedPaths_.clear();
     unread_ = std::move(unreadNow_);
     unreadNow_.clear();
     // The same files, none read again, the same ones unreadable: nothing new.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace mirutana::summary {
@@ -46,7 +47,9 @@ public:
     // whose subfolders are no classes).
     void begin(const std::string &folderId, const std::string &folderName, bool classesBySubfolder = true);
     // A record or copy file listed; true when it is new or changed and is to
-    // be read (then read() or notRead() with its path).
+    // be read (then read() or unread() with its path). A path listed again
+    // in the same look (two dropped folders of one name) is read once and
+    // named in the unread files.
     bool found(const Found &file);
     // How the file is to be parsed: its path, class, kind and dates.
     RecordFileSource sourceOf(const Found &file) const;
@@ -90,6 +93,7 @@ private:
     std::unordered_map<std::string, Cached> cache_;
     std::unordered_map<std::string, Cached> kept_; // the look under way
     std::vector<Listed> listed_;
+    std::unordered_set<std::string> listedPaths_;
     std::vector<std::string> filesByChange_;
     std::vector<std::shared_ptr<const ParsedRecordFile>> files_;
     std::vector<UnreadFile> unread_;

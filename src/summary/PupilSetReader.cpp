@@ -1,6 +1,9 @@
 #include "summary/PupilSetReader.h"
 
 #include "figures/SetDetailReader.h"
+#include "platform/NativeFolder.h"
+#include "rules/Utf8.h"
+#include "rules/Windows31J.h"
 #include "summary/QFileByteSource.h"
 
 #include <QDir>
@@ -11,6 +14,47 @@
 #include <set>
 
 namespace mirutana::summary {
+namespace {
+
+// How a name's bytes read in the summary: UTF-8, or else Windows-31J (a zip
+// made on Windows unpacks its names so).
+std::string shownName(const QByteArray &name) {
+    const std::string_view bytes(name.constData(), static_cast<std::size_t>(name.size()));
+    return Utf8::decode(bytes) ? std::string(bytes) : Windows31J::decode(bytes);
+}
+
+// The path's own bytes, where a part of it is named in bytes that are no
+// UTF-8 and the summary shows it decoded; empty when no such file is there.
+// A folder may hold a name in UTF-8 and the same name in Windows-31J, so
+// every way is tried.
+QByteArray nativePath(const QByteArray &native, const std::string &path) {
+    const std::size_t slash = path.find('/');
+    const std::string part = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    std::vector<QByteArray> candidates{native + '/' + QByteArray::fromStdString(part)};
+    if (const auto entries = NativeFolder::list(native))
+        for (const NativeFolder::Entry &entry : *entries)
+            if (!Utf8::decode(std::string_view(entry.name.constData(), static_cast<std::size_t>(entry.name.size()))) &&
+                shownName(entry.name) == part)
+                candidates.push_back(native + '/' + entry.name);
+    for (const QByteArray &candidate : candidates) {
+        if (NativeFolder::lookUpError(candidate) != 0) continue;
+        if (slash == std::string::npos) return candidate;
+        if (QByteArray found = nativePath(candidate, rest); !found.isEmpty()) return found;
+    }
+    return {};
+}
+
+bool open(QFile &file, const QString &folder, const std::string &path) {
+    file.setFileName(QDir(folder).filePath(QString::fromStdString(path)));
+    if (file.open(QIODevice::ReadOnly)) return true;
+    const QByteArray native = nativePath(QFile::encodeName(folder), path);
+    if (native.isEmpty()) return false;
+    const int handle = NativeFolder::openForReading(native);
+    return handle >= 0 && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+} // namespace
 
 PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const PupilSummary &pupil, std::size_t first,
                                               std::size_t count) {
@@ -24,8 +68,8 @@ PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const Pupil
     for (std::size_t i = first; i < last; ++i) starts[sets[i].sourcePath()].insert(sets[i].lineNumber);
     std::map<std::string, std::map<int, SetDetail>> read;
     for (const auto &[path, lines] : starts) {
-        QFile file(QDir(folder).filePath(QString::fromStdString(path)));
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (!open(file, folder, path)) {
             page.unread << QString::fromStdString(path);
             continue;
         }

@@ -150,6 +150,21 @@ TEST_F(FolderLooks, AFileReadInPartIsReadAgainAndAFolderThatGoesIsToldOnce) {
     EXPECT_EQ(summary.unreadFiles[0].path, "5年2組");
 }
 
+TEST_F(FolderLooks, APathListedTwiceIsReadOnceAndNamed) {
+    folder["5年1組/さくら_0615_0905.REC"] = {fixture::sakuraLines(), 1000};
+    cache.begin("/drop", "drop");
+    const RecordFolderCache::Found entry = found("5年1組/さくら_0615_0905.REC", folder["5年1組/さくら_0615_0905.REC"]);
+    EXPECT_TRUE(cache.found(entry));
+    EXPECT_FALSE(cache.found(entry));
+    StringByteSource bytes(fixture::recordBytes(fixture::sakuraLines()));
+    cache.read(entry, std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache.sourceOf(entry), bytes)));
+    cache.end();
+    const Summary summary = cache.summarise({});
+    EXPECT_EQ(summary.recordFiles, 1);
+    ASSERT_EQ(summary.unreadFiles.size(), 1u);
+    EXPECT_EQ(summary.unreadFiles[0].path, "5年1組/さくら_0615_0905.REC");
+}
+
 TEST_F(FolderLooks, AnotherFolderIsReadAfresh) {
     folder["さくら_0615_0905.REC"] = {fixture::sakuraLines(), 1000};
     look();

@@ -3,6 +3,8 @@
 #include "summary/BigClass.h"
 #include "summary/FixtureFolder.h"
 #include "summary/NearlyFullMedium.h"
+#include "summary/PupilSetReader.h"
+#include "summary/RecordFolderScanner.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #ifdef __linux__
@@ -286,6 +289,43 @@ TEST(SummaryProgram, ReadsAFileWhoseNameIsNoUtf8) {
     EXPECT_TRUE(contents(csv).contains("\"5年1組\",\"すず\",\"2\",\"0\",\"1\",\"1\",\"1\""))
         << contents(csv).toStdString();
     EXPECT_TRUE(QString::fromUtf8(r.out).contains(QStringLiteral("記録ファイル 7"))) << r.out.toStdString();
+}
+
+// The pupil's answers of such a file are read again for the window's list
+// and the mistakes, in a folder so named too.
+TEST(SummaryProgram, ReadsTheAnswersAgainOfAFileWhoseNameIsNoUtf8) {
+    for (const QByteArray &classFolder : {QByteArray("5\x94"
+                                                     "N1\x91"
+                                                     "g"),
+                                          QByteArray("5-1")}) {
+        SCOPED_TRACE(classFolder.toStdString());
+        fixture::FixtureFolder folder;
+        const QByteArray root = QFile::encodeName(folder.root());
+        ASSERT_EQ(::mkdir((root + '/' + classFolder).constData(), 0755), 0);
+        const QByteArray name = root + '/' + classFolder + "/\x82\xb7\x82\xb8_0615_0930.REC";
+        const std::string bytes =
+            fixture::recordBytes({"ミルタナ 'すず'", "レベル02,'スタート','09:31:00'", "'3.6 X 7 = ','2.52',×,5,5'",
+                                  "'3.6 X 7 = ','25.2',○,12,12'", "レベル01,'メニューへもどる','09:31:40'"});
+        const int file = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(file, 0);
+        ASSERT_EQ(::write(file, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(file);
+
+        RecordFolderScanner scanner;
+        const Summary summary = scanner.scan(folder.root());
+        const auto pupil = std::find_if(summary.pupils.begin(), summary.pupils.end(),
+                                        [](const PupilSummary &p) { return p.name == "すず"; });
+        ASSERT_NE(pupil, summary.pupils.end());
+        ASSERT_EQ(pupil->sets().size(), 1u);
+        const PupilSetReader::Page page = PupilSetReader::readPage(folder.root(), *pupil, 0, 10);
+        EXPECT_TRUE(page.unread.isEmpty()) << page.unread.join(u',').toStdString();
+        ASSERT_EQ(page.sets.size(), 1u);
+        ASSERT_TRUE(page.sets[0].found);
+        ASSERT_EQ(page.sets[0].problems.size(), 1u);
+        ASSERT_EQ(page.sets[0].problems[0].attempts.size(), 2u);
+        EXPECT_EQ(page.sets[0].problems[0].attempts[0].typed, "2.52");
+        EXPECT_EQ(PupilSetReader::readMistakes(folder.root(), *pupil).digest.total(), 1);
+    }
 }
 
 #endif

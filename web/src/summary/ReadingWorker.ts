@@ -21,6 +21,17 @@ type CreateSummary = (options?: Record<string, unknown>) => Promise<SummaryModul
 const LOOK_MS = 3000;
 // Progress is posted at most this often.
 const PROGRESS_MS = 100;
+// Files up to this size are fetched whole, the larger ones a piece at a
+// time. Small files are fetched in batches (at most BATCH_FILES files and
+// BATCH_BYTES bytes each), BATCHES_AHEAD batches on their way at once: the
+// bytes held at once stay a few megabytes, whatever the folder's size.
+const WHOLE_BYTES = 1 << 20;
+const BATCH_FILE_BYTES = 64 << 10;
+const BATCH_FILES = 64;
+const BATCH_BYTES = 1 << 20;
+const BATCHES_AHEAD = 8;
+// Files whose size and time are asked for at once while a folder is listed.
+const LISTED_AT_ONCE = 64;
 
 // A file of the source: how to reach its bytes again.
 type Reach = () => Promise<Blob | Uint8Array>;
@@ -32,6 +43,10 @@ interface Listed {
   file?: Blob; // at hand from the listing
 }
 
+type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
+// A file's bytes at hand, or the File and a reader for its pieces, or why not.
+type Fetched = { bytes: Uint8Array } | { blob: Blob; reader: SyncReader } | { error: string };
+
 interface Scope {
   postMessage(message: Reply, transfer?: Transferable[]): void;
   onmessage: ((event: MessageEvent<Request>) => void) | null;
@@ -39,7 +54,6 @@ interface Scope {
 const scope = self as unknown as Scope;
 const post = (reply: Reply, transfer?: Transferable[]) => scope.postMessage(reply, transfer);
 
-type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
 const SyncReaderClass = (globalThis as unknown as { FileReaderSync?: new () => SyncReader }).FileReaderSync;
 
 let core: Promise<SummaryModule> | null = null;
@@ -182,7 +196,7 @@ class Reading {
     const toRead: Listed[] = [];
     this.files.clear();
     for (const f of listed) {
-      this.files.set(f.path, f.reach);
+      if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
       const [fileDay, fileSeconds] = localMoment(f.lastModified);
       const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
         f.path,
@@ -215,12 +229,12 @@ class Reading {
         progress();
       });
     } else {
-      for (const f of toRead) {
-        await this.readOne(f.path, f.file ?? null, f.reach, "summary_read", "summary_unread");
-        if (this.stopped) return;
+      const files = toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach }));
+      const whole = await this.readAll(files, "summary_read", "summary_unread", () => {
         ++done;
         progress();
-      }
+      });
+      if (!whole) return;
     }
     progress(true);
     const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
@@ -264,65 +278,130 @@ class Reading {
           () => undefined,
         );
       } else {
-        for (const path of paths) {
-          const reach = this.files.get(path);
-          if (!reach) this.call("summary_pupilUnread", ["string"], [path], null);
-          else await this.readOne(path, null, reach, "summary_pupilRead", "summary_pupilUnread");
-        }
+        const files = paths.map((path) => ({
+          path,
+          file: null,
+          reach: this.files.get(path) ?? (() => Promise.reject(new DOMException("gone", "NotFoundError"))),
+        }));
+        await this.readAll(files, "summary_pupilRead", "summary_pupilUnread", () => undefined);
       }
       if (!this.call("summary_pupilNext", [], [])) break;
     }
     post({ kind: "pupil", view: JSON.parse(this.text("summary_pupilView")) });
   }
 
-  // One file into the core, a piece at a time: `read` parses it; `failed`
-  // names it when it cannot even be opened.
-  private async readOne(path: string, atHand: Blob | null, reach: Reach, read: string, failed: string): Promise<void> {
-    let bytes: Blob | Uint8Array;
+  // A file's bytes, fetched ahead of its parsing: a file of up to
+  // WHOLE_BYTES whole (several on their way at once, as the browser answers
+  // each after a while), a larger one as the File, to be read a piece at a
+  // time. A file written to since it was listed (a pupil's line meanwhile)
+  // can no longer be read through the listing's File: it is reached again,
+  // and its new size shows as a change at the next look.
+  private async fetch(atHand: Blob | null, reach: Reach): Promise<Fetched> {
+    let blob: Blob | Uint8Array;
     try {
-      bytes = atHand ?? (await reach());
+      blob = atHand ?? (await reach());
     } catch (e) {
-      this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
-      return;
+      return { error: errorName(e) };
     }
-    let whole: Uint8Array | null = null;
-    if (!(bytes instanceof Uint8Array) && !SyncReaderClass) {
-      // No synchronous reader outside a worker: the file is read whole.
+    for (let again = atHand !== null; ; again = false) {
       try {
-        whole = new Uint8Array(await bytes.arrayBuffer());
+        if (blob instanceof Uint8Array) return { bytes: blob };
+        if (blob.size <= WHOLE_BYTES || !SyncReaderClass) return { bytes: new Uint8Array(await blob.arrayBuffer()) };
+        const reader = new SyncReaderClass();
+        reader.readAsArrayBuffer(blob.slice(0, 1));
+        return { blob, reader };
       } catch (e) {
-        this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
-        return;
-      }
-    } else if (bytes instanceof Uint8Array) {
-      whole = bytes;
-    }
-    const reader = whole === null ? new SyncReaderClass!() : null;
-    if (reader !== null && atHand !== null) {
-      // A file written to since it was listed (a pupil's line meanwhile)
-      // can no longer be read through the listing's File: it is reached
-      // again. Its new size shows as a change at the next look.
-      try {
-        reader.readAsArrayBuffer((bytes as Blob).slice(0, 1));
-      } catch {
+        if (!again) return { error: errorName(e) };
         try {
-          bytes = await reach();
-        } catch (e) {
-          this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, errorName(e)], null);
-          return;
+          blob = await reach();
+        } catch (e2) {
+          return { error: errorName(e2) };
         }
       }
     }
-    const blob = bytes;
-    this.m.readChunk = (offset, size) => {
-      if (whole !== null) return whole.subarray(offset, offset + size);
-      return new Uint8Array(reader!.readAsArrayBuffer((blob as Blob).slice(offset, offset + size)));
-    };
+  }
+
+  // A file fetched into the core: `read` parses it; `failed` names it when
+  // it could not be fetched.
+  private parse(path: string, fetched: Fetched, read: string, failed: string): void {
+    if ("error" in fetched) {
+      this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, fetched.error], null);
+      return;
+    }
+    this.m.readChunk =
+      "bytes" in fetched
+        ? (offset, size) => fetched.bytes.subarray(offset, offset + size)
+        : (offset, size) =>
+            offset >= fetched.blob.size
+              ? new Uint8Array()
+              : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
     try {
       this.call(read, ["string"], [path], null);
     } finally {
       this.m.readChunk = undefined;
     }
+  }
+
+  // Small files at hand fetched together, as one read of the browser's
+  // (each read has its own cost, whatever its size); any of them failing,
+  // each on its own.
+  private async fetchBatch(batch: { file: Blob | null; reach: Reach }[]): Promise<Fetched[]> {
+    if (batch.length > 1) {
+      try {
+        const all = new Uint8Array(await new Blob(batch.map((f) => f.file as Blob)).arrayBuffer());
+        let at = 0;
+        return batch.map((f) => {
+          const bytes = all.subarray(at, at + (f.file as Blob).size);
+          at += (f.file as Blob).size;
+          return { bytes };
+        });
+      } catch {
+        // read one by one below
+      }
+    }
+    return Promise.all(batch.map((f) => this.fetch(f.file, f.reach)));
+  }
+
+  // Files fetched a few batches ahead and parsed in turn; `each` after each one.
+  private async readAll(
+    files: { path: string; file: Blob | null; reach: Reach }[],
+    read: string,
+    failed: string,
+    each: () => void,
+  ): Promise<boolean> {
+    const batches: (typeof files)[] = [];
+    let open: typeof files | null = null; // the batch of small files being filled
+    let bytes = 0;
+    for (const f of files) {
+      const size = f.file?.size ?? Infinity;
+      if (size > BATCH_FILE_BYTES) {
+        batches.push([f]);
+        continue;
+      }
+      if (open === null || open.length === BATCH_FILES || bytes + size > BATCH_BYTES) {
+        open = [];
+        batches.push(open);
+        bytes = 0;
+      }
+      open.push(f);
+      bytes += size;
+    }
+    const ahead: Promise<Fetched[]>[] = [];
+    let next = 0;
+    const fill = () => {
+      while (ahead.length < BATCHES_AHEAD && next < batches.length) ahead.push(this.fetchBatch(batches[next++]));
+    };
+    fill();
+    for (const batch of batches) {
+      const fetched = await ahead.shift()!;
+      if (this.stopped) return false;
+      fill();
+      batch.forEach((f, i) => {
+        this.parse(f.path, fetched[i], read, failed);
+        each();
+      });
+    }
+    return true;
   }
 
   // The zip's entries named, each unpacked and read in turn, one at a time.
@@ -428,25 +507,29 @@ class Reading {
     top: boolean,
   ): Promise<void> {
     const subfolders: [string, FileSystemDirectoryHandle][] = [];
+    const files: [string, FileSystemFileHandle][] = [];
     try {
       for await (const [name, entry] of folder as unknown as AsyncIterable<[string, FileSystemHandle]>) {
         const path = prefix + name;
-        if (entry.kind === "directory") {
-          subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
-          continue;
-        }
-        if (!isRecord(path)) continue;
-        const handle = entry as FileSystemFileHandle;
-        try {
-          const file = await handle.getFile();
-          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
-        } catch (e) {
-          unread.push({ path, error: errorName(e) });
-        }
+        if (entry.kind === "directory") subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
+        else if (isRecord(path)) files.push([path, entry as FileSystemFileHandle]);
       }
     } catch (e) {
       if (top) throw e;
       unread.push({ path: prefix.slice(0, -1), error: errorName(e) });
+    }
+    // Each file's size and time, several asked at once.
+    for (let i = 0; i < files.length; i += LISTED_AT_ONCE) {
+      const group = files.slice(i, i + LISTED_AT_ONCE);
+      const answers = await Promise.allSettled(group.map(([, handle]) => handle.getFile()));
+      answers.forEach((answer, k) => {
+        const [path, handle] = group[k];
+        if (answer.status === "rejected") unread.push({ path, error: errorName(answer.reason) });
+        else {
+          const file = answer.value;
+          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
+        }
+      });
     }
     for (const [path, handle] of subfolders) await this.walk(handle, path, listed, unread, isRecord, false);
   }

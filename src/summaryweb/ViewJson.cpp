@@ -1,0 +1,307 @@
+#include "summaryweb/ViewJson.h"
+
+#include "figures/FigureColumns.h"
+#include "figures/FigureText.h"
+#include "figures/ProgressBands.h"
+#include "figures/SetTexts.h"
+#include "figures/SummaryCalculator.h"
+#include "figures/SummaryTexts.h"
+#include "summaryweb/JsonWriter.h"
+
+#include <cstdio>
+
+namespace mirutana::summary {
+namespace {
+
+using std::chrono::sys_days;
+
+std::string isoDateOf(sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
+void dateOrNull(JsonWriter &json, std::string_view key, const std::optional<sys_days> &day) {
+    json.key(key);
+    if (day)
+        json.value(isoDateOf(*day));
+    else
+        json.null();
+}
+
+void levelRow(JsonWriter &json, int level, const LevelFigures &f) {
+    json.beginObject().field("level", level).field("label", FigureText::level(level));
+    json.key("cells").beginArray();
+    for (const FigureColumn &column : FigureColumns::all()) json.value(column.text(f));
+    json.endArray().key("values").beginArray();
+    for (const FigureColumn &column : FigureColumns::all()) json.value(column.value(f));
+    json.endArray().field("struggling", SummaryCalculator::struggles(f)).endObject();
+}
+
+// The levels worked, then all levels last, as a pupil's table shows them.
+void levelRows(JsonWriter &json, const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+    json.key("levels").beginArray();
+    for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {
+        const int shown = level > PupilSummary::kLevels ? 0 : level;
+        const LevelFigures &f = levels[static_cast<std::size_t>(shown)];
+        if (f.practiced()) levelRow(json, shown, f);
+    }
+    json.endArray();
+}
+
+void levelBars(JsonWriter &json, const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+    json.key("levelBars").beginArray();
+    for (int level = 1; level <= PupilSummary::kLevels; ++level) {
+        const LevelFigures &f = levels[static_cast<std::size_t>(level)];
+        if (f.problems == 0) continue;
+        json.beginObject()
+            .field("level", level)
+            .field("label", std::to_string(level))
+            .field("problems", f.problems)
+            .field("firstTry", f.firstTry)
+            .field("later", f.later)
+            .field("wrongThrice", f.wrongThrice)
+            .endObject();
+    }
+    json.endArray();
+}
+
+void classView(JsonWriter &json, const Summary &summary, const std::string &name, const std::string &title,
+               const std::vector<std::size_t> &classes) {
+    std::vector<std::size_t> pupils;
+    std::array<LevelFigures, PupilSummary::kLevels + 1> levels{};
+    for (std::size_t c : classes) {
+        const ClassSummary &group = summary.classes[c];
+        pupils.insert(pupils.end(), group.pupils.begin(), group.pupils.end());
+        if (classes.size() == 1)
+            for (std::size_t l = 0; l < levels.size(); ++l) levels[l] = group.levels[l].figures;
+        else
+            for (std::size_t l = 0; l < levels.size(); ++l) levels[l].addCounts(group.levels[l].figures);
+    }
+    int working = 0;
+    for (std::size_t p : pupils) working += summary.pupils[p].workingNow() ? 1 : 0;
+    json.beginObject().field("name", name).field("title", title);
+    json.key("pupils").beginArray();
+    for (std::size_t p : pupils) json.value(p);
+    json.endArray();
+    json.field("firstTryShare", SummaryTexts::share(levels[0].firstTry, levels[0].problems))
+        .field("working", working)
+        .field("workingText", SummaryTexts::pupilsWorking(working))
+        .field("keyFigures", SummaryTexts::keyFigures(levels[0]));
+    levelRows(json, levels);
+    json.key("struggle").beginArray();
+    for (const SummaryTexts::StruggleLine &line : SummaryTexts::struggleLines(summary, classes)) {
+        const ClassLevel &l = line.figures();
+        const LevelFigures &f = l.figures;
+        json.beginObject()
+            .field("className", line.group->name)
+            .field("level", line.level)
+            .field("levelLabel", FigureText::level(line.level))
+            .field("pupils", l.pupils)
+            .field("struggling", l.struggling)
+            .field("strugglingShare", l.strugglingShare())
+            .field("problems", f.problems)
+            .field("firstTryShare", SummaryTexts::share(f.firstTry, f.problems))
+            .field("wrongThriceShare", SummaryTexts::share(f.wrongThrice, f.problems))
+            .field("medianSeconds", FigureText::seconds(f.medianSeconds))
+            .field("decimalPointErrors", f.decimalPointErrors)
+            .field("pupilsText", SummaryTexts::pupilCount(l.pupils))
+            .field("strugglingText", SummaryTexts::pupilCount(l.struggling))
+            .field("namesText", SummaryTexts::strugglingNames(l));
+        json.key("names").beginArray();
+        for (const std::string &n : l.strugglingPupils) json.value(n);
+        json.endArray().endObject();
+    }
+    json.endArray();
+    levelBars(json, levels);
+    json.key("bands").beginArray();
+    for (const ProgressBands::Band &band : ProgressBands::classBands(summary, pupils))
+        json.beginObject()
+            .field("date", isoDateOf(band.date))
+            .field("label", FigureText::shortDate(band.date))
+            .field("low", band.low)
+            .field("median", band.median)
+            .field("high", band.high)
+            .field("problems", band.problems)
+            .endObject();
+    json.endArray().endObject();
+}
+
+void pupilRow(JsonWriter &json, const PupilSummary &pupil) {
+    const LevelFigures &all = pupil.levels[0];
+    json.beginObject()
+        .field("className", pupil.className)
+        .field("name", pupil.name)
+        .field("firstTryShare", SummaryTexts::share(all.firstTry, all.problems))
+        .field("struggling", SummaryCalculator::struggles(all));
+    json.key("working");
+    if (pupil.workingNow()) {
+        const SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
+        json.beginObject()
+            .field("level", set.level)
+            .field("text", SetTexts::working(set))
+            .field("since", SetTexts::workingSince(set))
+            .endObject();
+    } else {
+        json.null();
+    }
+    std::vector<int> worked;
+    for (int level = 1; level <= PupilSummary::kLevels; ++level)
+        if (pupil.levels[static_cast<std::size_t>(level)].practiced()) worked.push_back(level);
+    json.field("levelRuns", FigureText::levelRuns(worked)).field("keyFigures", SummaryTexts::keyFigures(all));
+    levelRows(json, pupil.levels);
+    json.field("sets", pupil.sets().size());
+    levelBars(json, pupil.levels);
+    json.key("line").beginArray();
+    for (const ProgressBands::Point &point : ProgressBands::pupilLine(pupil.days))
+        json.beginObject()
+            .field("date", isoDateOf(point.date))
+            .field("label", FigureText::shortDate(point.date))
+            .field("share", point.share)
+            .field("problems", point.problems)
+            .endObject();
+    json.endArray().endObject();
+}
+
+} // namespace
+
+std::string ViewJson::isoDate(sys_days day) { return isoDateOf(day); }
+
+std::string ViewJson::summary(const Summary &s, const Frame &frame) {
+    JsonWriter json;
+    json.beginObject().field("sourceName", frame.sourceName);
+    json.field("status", frame.status).field("warn", frame.warn);
+    json.field("following", frame.following);
+    json.key("period").beginObject().field("label", FigureText::period(s.period));
+    dateOrNull(json, "from", s.period.from);
+    dateOrNull(json, "to", s.period.to);
+    const char *choice = s.period.isAll()                               ? "all"
+                         : s.period == SummaryPeriod::day(frame.today)  ? "today"
+                         : s.period == SummaryPeriod::week(frame.today) ? "week"
+                                                                        : "range";
+    json.field("choice", choice).endObject();
+    json.field("today", isoDate(frame.today));
+    dateOrNull(json, "newestDay", s.newestDay);
+    const bool complete = s.complete() && !frame.missing;
+    json.field("complete", complete)
+        .field("partNote", complete ? std::string() : std::string("読めなかったものを除いた、一部のまとめです"))
+        .field("recordFiles", s.recordFiles)
+        .field("copyFiles", s.copyFiles)
+        .field("sets", s.sets)
+        .field("duplicateSets", s.duplicateSets)
+        .field("linesOutsideSets", s.linesOutsideSets)
+        .field("unreadableLines", s.unreadableLines)
+        .field("struggleNote", SummaryTexts::struggleNote())
+        .field("formNote", SummaryTexts::formNote());
+    json.key("columns").beginArray();
+    for (const FigureColumn &column : FigureColumns::all())
+        json.beginObject()
+            .field("caption", column.caption)
+            .field("tip", column.tip)
+            .field("firstTryShare", column.firstTryShare)
+            .field("width", column.width)
+            .endObject();
+    json.endArray();
+    std::vector<std::size_t> every(s.classes.size());
+    for (std::size_t c = 0; c < every.size(); ++c) every[c] = c;
+    json.key("everyone");
+    classView(json, s, "", SummaryTexts::everyoneTitle(s.pupils.size()), every);
+    json.key("classes").beginArray();
+    for (std::size_t c = 0; c < s.classes.size(); ++c)
+        classView(json, s, s.classes[c].name, SummaryTexts::classTitle(s.classes[c].name, s.classes[c].pupils.size()),
+                  {c});
+    json.endArray();
+    json.key("pupils").beginArray();
+    for (const PupilSummary &pupil : s.pupils) pupilRow(json, pupil);
+    json.endArray();
+    json.key("unreadFiles").beginArray();
+    for (const UnreadFile &file : s.unreadFiles)
+        json.beginObject().field("path", file.path).field("reason", file.reason).endObject();
+    json.endArray();
+    json.key("unreadable").beginArray();
+    for (const UnreadableLine &line : s.unreadable)
+        json.beginObject().field("path", line.path).field("line", line.lineNumber).field("text", line.text).endObject();
+    json.endArray();
+    json.endObject();
+    return json.take();
+}
+
+std::string ViewJson::pupil(const PupilPage &r) {
+    JsonWriter json;
+    const PupilSummary &pupil = r.pupil;
+    json.beginObject()
+        .field("className", pupil.className)
+        .field("name", pupil.name)
+        .field("total", pupil.sets().size())
+        .field("offset", r.offset);
+    json.key("sets").beginArray();
+    for (std::size_t i = 0; i < r.sets.size(); ++i) {
+        const std::size_t index = r.offset + i;
+        const SetOverview &set = pupil.sets()[index];
+        const bool working = static_cast<int>(index) == pupil.workingSet;
+        json.beginObject()
+            .field("date", isoDate(set.date))
+            .field("dateText", FigureText::shortDate(set.date))
+            .field("start", SetTexts::clock(set.startSeconds))
+            .field("level", set.level)
+            .field("levelLabel", FigureText::level(set.level))
+            .field("result", SetTexts::result(working, set.finished))
+            .field("marks", SetTexts::marks(set))
+            .field("working", working)
+            .field("finished", set.finished)
+            .field("source", set.sourcePath())
+            .field("fromCopy", set.fromCopy);
+        json.key("problems").beginArray();
+        const SetDetail &detail = r.sets[i];
+        for (const ProblemDetail &problem : detail.problems) {
+            json.beginObject()
+                .field("problem", problem.problem)
+                .field("rightAnswer", problem.rightAnswer)
+                .field("outcome", SetTexts::outcome(problem.outcome))
+                .field("seconds", problem.seconds);
+            json.key("attempts").beginArray();
+            for (const AttemptDetail &attempt : problem.attempts)
+                json.beginObject()
+                    .field("typed", attempt.typed)
+                    .field("right", attempt.right)
+                    .field("seconds", attempt.seconds)
+                    .field("mistake", attempt.right ? "" : MistakeDigest::caption(attempt.mistake))
+                    .endObject();
+            json.endArray().endObject();
+        }
+        json.endArray().endObject();
+    }
+    json.endArray();
+    json.key("mistakes").beginObject();
+    json.field("title", SummaryTexts::mistakesTitle(pupil.name, r.period))
+        .field("total", r.digest.total())
+        .field("note", r.digest.total() == 0 ? SummaryTexts::noMistakes() : std::string());
+    json.key("groups").beginArray();
+    for (const MistakeDigest::Group &group : r.digest.groups()) {
+        json.beginObject()
+            .field("caption", MistakeDigest::caption(group.kind))
+            .field("count", group.count)
+            .field("countText", SummaryTexts::times(group.count));
+        json.key("examples").beginArray();
+        for (const MistakeDigest::Example &e : group.examples)
+            json.beginObject()
+                .field("date", isoDate(e.date))
+                .field("dateText", FigureText::shortDate(e.date))
+                .field("problem", e.problem)
+                .field("rightAnswer", e.rightAnswer)
+                .field("typed", e.typed)
+                .endObject();
+        json.endArray().endObject();
+    }
+    json.endArray();
+    json.key("unread").beginArray();
+    for (const std::string &file : r.unread) json.value(file);
+    json.endArray();
+    json.field("unreadNote", r.unread.empty() ? std::string() : SummaryTexts::filesNotReadAgain(r.unread));
+    json.endObject().endObject();
+    return json.take();
+}
+
+} // namespace mirutana::summary
