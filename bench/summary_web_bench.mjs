@@ -8,7 +8,7 @@
 //   (after scripts/build-web.sh; the desktop part needs the build's
 //   src/summary/mirutana-summary, by default build/)
 import { execFile } from "node:child_process";
-import { mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -181,6 +181,50 @@ rows.push([
   `${(memory.before.rss / 1024).toFixed(0)} MB → ${(memory.rss / 1024).toFixed(0)} MB (peak ${(memory.peak / 1024).toFixed(0)} MB): reading added ${((memory.rss - memory.before.rss) / 1024).toFixed(0)} MB`,
   "",
 ]);
+
+// The same year as this device's own records (the browser's private
+// storage, as the drill keeps them: record files in records/, copies in
+// copies/), opened with この端末の記録: the worker reaches each file
+// itself, as with a folder chosen with the folder picker, and follows it.
+{
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+  const page = await context.newPage();
+  // A page of the site's origin without the summary's script, to fill the storage.
+  await page.goto(base + "icon.svg");
+  const files = [];
+  for (const entry of await readdir(folder, { recursive: true, withFileTypes: true }))
+    if (entry.isFile()) files.push(path.join(entry.parentPath ?? entry.path, entry.name));
+  for (let i = 0; i < files.length; i += 500) {
+    const batch = [];
+    for (const f of files.slice(i, i + 500))
+      batch.push([f.endsWith(".dat") ? "copies" : "records", path.basename(f), (await readFile(f)).toString("base64")]);
+    await page.evaluate(async (batch) => {
+      const root = await navigator.storage.getDirectory();
+      await Promise.all(
+        batch.map(async ([where, name, base64]) => {
+          const dir = await root.getDirectoryHandle(where, { create: true });
+          const w = await (await dir.getFileHandle(name, { create: true })).createWritable();
+          await w.write(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+          await w.close();
+        }),
+      );
+    }, batch);
+  }
+  const own = [];
+  for (let i = 0; i < runs; ++i) {
+    await page.goto(base + "summary.html");
+    await page.waitForSelector("body.ready");
+    await page.getByRole("button", { name: "この端末の記録" }).click();
+    await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 120_000 });
+    own.push(
+      await page.evaluate(
+        () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
+      ),
+    );
+  }
+  rows.push(["Page: the same files as this device's records (この端末の記録), opened to shown (median of 3)", `${(median(own) / 1000).toFixed(2)} s`, "≤ 3 s"]);
+  await context.close();
+}
 
 // The desktop program on the same folder: its CSV export timed, and its
 // peak resident memory, from a small python wrapper (getrusage).
