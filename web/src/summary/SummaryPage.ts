@@ -71,7 +71,7 @@ export class SummaryPage {
 
     this.progress.append(this.progressText, this.progressBar);
     this.progress.hidden = true;
-    this.opener = new RecordOpener(document.body, (opened) => this.open(opened));
+    this.opener = new RecordOpener(document.body, (opened) => void this.open(opened));
     this.opener.listenForDrops(document.body);
     document.body.insertBefore(this.opener.panel, this.main);
 
@@ -146,7 +146,7 @@ export class SummaryPage {
     this.opener.panel.hidden = !on && this.summary !== null;
   }
 
-  private open(opened: Opened): void {
+  private async open(opened: Opened): Promise<void> {
     this.opened = opened;
     this.firstSummary = true;
     this.selection = { kind: "all" };
@@ -156,8 +156,22 @@ export class SummaryPage {
     this.period.set("all");
     this.showProgress(0, 0);
     performance.mark("mirutana-summary-open"); // the bench's start of a reading
+    if (opened.source.kind === "files") await this.prepare(opened.source.files.map((f) => f.file));
+    if (this.opened !== opened) return; // another source chosen meanwhile
     // As the desktop does: records with work of today open on today.
     this.send({ kind: "open", source: opened.source, period: { kind: "all" }, chooseToday: true });
+  }
+
+  // The browser registers each chosen file the first time it is handed to
+  // another thread, which for ten thousand files holds the page for a second
+  // or two. Done here a few hundred at a time, with the page free between,
+  // the hand-over to the worker then takes milliseconds.
+  private async prepare(files: File[]): Promise<void> {
+    for (let i = 0; i < files.length; i += 250) {
+      structuredClone(files.slice(i, i + 250));
+      this.progressText.textContent = `ファイルを数えています… ${Math.min(i + 250, files.length)} / ${files.length}`;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    }
   }
 
   private choosePeriod(period: PeriodChoice): void {
