@@ -18,6 +18,8 @@ type Picker = { showDirectoryPicker(o: { mode: "read"; id: string }): Promise<Fi
 // device's own drill records.
 export class RecordOpener {
   readonly panel: HTMLElement;
+  // Shown once records are open, when the panel lies over the summary.
+  readonly close: HTMLButtonElement;
   private readonly remembered: HTMLElement;
 
   constructor(
@@ -39,8 +41,10 @@ export class RecordOpener {
       });
     } else {
       // Safari and others: the folder's files through a file input.
+      // An iPad offers files, not folders: several may be chosen at once.
       const folder = this.fileInput(ways, "フォルダを選ぶ", "folder-input");
       folder.setAttribute("webkitdirectory", "");
+      folder.multiple = true;
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
     const zip = this.fileInput(ways, "zipファイルを選ぶ", "zip-input");
@@ -59,6 +63,12 @@ export class RecordOpener {
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
     element("p", "drop-hint", this.panel, "フォルダやzipファイルをこの画面にドロップしても開けます。");
+    this.close = element("button", "close", this.panel, "閉じる");
+    this.close.type = "button";
+    this.close.addEventListener("click", () => (this.panel.hidden = true));
+    addEventListener("keydown", (e) => {
+      if (e.key === "Escape" && !this.close.hidden) this.panel.hidden = true;
+    });
     void this.offerRemembered();
   }
 

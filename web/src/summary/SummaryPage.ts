@@ -144,6 +144,7 @@ export class SummaryPage {
   // over the summary.
   private showOpener(on: boolean): void {
     this.opener.panel.hidden = !on && this.summary !== null;
+    this.opener.close.hidden = this.summary === null;
   }
 
   private async open(opened: Opened): Promise<void> {
