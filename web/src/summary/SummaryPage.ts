@@ -355,3 +355,5 @@ function resolveKeeps(summary: SummaryView, selection: Selection): boolean {
 }
 
 new SummaryPage();
+// The site's service worker keeps this page too, for a start without a network.
+if ("serviceWorker" in navigator && location.protocol !== "file:") navigator.serviceWorker.register("sw.js").catch(() => undefined);
