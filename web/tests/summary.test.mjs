@@ -163,6 +163,24 @@ describe("the teacher's summary in Chromium", () => {
       assert.ok((await readFile(out)).equals(csv.bytes), "the page's CSV is the desktop's, byte for byte");
     }
 
+    // A heading sorts the table by its column's figures, most first.
+    const problemsColumn = (await page.locator(".detail .figures th").allTextContents()).indexOf("問題数");
+    await page.locator(".detail .figures th").nth(problemsColumn).click();
+    const sorted = (await tableRows(page, ".detail .figures")).map((cells) => Number(cells[problemsColumn]));
+    assert.deepEqual(sorted, [...sorted].sort((a, b) => b - a));
+    assert.equal(sorted.length, csvTotals.length);
+
+    // One day chosen: the figures are that day's alone.
+    const all = sorted.reduce((a, b) => a + b, 0);
+    await page.locator(".period select").selectOption("range");
+    for (const input of await page.locator(".range input").all()) await input.fill("2026-06-09");
+    await page.locator(".range input").last().dispatchEvent("change");
+    await page.waitForFunction(() => document.querySelector(".status").textContent.includes("2026/06/09"));
+    const day = (await tableRows(page, ".detail .figures")).reduce((sum, cells) => sum + Number(cells[problemsColumn] || 0), 0);
+    assert.ok(day > 0 && day < all, `${day} of ${all} problems on one day`);
+    await page.locator(".period select").selectOption("all");
+    await page.waitForFunction(() => document.querySelector(".status").textContent.includes("すべての日"));
+
     // A pupil's newest set opens into every answer as it was typed.
     const pupil = MARKUP;
     await page.locator(".class-list .row.depth2", { hasText: pupil }).click();
