@@ -61,7 +61,7 @@ DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons button
     // The window's own large font would not suit a message box.
     // Its text grows with the drill, so that it reads as well on a large
     // screen.
-    box.setFont(DrillScale::scaled(FontCatalog::font(FontCatalog::Face::PGothic, 12, false), window_.scale()));
+    box.setFont(DrillScale::scaled(FontCatalog::font(layout::kMessageLettering), window_.scale()));
     box.setTextFormat(Qt::PlainText);
     box.setText(messageText(utf8));
     if (buttons == Buttons::Ok) {

@@ -1,6 +1,7 @@
 // The calls the page makes into the drill. Each one runs a whole event of
 // the drill; the page makes the next only when the one before has ended
 // (it may suspend: a message on screen, a file being written).
+#include "drill/KanaEditing.h"
 #include "web/LayoutTable.h"
 #include "web/WebProgram.h"
 
@@ -76,6 +77,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *drill_layout() {
     static const std::string json = mirutana::LayoutTable::json();
     return json.c_str();
+}
+
+// The name after a press of the hiragana table's key with this caption. The
+// page frees it.
+EMSCRIPTEN_KEEPALIVE char *drill_kanaPress(const char *name, const char *key) {
+    return copied(mirutana::KanaEditing::press(name, key));
 }
 
 // The window has loaded: the drill reads its settings.
