@@ -48,21 +48,34 @@ const rows = [];
 
 // 2. Navigation to a sign-in panel that takes input, against a blank page,
 // in fresh profiles, in the same run: from the navigation's start to the
-// page's own mark of being ready (the name boxes take input from then on),
-// and to the blank page's load; both read from the page's clock, so the
+// page's own mark of being ready (the name boxes take input, and the drill
+// takes the presses, from then on) or its first paint, whichever is later,
+// and to the blank page's load; all read from the page's clock, so the
 // bench's polling adds nothing.
 {
   const drill = [];
   const plain = [];
+  const attached = []; // the drill running behind the panels, for the record
+  const firstPaint = [];
   for (let i = 0; i < runs; ++i) {
     for (const [url, into] of [[base, drill], [blank, plain]]) {
       const context = await browser.newContext({ serviceWorkers: "block" });
       const page = await context.newPage();
       await page.goto(url);
       if (url === base) {
-        await page.waitForSelector("body.ready");
+        // The name box takes typing from the page's mark, the drill attached or not.
+        await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
         await page.locator('[aria-label="名前 1"]').fill("あ");
-        into.push(await page.evaluate(() => performance.getEntriesByName("mirutana-ready")[0].startTime));
+        // Taking input means shown as well: the later of the mark and the
+        // first paint with content.
+        const [ready, painted] = await page.evaluate(() => [
+          performance.getEntriesByName("mirutana-ready")[0].startTime,
+          performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? Infinity,
+        ]);
+        into.push(Math.max(ready, painted));
+        firstPaint.push(painted);
+        await page.waitForSelector("body.ready");
+        attached.push(await page.evaluate(() => performance.getEntriesByName("mirutana-drill-attached")[0].startTime));
       } else {
         await page.waitForLoadState("load");
         into.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd));
@@ -72,7 +85,7 @@ const rows = [];
   }
   rows.push([
     "Navigation to a sign-in panel that takes input (median of " + runs + ")",
-    `${median(drill).toFixed(0)} ms; blank page ${median(plain).toFixed(0)} ms; ratio ${(median(drill) / median(plain)).toFixed(2)}`,
+    `${median(drill).toFixed(0)} ms; blank page ${median(plain).toFixed(0)} ms; ratio ${(median(drill) / median(plain)).toFixed(2)}; first paint ${median(firstPaint).toFixed(0)} ms; the drill attached at ${median(attached).toFixed(0)} ms`,
     "≤ 2 × blank page",
   ]);
 }

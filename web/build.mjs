@@ -4,8 +4,9 @@
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const web = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(web, "..");
@@ -25,10 +26,33 @@ await build({
   external: ["./mirutana_drill.mjs"],
   legalComments: "none",
 });
-await copyFile(path.join(web, "index.html"), path.join(site, "index.html"));
-await copyFile(path.join(web, "style.css"), path.join(site, "style.css"));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
 for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));
+
+// The canvas and the bands' sign-in panels are written into the page and
+// its stylesheet here, from the layout table of the drill just built (run
+// under node), so that the name boxes take typing as soon as the page is read.
+globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
+globalThis.__dirname = wasmDir;
+const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
+const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) });
+const layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], [])));
+const generator = await build({
+  entryPoints: [path.join(web, "src/StaticArea.ts")],
+  bundle: true,
+  format: "esm",
+  platform: "neutral",
+  write: false,
+});
+const { staticArea } = await import(`data:text/javascript;base64,${Buffer.from(generator.outputFiles[0].text).toString("base64")}`);
+const area = staticArea(layout);
+const page = await readFile(path.join(web, "index.html"), "utf8");
+if (!page.includes("<!-- the drawing area -->")) throw new Error("index.html has no place for the drawing area");
+await writeFile(
+  path.join(site, "index.html"),
+  page.replace("<!-- the drawing area -->", area.html).replace("<title></title>", `<title>${layout.windowTitle.replace(/[<&]/g, "")}</title>`),
+);
+await writeFile(path.join(site, "style.css"), (await readFile(path.join(web, "style.css"), "utf8")) + area.css);
 for (const f of await readdir(path.join(root, "assets")))
   if (f.endsWith(".svg") && !f.startsWith("icon")) await copyFile(path.join(root, "assets", f), path.join(site, "artwork", f));
 await copyFile(path.join(root, "assets/icon.svg"), path.join(site, "icon.svg"));

@@ -1,11 +1,13 @@
 import { element } from "./Controls";
+import { fontCss, type Layout } from "./Layout";
 
 // The program's message box: modal (the page behind it takes no input),
 // titled with the program's name, its text shown as text with its line
 // breaks. Resolves 0 for OK, 1 for はい, 2 for いいえ, as the drill reads it.
-export function showMessage(host: HTMLElement, text: string, yesNo: boolean): Promise<number> {
+export function showMessage(host: HTMLElement, layout: Layout, text: string, yesNo: boolean): Promise<number> {
   return new Promise((resolve) => {
     const dialog = element("dialog", "message", host);
+    dialog.style.font = fontCss(layout, layout.messageLettering);
     element("div", "message-title", dialog, "ミルタナ");
     element("p", "message-text", dialog, text);
     const row = element("div", "message-buttons", dialog);

@@ -11,6 +11,7 @@ export interface Settings {
 }
 
 const KEY = "mirutana-settings";
+const BANDS_KEY = "mirutana-bands";
 
 export async function loadSettings(): Promise<Settings> {
   const saved = (await get(KEY).catch(() => undefined)) as Partial<Settings> | undefined;
@@ -23,6 +24,21 @@ export async function loadSettings(): Promise<Settings> {
 
 export async function saveSettings(settings: Settings): Promise<void> {
   await set(KEY, settings);
+  try {
+    localStorage.setItem(BANDS_KEY, String(settings.bands));
+  } catch {
+    // storage refused: the layout follows the settings a moment later
+  }
+}
+
+// The band layout as last saved, read at once: the page lays the drawing
+// area out before the settings come from IndexedDB.
+export function rememberedBands(): 1 | 3 {
+  try {
+    return localStorage.getItem(BANDS_KEY) === "1" ? 1 : 3;
+  } catch {
+    return 3;
+  }
 }
 
 export function canChooseFolders(): boolean {

@@ -165,6 +165,41 @@ describe("the drill in Chromium", () => {
     await context.close();
   });
 
+  test("a name typed before the drill runs is kept, and a press of スタート meanwhile signs in once it runs", async () => {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 740 }, timezoneId: "Asia/Tokyo", serviceWorkers: "block" });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(e.message));
+    // The drill's WebAssembly is held back until the pupil has typed and pressed.
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route("**/mirutana_drill.wasm", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(base);
+    await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ready")), false);
+    await band(page, 2).locator(".name").pressSequentially("はやて");
+    await band(page, 2).locator("input[type=radio][value='5']").check();
+    await band(page, 2).locator(".start").click();
+    release();
+    await page.waitForSelector("body.ready");
+    await until(page, () => document.querySelector('.band[data-band="2"] .sign-in').hidden);
+    assert.equal(await band(page, 2).locator(".name").inputValue(), "はやて");
+    assert.ok(await band(page, 2).locator(".level-menu").isVisible());
+    assert.ok(await band(page, 1).locator(".sign-in").isVisible());
+    const names = await page.evaluate(async () => {
+      const names = [];
+      for await (const name of (await (await navigator.storage.getDirectory()).getDirectoryHandle("records")).keys()) names.push(name);
+      return names;
+    });
+    assert.equal(names.length, 1);
+    assert.match(names[0], /^はやて_\d{4}_\d{4}\.REC$/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("markup typed as a name or an answer stays text, on the page, in the file and in the viewer", async () => {
     const { context, page, problems } = await open({ clock: at("10:00:00") });
     const markup = "<img src=x onerror=alert(1)>";
