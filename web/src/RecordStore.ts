@@ -1,4 +1,4 @@
-import type { Settings } from "./Settings";
+import { mayWrite, type Settings } from "./Settings";
 
 // The record files behind the drill's paths: drive A: is the record folder,
 // B: the copy folder. The folder is one the teacher chose, or the
@@ -28,14 +28,17 @@ export class RecordStore {
     return new TextEncoder().encode(`A:\\\r\n${this.settings.copyFolder === null ? "" : "B:\\"}\r\n`);
   }
 
-  // The folder of a drive letter, or null for one that is not there.
+  // The folder of a drive letter, or null for one that is not there. A
+  // folder of the teacher's that the browser does not let the page write
+  // (the tap at start refused) is not there either, whatever it would do.
   async folder(letter: string): Promise<FileSystemDirectoryHandle | null> {
     const own = async (name: string) => (await navigator.storage.getDirectory()).getDirectoryHandle(name, { create: true });
-    if (letter === "A") return this.settings.recordFolder ?? own(OWN_RECORDS);
+    const chosen = async (folder: FileSystemDirectoryHandle) => ((await mayWrite(folder)) ? folder : null);
+    if (letter === "A") return this.settings.recordFolder === null ? own(OWN_RECORDS) : chosen(this.settings.recordFolder);
     if (letter === "B") {
       const copy = this.settings.copyFolder;
       if (copy === null) return null;
-      return copy === "device" ? own(OWN_COPIES) : copy;
+      return copy === "device" ? own(OWN_COPIES) : chosen(copy);
     }
     return null;
   }

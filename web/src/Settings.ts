@@ -50,13 +50,19 @@ type PermissionHandle = FileSystemDirectoryHandle & {
   requestPermission(options: { mode: "readwrite" }): Promise<PermissionState>;
 };
 
+// Whether the browser lets the page write to a folder of the teacher's.
+export async function mayWrite(folder: FileSystemDirectoryHandle): Promise<boolean> {
+  const permission = (folder as PermissionHandle).queryPermission;
+  if (typeof permission !== "function") return true; // a browser without the question
+  return (await permission.call(folder, { mode: "readwrite" }).catch(() => "denied")) === "granted";
+}
+
 // The folders that need the teacher's (or a pupil's) tap before writing.
 export async function foldersWaitingForPermission(settings: Settings): Promise<FileSystemDirectoryHandle[]> {
   const waiting: FileSystemDirectoryHandle[] = [];
   for (const folder of [settings.recordFolder, settings.copyFolder]) {
     if (folder === null || folder === "device") continue;
-    const state = await (folder as PermissionHandle).queryPermission({ mode: "readwrite" }).catch(() => "denied");
-    if (state !== "granted") waiting.push(folder);
+    if (!(await mayWrite(folder))) waiting.push(folder);
   }
   return waiting;
 }

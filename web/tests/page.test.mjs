@@ -28,9 +28,10 @@ after(async () => {
 });
 
 // A fresh browser profile (its own storage) with the page loaded.
-async function open({ viewport = { width: 1024, height: 740 }, query = "", clock = null, randoms = [], hasTouch = false, serviceWorkers = "block" } = {}) {
+async function open({ viewport = { width: 1024, height: 740 }, query = "", clock = null, randoms = [], hasTouch = false, serviceWorkers = "block", picker = false } = {}) {
   const context = await browser.newContext({ viewport, timezoneId: "Asia/Tokyo", hasTouch, serviceWorkers });
   const page = await context.newPage();
+  if (picker) await page.addInitScript(standInFolderPicker);
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("dialog", (d) => {
@@ -117,17 +118,61 @@ async function ownFile(page, folder, name) {
   return bytes && Buffer.from(bytes);
 }
 
+// The names in a folder of the browser's own storage; null when it is not there.
+async function folderNames(page, folder) {
+  return page.evaluate(async (folder) => {
+    try {
+      const dir = await (await navigator.storage.getDirectory()).getDirectoryHandle(folder);
+      const names = [];
+      for await (const name of dir.keys()) names.push(name);
+      return names.sort();
+    } catch {
+      return null;
+    }
+  }, folder);
+}
+
+// The browser's folder picker cannot be clicked headless: a stand-in gives a
+// folder of the browser's own storage, "teacher-" and the picker's id, as a
+// teacher's choice would. Its permission is what the test keeps in
+// localStorage ("granted" unless told otherwise); the asks are counted there.
+function standInFolderPicker() {
+  window.showDirectoryPicker = async ({ id }) =>
+    (await navigator.storage.getDirectory()).getDirectoryHandle(`teacher-${id}`, { create: true });
+  const state = () => localStorage.getItem("test-permission") ?? "granted";
+  FileSystemHandle.prototype.queryPermission = async () => state();
+  FileSystemHandle.prototype.requestPermission = async () => {
+    localStorage.setItem("test-asks", String(Number(localStorage.getItem("test-asks") ?? 0) + 1));
+    const answer = localStorage.getItem("test-answer") ?? "granted";
+    localStorage.setItem("test-permission", answer);
+    return answer;
+  };
+}
+
+// The teacher's choice of the record folder through the settings screen.
+async function chooseRecordFolder(page) {
+  await page.goto(base + "?settings");
+  await page.getByRole("button", { name: "フォルダーを選ぶ…" }).nth(0).click();
+  await page.getByText("いま：フォルダー「teacher-records」").waitFor();
+  await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
+}
+
 const workedExampleRandoms = [
   drawing(4, 1, 9), drawing(3, 2, 8), drawing(7, 1, 9), drawing(4, 2, 8), drawing(9, 1, 9), drawing(6, 2, 8),
   drawing(3, 1, 9), drawing(9, 2, 8), drawing(5, 1, 9), drawing(3, 2, 8), drawing(36, 11, 89), drawing(7, 2, 8),
 ];
 
 describe("the drill in Chromium", () => {
-  test("the worked example typed through the page gives the fixture's record and copy files", async () => {
-    const { context, page, problems } = await open({ clock: at("09:00:00"), randoms: [...workedExampleRandoms] });
-    // The teacher's settings: copies in the browser's storage too.
+  for (const destination of [
+    { name: "in the browser's own storage", records: "records", copies: "copies", choose: ["ブラウザーの中にする", 1] },
+    { name: "in the folders the teacher chose", records: "teacher-records", copies: "teacher-copies", choose: ["フォルダーを選ぶ…", 0] },
+  ])
+  test(`the worked example typed through the page gives the fixture's record and copy files ${destination.name}`, async () => {
+    const { context, page, problems } = await open({ clock: at("09:00:00"), randoms: [...workedExampleRandoms], picker: true });
+    // The teacher's settings: the record folder, and a copy folder.
     await page.goto(base + "?settings");
-    await page.getByRole("button", { name: "ブラウザーの中にする" }).nth(1).click();
+    if (destination.choose[1] === 0) await page.getByRole("button", { name: "フォルダーを選ぶ…" }).nth(0).click();
+    await page.getByRole("button", { name: destination.choose[0] }).nth(1).click();
     await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
     await page.waitForSelector("body.ready");
 
@@ -151,8 +196,9 @@ describe("the drill in Chromium", () => {
     await band(page, 1).locator(".button", { hasText: "メニュー" }).first().click();
     await until(page, () => document.querySelector('.band[data-band="1"] .level-menu').hidden === false);
 
-    assert.deepEqual(await ownFile(page, "records", "さくら_0615_0905.REC"), fixture);
-    assert.deepEqual(await ownFile(page, "copies", "さくら.dat"), fixture);
+    assert.deepEqual(await ownFile(page, destination.records, "さくら_0615_0905.REC"), fixture);
+    assert.deepEqual(await ownFile(page, destination.copies, "さくら.dat"), fixture);
+    if (destination.records !== "records") assert.deepEqual(await folderNames(page, "records"), null);
 
     // The viewer lists the record file (not the copy) and shows its lines.
     await page.locator("#record-viewer-button").click();
@@ -292,24 +338,11 @@ describe("the drill in Chromium", () => {
   });
 
   test("a record folder that has gone away is the missing medium, and nothing is written", async () => {
-    const { context, page } = await open({ clock: at("13:00:00") });
-    // The teacher's folder (here one in the browser's storage) is chosen, then removed.
-    await page.evaluate(async () => {
-      const own = await navigator.storage.getDirectory();
-      const folder = await own.getDirectoryHandle("school-share", { create: true });
-      const db = await new Promise((resolve, reject) => {
-        const r = indexedDB.open("keyval-store");
-        r.onupgradeneeded = () => r.result.createObjectStore("keyval");
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-      await new Promise((resolve) => {
-        const t = db.transaction("keyval", "readwrite");
-        t.objectStore("keyval").put({ recordFolder: folder, copyFolder: null, bands: 3 }, "mirutana-settings");
-        t.oncomplete = resolve;
-      });
-      await own.removeEntry("school-share", { recursive: true });
-    });
+    const { context, page, problems } = await open({ clock: at("13:00:00"), picker: true });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    // The share is gone before the next start (a school share off line).
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("teacher-records", { recursive: true }));
     await page.reload();
     await page.waitForSelector("body.ready");
     await signIn(page, 1, "そら");
@@ -317,7 +350,50 @@ describe("the drill in Chromium", () => {
     assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
     await page.locator(".message-button").click();
     assert.ok(await band(page, 1).locator(".sign-in").isVisible());
-    assert.equal(await ownFile(page, "records", "そら_0615_1300.REC"), null);
+    assert.equal(await folderNames(page, "teacher-records"), null);
+    assert.equal(await folderNames(page, "records"), null, "nothing goes to the browser's storage instead");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("the teacher's record folder is remembered, asked for with one tap at start, and written to", async () => {
+    const { context, page, problems } = await open({ clock: at("14:00:00"), picker: true });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    // Remembered across a reload of the settings screen.
+    await page.goto(base + "?settings");
+    await page.getByText("いま：フォルダー「teacher-records」").waitFor();
+    // After a restart the browser asks again: one tap, before the drill starts.
+    await page.evaluate(() => localStorage.setItem("test-permission", "prompt"));
+    await page.goto(base);
+    const tap = page.getByRole("button", { name: "「teacher-records」を使う" });
+    await tap.waitFor();
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ready")), false);
+    await tap.click();
+    await page.waitForSelector("body.ready");
+    assert.equal(await page.evaluate(() => localStorage.getItem("test-asks")), "1");
+    await signIn(page, 2, "みお", 5);
+    await until(page, () => document.querySelector('.band[data-band="2"] .sign-in').hidden);
+    assert.deepEqual(await folderNames(page, "teacher-records"), ["みお_0615_1400.REC"]);
+    const bytes = await ownFile(page, "teacher-records", "みお_0615_1400.REC");
+    assert.equal(new TextDecoder("shift_jis").decode(bytes), "ミルタナ 'みお'\r\n");
+    // Permitted now: no ask at the next start.
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    assert.equal(await page.getByRole("button", { name: "「teacher-records」を使う" }).count(), 0);
+    // A tap that the browser refuses leaves the folder a missing medium.
+    await page.evaluate(() => {
+      localStorage.setItem("test-permission", "prompt");
+      localStorage.setItem("test-answer", "denied");
+    });
+    await page.reload();
+    await tap.click();
+    await page.waitForSelector("body.ready");
+    await signIn(page, 1, "りん");
+    await page.waitForSelector("dialog.message");
+    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    assert.deepEqual(await folderNames(page, "teacher-records"), ["みお_0615_1400.REC"]);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 
