@@ -17,6 +17,10 @@ export const enum Press {
   PerfectBannerMenu = 11,
 }
 
+// Return, but not the one that ends an input method's composing (Safari
+// reports that one as key code 229 only).
+const isReturn = (e: KeyboardEvent) => e.key === "Enter" && !e.isComposing && e.keyCode !== 229;
+
 export interface DrillCalls {
   press(band: number, what: Press, argument?: number): void;
   openRecordViewer(): void;
@@ -69,7 +73,7 @@ export class DrillPage {
       });
       // Return signs in, as on the desktop; not while an input method is composing.
       name.addEventListener("keydown", (e) => {
-        if (e.key === "Enter" && !e.isComposing) calls.press(b, Press.SignIn);
+        if (isReturn(e)) calls.press(b, Press.SignIn);
       });
       pressable(signIn.querySelector<HTMLElement>(".start")!, () => calls.press(b, Press.SignIn));
       this.signIns.push({ band, signIn, name, sizes: [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")] });
@@ -138,7 +142,7 @@ export class DrillPage {
     answer.addEventListener("pointerdown", press(Press.AnswerBox));
     // Return checks, as on the desktop.
     answer.addEventListener("keydown", (e) => {
-      if (e.key === "Enter" && !e.isComposing) press(Press.Check)();
+      if (isReturn(e)) press(Press.Check)();
     });
     const workControls = [keypad, check, previous, answer];
     for (const w of workControls) w.hidden = true;

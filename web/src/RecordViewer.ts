@@ -18,6 +18,7 @@ export class RecordViewer {
     private readonly layout: Layout,
     private readonly calls: ViewerCalls,
     private readonly store: RecordStore,
+    private readonly refit: () => void,
   ) {}
 
   async open(): Promise<void> {
@@ -26,6 +27,8 @@ export class RecordViewer {
     const L = this.layout;
     const C = L.captions;
     const viewer = place(element("div", "viewer", this.area), [0, 0, ...L.recordViewerSize]);
+    this.area.classList.add("viewing");
+    this.refit();
     viewer.setAttribute("role", "dialog");
     viewer.setAttribute("aria-label", C.recordViewer.text);
     letter(viewer, L, C.recordViewer.lettering);
@@ -34,7 +37,11 @@ export class RecordViewer {
     letter(text, L, L.recordTextLettering);
     const back = place(element("button", "button viewer-back", viewer, C.recordViewerBackButton.text), L.recordBackButtonPlace);
     letter(back, L, C.recordViewerBackButton.lettering);
-    pressable(back, () => viewer.remove());
+    pressable(back, () => {
+      viewer.remove();
+      this.area.classList.remove("viewing");
+      this.refit();
+    });
     const list = place(element("select", "viewer-list", viewer), L.recordListPlace) as HTMLSelectElement;
     list.size = 2;
     for (const name of names) element("option", "", list, name).setAttribute("value", name);

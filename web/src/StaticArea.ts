@@ -29,6 +29,8 @@ export function staticArea(L: Layout): { html: string; css: string } {
   // One band across the screen: band 1 and its picture, the area cut below them.
   rule(".area.one-band", { height: `${L.canvasAt[1] + L.bandOrigins[0][1] + L.bandSize[1] + 8}px` });
   rule('.area.one-band .band:not([data-band="1"]), .area.one-band .picture:not(#picture-1)', { display: "none" });
+  // The record viewer, as large as the window, takes the whole area while it is open.
+  rule(".area.one-band.viewing", { height: `${L.windowOuterSize[1]}px` });
 
   rule(".band", { width: `${L.bandSize[0]}px`, height: `${L.bandSize[1]}px` });
   rule(".sign-in", { ...at([...L.panelAt, ...L.panelSize]), background: rgb(L.apricot) });

@@ -155,7 +155,7 @@ function start(): void {
         }),
       text: (name: string) =>
         gate.run(async () => takeText((await drill.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
-    }, store);
+    }, store, () => fit(area));
     performance.mark("mirutana-area-built");
     module = drill;
     await drill.ccall("drill_start", null, [], [], { async: true });

@@ -430,6 +430,27 @@ describe("the drill in Chromium", () => {
     assert.ok(await band(page, 2).isHidden());
     const box = await page.locator(".area").boundingBox();
     assert.ok(Math.abs(box.width - 800) < 1, "the band takes the screen's width");
+    // The record viewer, as large as the window, is shown whole on the screen.
+    await page.locator("#record-viewer-button").click();
+    const viewer = await page.locator(".viewer").boundingBox();
+    assert.ok(viewer.y >= 0 && viewer.y + viewer.height <= 600 + 1 && Math.abs(viewer.height / viewer.width - 740 / 1024) < 0.01);
+    assert.ok(await page.locator(".viewer-zip").isVisible());
+    await page.locator(".viewer-back").click();
+    assert.deepEqual(await page.locator(".area").boundingBox(), box);
+    await context.close();
+  });
+
+  test("Return in the name box signs in, and in the answer box checks, as on the desktop", async () => {
+    const { context, page, problems } = await open({ clock: at("15:00:00"), randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
+    await band(page, 3).locator(".name").fill("ゆい");
+    await band(page, 3).locator(".name").press("Enter");
+    await startLevel(page, 3, 1);
+    await band(page, 3).locator(".answer").fill("1.2");
+    await band(page, 3).locator(".answer").press("Enter");
+    await markShows(page, 3);
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "records", "ゆい_0615_1500.REC"));
+    assert.match(text, /'0\.4 X 3 = ','1\.2',○,0,0'\r\n$/);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 
