@@ -67,6 +67,8 @@ function start(): void {
   }>;
   const params = new URLSearchParams(location.search);
   const area = document.getElementById("area")!;
+  // The teacher's settings are a screen of their own, without the drill.
+  if (params.has("settings")) area.remove();
   const bandsParam = params.get("bands");
   const oneBand = (on: boolean) => {
     area.classList.toggle("one-band", on);
@@ -93,10 +95,7 @@ function start(): void {
   void gate.run(async () => {
     const settings = await loadSettings();
     performance.mark("mirutana-settings-read");
-    if (params.has("settings")) {
-      area.remove();
-      return showSettingsScreen(settings);
-    }
+    if (params.has("settings")) return showSettingsScreen(settings);
     if (bandsParam !== "1" && bandsParam !== "3") oneBand(settings.bands === 1);
 
     const waiting = await foldersWaitingForPermission(settings);
