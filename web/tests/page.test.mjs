@@ -356,6 +356,38 @@ describe("the drill in Chromium", () => {
     await context.close();
   });
 
+  test("a record folder that goes away in the middle of a set takes no check and no mark, and the band goes on", async () => {
+    const { context, page, problems } = await open({ clock: at("13:30:00"), picker: true, randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    await signIn(page, 1, "かい", 5);
+    await startLevel(page, 1, 1);
+    const before = await ownFile(page, "teacher-records", "かい_0615_1330.REC");
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("teacher-records", { recursive: true }));
+    await type(page, 1, "1.2");
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    // A key pressed after it is taken only once the check is over, and not
+    // at all while a mark shows.
+    await band(page, 1).locator(".keypad .button", { hasText: "5" }).click();
+    await until(page, () => document.querySelector('.band[data-band="1"] .answer').value === "1.25");
+    assert.ok(await band(page, 1).locator(".mark").isHidden());
+    assert.equal(await folderNames(page, "teacher-records"), null);
+    // The share back (as it was), the same check is written, once and whole.
+    await page.evaluate(async (bytes) => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("teacher-records", { create: true });
+      const file = await (await folder.getFileHandle("かい_0615_1330.REC", { create: true })).createWritable();
+      await file.write(new Uint8Array(bytes));
+      await file.close();
+    }, [...before]);
+    await type(page, 1, "1.2");
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    await markShows(page, 1);
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "teacher-records", "かい_0615_1330.REC"));
+    assert.equal(text, "ミルタナ 'かい'\r\nレベル01,'スタート','13:30:00'\r\n'0.4 X 3 = ','1.2',○,0,0'\r\n");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("the teacher's record folder is remembered, asked for with one tap at start, and written to", async () => {
     const { context, page, problems } = await open({ clock: at("14:00:00"), picker: true });
     await chooseRecordFolder(page);
