@@ -18,7 +18,10 @@ await mkdir(path.join(site, "artwork"), { recursive: true });
 
 await build({
   entryPoints: [path.join(web, "src/main.ts")],
-  outfile: path.join(site, "main.js"),
+  outdir: site,
+  entryNames: "[name]",
+  chunkNames: "[name]-[hash]",
+  splitting: true,
   bundle: true,
   format: "esm",
   target: "es2022",

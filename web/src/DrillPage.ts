@@ -55,7 +55,7 @@ interface BandControls extends SignInControls {
 export class DrillPage {
   private readonly signIns: SignInControls[] = [];
   private readonly bands: BandControls[] = [];
-  private readonly measure = document.createElement("canvas").getContext("2d")!;
+  private measure: CanvasRenderingContext2D | null = null; // made at the first problem: it costs the start
   private layout: Layout | null = null;
 
   constructor(
@@ -71,7 +71,6 @@ export class DrillPage {
       signIn.addEventListener("pointerdown", (e) => {
         if (e.target === signIn) calls.press(b, Press.SignInPanel);
       });
-      // Return signs in, as on the desktop; not while an input method is composing.
       name.addEventListener("keydown", (e) => {
         if (isReturn(e)) calls.press(b, Press.SignIn);
       });
@@ -239,6 +238,7 @@ export class DrillPage {
       el.hidden = false;
     }
     c.mark.hidden = true;
+    this.measure ??= document.createElement("canvas").getContext("2d")!;
     this.measure.font = getComputedStyle(c.problem).font;
     const width = Math.round(this.measure.measureText(problem).width);
     c.answer.style.left = `${L.problemAt[0] + width + L.answerBoxGap}px`;

@@ -1,4 +1,3 @@
-import { zipSync } from "fflate";
 import { element, pressable } from "./Controls";
 import { type Layout, letter, place } from "./Layout";
 import type { RecordStore } from "./RecordStore";
@@ -57,6 +56,8 @@ export class RecordViewer {
   }
 
   private async exportZip(): Promise<void> {
+    // The zip code is loaded only here: its tables would cost every start.
+    const { zipSync } = await import("./Zip");
     const files = await this.store.allFiles();
     const zipped = zipSync(Object.fromEntries(files), { level: 6 });
     const url = URL.createObjectURL(new Blob([zipped as BlobPart], { type: "application/zip" }));

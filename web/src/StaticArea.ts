@@ -27,7 +27,8 @@ export function staticArea(L: Layout): { html: string; css: string } {
   L.pictures.forEach((p, i) => rule(`#picture-${i + 1}`, at(p.place)));
 
   // One band across the screen: band 1 and its picture, the area cut below them.
-  rule(".area.one-band", { height: `${L.canvasAt[1] + L.bandOrigins[0][1] + L.bandSize[1] + 8}px` });
+  const oneBandHeight = L.canvasAt[1] + L.bandOrigins[0][1] + L.bandSize[1] + 8;
+  rule(".area.one-band", { height: `${oneBandHeight}px` });
   rule('.area.one-band .band:not([data-band="1"]), .area.one-band .picture:not(#picture-1)', { display: "none" });
   // The record viewer, as large as the window, takes the whole area while it is open.
   rule(".area.one-band.viewing", { height: `${L.windowOuterSize[1]}px` });
@@ -66,7 +67,9 @@ export function staticArea(L: Layout): { html: string; css: string } {
     })
     .join("");
   const html =
-    `<div class="area" id="area"><div class="canvas">` +
+    // Its sizes for the page's script, which scales it without asking the
+    // browser to lay the page out first.
+    `<div class="area" id="area" data-width="${L.windowOuterSize[0]}" data-height="${L.windowOuterSize[1]}" data-one-band-height="${oneBandHeight}"><div class="canvas">` +
     `<div class="label" id="heading">${text(L.captions.heading.text)}</div>` +
     button("record-viewer-button", "", L.captions.recordViewerButton) +
     button("quit-button", "", L.captions.quitButton) +

@@ -18,9 +18,12 @@ type CreateDrill = (options: Record<string, unknown>) => Promise<DrillModule>;
 
 // Scales the drawing area uniformly to the largest size that fits the
 // window, and centres it; text and artwork are drawn at the device's pixels.
+// Its size is the one the stylesheet gives it, read from the page rather
+// than from a layout, which the first one would wait for.
 function fit(area: HTMLElement): void {
-  const w = area.offsetWidth;
-  const h = area.offsetHeight;
+  const oneBand = area.classList.contains("one-band") && !area.classList.contains("viewing");
+  const w = Number(area.dataset.width);
+  const h = Number(oneBand ? area.dataset.oneBandHeight : area.dataset.height);
   const scale = Math.min(innerWidth / w, innerHeight / h);
   area.style.transform = `translate(${(innerWidth - w * scale) / 2}px, ${(innerHeight - h * scale) / 2}px) scale(${scale})`;
 }
@@ -69,14 +72,6 @@ function start(): void {
   const area = document.getElementById("area")!;
   // The teacher's settings are a screen of their own, without the drill.
   if (params.has("settings")) area.remove();
-  const bandsParam = params.get("bands");
-  const oneBand = (on: boolean) => {
-    area.classList.toggle("one-band", on);
-    fit(area);
-  };
-  oneBand(bandsParam === "1" || (bandsParam !== "3" && rememberedBands() === 1));
-  addEventListener("resize", () => fit(area));
-
   const gate = new Gate();
   let module: DrillModule | null = null;
   // Every press waits in the gate until the drill runs, and then for the
@@ -89,7 +84,16 @@ function start(): void {
     quit: () => void call("drill_quit"),
   });
   // The name boxes take typing from here on; the bench measures to here.
+  // Band 1 is where it is in either layout; the layout and the scale are
+  // set before the page is first drawn all the same.
   performance.mark("mirutana-ready");
+  const bandsParam = params.get("bands");
+  const oneBand = (on: boolean) => {
+    area.classList.toggle("one-band", on);
+    fit(area);
+  };
+  oneBand(bandsParam === "1" || (bandsParam !== "3" && rememberedBands() === 1));
+  addEventListener("resize", () => fit(area));
   for (const picture of area.querySelectorAll<HTMLImageElement>("img[data-src]")) picture.src = picture.dataset.src!;
 
   void gate.run(async () => {

@@ -6,6 +6,7 @@ import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { unzipSync } from "fflate";
 import { serve } from "../serve.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -207,6 +208,12 @@ describe("the drill in Chromium", () => {
     const shown = await page.locator(".viewer-text").inputValue();
     assert.equal(shown, new TextDecoder("shift_jis").decode(fixture).replaceAll("\r\n", "\n"));
     assert.deepEqual(await page.locator(".viewer-list option").allTextContents(), ["さくら_0615_0905.REC"]);
+    // The teacher takes every file out as one zip, the bytes unchanged.
+    const [download] = await Promise.all([page.waitForEvent("download"), page.locator(".viewer-zip").click()]);
+    const zipped = unzipSync(new Uint8Array(await readFile(await download.path())));
+    assert.deepEqual(Object.keys(zipped).sort(), ["copies/さくら.dat", "records/さくら_0615_0905.REC"]);
+    assert.deepEqual(Buffer.from(zipped["records/さくら_0615_0905.REC"]), fixture);
+    assert.deepEqual(Buffer.from(zipped["copies/さくら.dat"]), fixture);
     assert.deepEqual(problems, []);
     await context.close();
   });
