@@ -85,9 +85,9 @@ EMSCRIPTEN_KEEPALIVE char *drill_kanaPress(const char *name, const char *key) {
     return copied(mirutana::KanaEditing::press(name, key));
 }
 
-// The window has loaded: the drill reads its settings.
-EMSCRIPTEN_KEEPALIVE void drill_start() {
-    program = std::make_unique<mirutana::WebProgram>();
+// The window has loaded: the drill reads its settings, with copies or not.
+EMSCRIPTEN_KEEPALIVE void drill_start(int copies) {
+    program = std::make_unique<mirutana::WebProgram>(copies != 0);
     program->drill().startUp();
 }
 

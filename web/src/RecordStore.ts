@@ -13,7 +13,6 @@ interface OpenFile {
   chunks: Uint8Array[];
 }
 
-const PROGRAM_FOLDER_CONFIGURATION = "/app/RECDRV.DAT";
 const OWN_RECORDS = "records";
 const OWN_COPIES = "copies";
 
@@ -22,11 +21,6 @@ export class RecordStore {
   private next = 0;
 
   constructor(private readonly settings: Settings) {}
-
-  // The drill's configuration file, made from the teacher's settings.
-  configuration(): Uint8Array {
-    return new TextEncoder().encode(`A:\\\r\n${this.settings.copyFolder === null ? "" : "B:\\"}\r\n`);
-  }
 
   // The folder of a drive letter, or null for one that is not there. A
   // folder of the teacher's that the browser does not let the page write
@@ -93,7 +87,6 @@ export class RecordStore {
   }
 
   async read(path: string, maxBytes: number): Promise<Uint8Array | null> {
-    if (path === PROGRAM_FOLDER_CONFIGURATION) return this.configuration();
     try {
       const at = await this.locate(path);
       if (at === null) return null;

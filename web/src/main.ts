@@ -161,7 +161,7 @@ function start(): void {
     }, store, () => fit(area));
     performance.mark("mirutana-area-built");
     module = drill;
-    await drill.ccall("drill_start", null, [], [], { async: true });
+    await drill.ccall("drill_start", null, ["number"], [settings.copyFolder === null ? 0 : 1], { async: true });
     document.body.classList.add("ready");
     performance.mark("mirutana-drill-attached");
   });
