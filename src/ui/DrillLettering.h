@@ -60,6 +60,10 @@ struct Caption {
 inline constexpr Lettering kWindowLettering{Face::PMincho, 26.25, true};
 inline constexpr Lettering kCanvasLettering{Face::Gothic, 24, false};
 
+// The red mark beside a checked problem, printed on the canvas.
+inline constexpr const char *kRightMark = "○";
+inline constexpr const char *kWrongMark = "×";
+
 inline constexpr const char *kWindowTitle = "ミルタナ(新指導要領５年生) Ver1.1.1";
 
 // The row above the bands.

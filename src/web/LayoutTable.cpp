@@ -210,6 +210,8 @@ std::string LayoutTable::json() {
     }
     j.close(']');
     j.key("windowTitle").text(kWindowTitle);
+    j.key("rightMark").text(kRightMark);
+    j.key("wrongMark").text(kWrongMark);
     j.key("windowLettering").lettering(kWindowLettering);
     j.key("canvasLettering").lettering(kCanvasLettering);
     j.key("digitKeyLettering").lettering(kDigitKeyLettering);

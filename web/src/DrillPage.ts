@@ -248,7 +248,7 @@ export class DrillPage {
   }
   showMark(b: number, right: boolean): void {
     const m = this.band(b).mark;
-    m.textContent = right ? "○" : "×";
+    m.textContent = right ? this.layout!.rightMark : this.layout!.wrongMark;
     m.hidden = false;
   }
   hideMark(b: number): void {

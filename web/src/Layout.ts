@@ -85,6 +85,8 @@ export interface Layout {
   recordListPlace: Rect;
   faces: { families: string[]; serif: boolean; fixedPitch: boolean }[];
   windowTitle: string;
+  rightMark: string;
+  wrongMark: string;
   windowLettering: Lettering;
   canvasLettering: Lettering;
   digitKeyLettering: Lettering;
