@@ -109,7 +109,16 @@ inline constexpr Caption kRecordViewer{"記録を見る", {Face::PGothic, 12, fa
 inline constexpr Lettering kRecordTextLettering{Face::Gothic, 14.25, false};
 inline constexpr Caption kRecordViewerBackButton{"もどる", {Face::Gothic, 24, false}};
 
-// The message box's lettering.
+// The message box: its title, lettering and buttons; a button's key is the
+// letter that presses it, shown after its caption as "はい(Y)".
+inline constexpr const char *kMessageTitle = "ミルタナ";
 inline constexpr Lettering kMessageLettering{Face::PGothic, 12, false};
+struct MessageButton {
+    const char *text;
+    char key; // none: 0
+};
+inline constexpr MessageButton kOkButton{"OK", 0};
+inline constexpr MessageButton kYesButton{"はい", 'Y'};
+inline constexpr MessageButton kNoButton{"いいえ", 'N'};
 
 } // namespace mirutana::layout

@@ -223,6 +223,14 @@ std::string LayoutTable::json() {
     j.key("kanaNameLettering").lettering(kKanaNameLettering);
     j.key("recordTextLettering").lettering(kRecordTextLettering);
     j.key("messageLettering").lettering(kMessageLettering);
+    j.key("messageTitle").text(kMessageTitle);
+    j.key("messageButtons").open('{');
+    for (const auto &[name, button] :
+         {std::pair{"ok", kOkButton}, std::pair{"yes", kYesButton}, std::pair{"no", kNoButton}}) {
+        j.key(name).open('{').key("text").text(button.text);
+        j.key("key").text(button.key == 0 ? std::string() : std::string(1, button.key)).close('}');
+    }
+    j.close('}');
     j.key("captions").open('{');
     const std::pair<const char *, const Caption &> captions[] = {
         {"heading", kHeading},

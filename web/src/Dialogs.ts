@@ -8,7 +8,7 @@ export function showMessage(host: HTMLElement, layout: Layout, text: string, yes
   return new Promise((resolve) => {
     const dialog = element("dialog", "message", host);
     dialog.style.font = fontCss(layout, layout.messageLettering);
-    element("div", "message-title", dialog, "ミルタナ");
+    element("div", "message-title", dialog, layout.messageTitle);
     element("p", "message-text", dialog, text);
     const row = element("div", "message-buttons", dialog);
     const answer = (reply: number) => () => {
@@ -16,9 +16,10 @@ export function showMessage(host: HTMLElement, layout: Layout, text: string, yes
       dialog.remove();
       resolve(reply);
     };
-    const buttons = yesNo ? ([["はい(Y)", 1], ["いいえ(N)", 2]] as const) : ([["OK", 0]] as const);
-    for (const [caption, reply] of buttons) {
-      const b = element("button", "message-button", row, caption);
+    const B = layout.messageButtons;
+    const buttons = yesNo ? ([[B.yes, 1], [B.no, 2]] as const) : ([[B.ok, 0]] as const);
+    for (const [button, reply] of buttons) {
+      const b = element("button", "message-button", row, button.key ? `${button.text}(${button.key})` : button.text);
       b.type = "button";
       b.addEventListener("click", answer(reply));
     }

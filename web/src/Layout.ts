@@ -98,6 +98,8 @@ export interface Layout {
   kanaNameLettering: Lettering;
   recordTextLettering: Lettering;
   messageLettering: Lettering;
+  messageTitle: string;
+  messageButtons: Record<"ok" | "yes" | "no", { text: string; key: string }>;
   captions: Record<CaptionName, Caption>;
 }
 
