@@ -479,6 +479,21 @@ describe("the drill in Chromium", () => {
     await context.close();
   });
 
+  test("one band chosen on the settings screen is the layout from then on, until three are chosen again", async () => {
+    const { context, page } = await open({ viewport: { width: 800, height: 600 } });
+    for (const [caption, oneBand] of [["一人で一つの端末（1段）", true], ["三人で一つの画面（3段）", false]]) {
+      await page.goto(base + "?settings");
+      await page.getByLabel(caption).check();
+      await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
+      await page.waitForSelector("body.ready");
+      assert.equal(await band(page, 2).isHidden(), oneBand, caption);
+      await page.reload();
+      await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
+      assert.equal(await band(page, 3).isHidden(), oneBand, `${caption}, at once after a reload`);
+    }
+    await context.close();
+  });
+
   test("Return in the name box signs in, and in the answer box checks, as on the desktop", async () => {
     const { context, page, problems } = await open({ clock: at("15:00:00"), randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
     await band(page, 3).locator(".name").fill("ゆい");
