@@ -44,6 +44,23 @@ function askForFolders(folders: FileSystemDirectoryHandle[]): Promise<void> {
   });
 }
 
+// Instantiates the drill's WebAssembly from the response already asked for,
+// compiled as it streams in (from its bytes where a server names it
+// otherwise than application/wasm).
+function compileAlongside(wasm: Promise<Response>) {
+  return (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+    void wasm.then(async (response) => {
+      if (!response.ok) throw new Error(`the drill's WebAssembly: ${response.status}`);
+      const fallback = response.clone();
+      const made = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
+        WebAssembly.instantiate(await fallback.arrayBuffer(), imports),
+      );
+      receive(made.instance);
+    });
+    return {}; // the exports come through receive
+  };
+}
+
 // A touch screen, where a pupil may have no keyboard for the name.
 const TOUCH = typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches;
 
@@ -64,10 +81,6 @@ function firstPaint(): Promise<void> {
 }
 
 function start(): void {
-  // The drill's WebAssembly loads while the settings are read.
-  const drillLoading = import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string) as Promise<{
-    default: CreateDrill;
-  }>;
   const params = new URLSearchParams(location.search);
   const area = document.getElementById("area")!;
   // The teacher's settings are a screen of their own, without the drill.
@@ -94,6 +107,12 @@ function start(): void {
   };
   oneBand(bandsParam === "1" || (bandsParam !== "3" && rememberedBands() === 1));
   addEventListener("resize", () => fit(area));
+  // The drill's WebAssembly is fetched while the settings are read, once
+  // the page's own files have come: asked for sooner, it would hold them up.
+  const drillLoading = import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string) as Promise<{
+    default: CreateDrill;
+  }>;
+  const wasm = fetch("mirutana_drill.wasm", { credentials: "same-origin" });
   for (const picture of area.querySelectorAll<HTMLImageElement>("img[data-src]")) picture.src = picture.dataset.src!;
 
   void gate.run(async () => {
@@ -139,7 +158,7 @@ function start(): void {
     };
 
     const { default: createDrill } = await drillLoading;
-    const drill = await createDrill({ page: pageCalls });
+    const drill = await createDrill({ page: pageCalls, instantiateWasm: compileAlongside(wasm) });
     performance.mark("mirutana-drill-loaded");
     layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], []) as number)) as Layout;
     // The sign-in panels are on the screen before the rest is built.
