@@ -49,13 +49,22 @@ const generator = await build({
 });
 const { staticArea } = await import(`data:text/javascript;base64,${Buffer.from(generator.outputFiles[0].text).toString("base64")}`);
 const area = staticArea(layout);
+// The stylesheet goes into the page, so the page's script waits for no
+// second file; the security policy names it by its hash, as it allows no
+// other style in the page.
+const style = (await readFile(path.join(web, "style.css"), "utf8")) + area.css;
+const styleHash = createHash("sha256").update(style).digest("base64");
 const page = await readFile(path.join(web, "index.html"), "utf8");
-if (!page.includes("<!-- the drawing area -->")) throw new Error("index.html has no place for the drawing area");
+for (const place of ["<!-- the drawing area -->", '<link rel="stylesheet" href="style.css">', "style-src 'self';", "<title></title>"])
+  if (!page.includes(place)) throw new Error(`index.html has no ${place}`);
 await writeFile(
   path.join(site, "index.html"),
-  page.replace("<!-- the drawing area -->", area.html).replace("<title></title>", `<title>${layout.windowTitle.replace(/[<&]/g, "")}</title>`),
+  page
+    .replace("<!-- the drawing area -->", area.html)
+    .replace('<link rel="stylesheet" href="style.css">', `<style>${style}</style>`)
+    .replace("style-src 'self';", `style-src 'self' 'sha256-${styleHash}';`)
+    .replace("<title></title>", `<title>${layout.windowTitle.replace(/[<&]/g, "")}</title>`),
 );
-await writeFile(path.join(site, "style.css"), (await readFile(path.join(web, "style.css"), "utf8")) + area.css);
 for (const f of await readdir(path.join(root, "assets")))
   if (f.endsWith(".svg") && !f.startsWith("icon")) await copyFile(path.join(root, "assets", f), path.join(site, "artwork", f));
 await copyFile(path.join(root, "assets/icon.svg"), path.join(site, "icon.svg"));

@@ -159,6 +159,11 @@ std::string LayoutTable::json() {
     for (const QPoint &p : kSetSizeFrameAt) j.point(p);
     j.close(']');
     j.key("setSizeFrameSize").size(kSetSizeFrameSize);
+    j.key("setSizeFrameBorder").number(kSetSizeFrameBorder);
+    j.key("setSizeFrameTitleRoom").number(kSetSizeFrameTitleRoom);
+    j.key("setSizeFrameTitleLeft").number(kSetSizeFrameTitleLeft);
+    j.key("setSizeFrameTitlePadding").number(kSetSizeFrameTitlePadding);
+    j.key("setSizeOptionMark").number(kSetSizeOptionMark);
     j.key("setSizeOptions").open('[');
     for (const SetSizeOption &o : kSetSizeOptions)
         j.open('{').key("caption").text(o.caption).key("place").rect(o.place).key("size").number(o.size).close('}');

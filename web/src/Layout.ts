@@ -55,6 +55,11 @@ export interface Layout {
   nameBoxPlace: Rect;
   setSizeFrameAt: Point[];
   setSizeFrameSize: Size;
+  setSizeFrameBorder: number;
+  setSizeFrameTitleRoom: number;
+  setSizeFrameTitleLeft: number;
+  setSizeFrameTitlePadding: number;
+  setSizeOptionMark: number;
   setSizeOptions: { caption: string; place: Rect; size: number }[];
   startButtonTop: number[];
   startButtonLeft: number;

@@ -37,9 +37,22 @@ export function staticArea(L: Layout): { html: string; css: string } {
   rule(".sign-in", { ...at([...L.panelAt, ...L.panelSize]), background: rgb(L.apricot) });
   rule(".sign-in-prompt", { ...at(L.signInPromptPlace), font: font(L.captions.signInPrompt.lettering) });
   rule(".name", { ...at(L.nameBoxPlace), font: font(L.nameBoxLettering) });
-  rule(".set-size", { width: `${L.setSizeFrameSize[0]}px`, height: `${L.setSizeFrameSize[1]}px`, font: font(L.captions.setSizeFrame.lettering), background: rgb(L.apricot) });
+  // The frame's etched line lies below the room for its caption, which
+  // stands on the line; the options' places are the frame's own.
+  const room = L.setSizeFrameTitleRoom;
+  const border = L.setSizeFrameBorder;
+  rule(".set-size", {
+    width: `${L.setSizeFrameSize[0]}px`,
+    height: `${L.setSizeFrameSize[1] - room}px`,
+    "margin-top": `${room}px`,
+    "border-width": `${border}px`,
+    font: font(L.captions.setSizeFrame.lettering),
+    background: rgb(L.apricot),
+  });
+  rule(".set-size legend", { top: `${-room - border}px`, left: `${L.setSizeFrameTitleLeft - border}px`, padding: `0 ${L.setSizeFrameTitlePadding}px` });
   rule(".set-size .option", { font: font(L.setSizeOptionLettering) });
-  L.setSizeOptions.forEach((o) => rule(`.option.size-${o.size}`, at(o.place)));
+  rule(".set-size .option input", { width: `${L.setSizeOptionMark}px`, height: `${L.setSizeOptionMark}px` });
+  L.setSizeOptions.forEach((o) => rule(`.option.size-${o.size}`, at([o.place[0] - border, o.place[1] - room - border, o.place[2], o.place[3]])));
   rule(".start", { font: font(L.captions.startButton.lettering), background: rgb(L.paleGreen), width: `${L.startButtonSize[0]}px`, height: `${L.startButtonSize[1]}px`, left: `${L.startButtonLeft}px` });
 
   const text = (s: string) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
