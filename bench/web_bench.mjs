@@ -48,32 +48,51 @@ const rows = [];
 
 // 2. Navigation to a sign-in panel that takes input, against a blank page,
 // in fresh profiles, in the same run: from the navigation's start to the
-// page's own mark of being ready (the name boxes take input from then on),
-// and to the blank page's load; both read from the page's clock, so the
+// page's own mark of being ready (the name boxes take typing, and the drill
+// takes the presses, from then on), against the blank page's load event;
+// and, for the record, each page's first paint with content (a blank page
+// loads before it paints). All are read from the page's clock, so the
 // bench's polling adds nothing.
 {
   const drill = [];
   const plain = [];
+  const drillPaint = [];
+  const plainPaint = [];
+  const attached = []; // the drill running behind the panels
+  const painted = () => performance.getEntriesByName("first-contentful-paint").length === 1;
   for (let i = 0; i < runs; ++i) {
-    for (const [url, into] of [[base, drill], [blank, plain]]) {
+    for (const url of [base, blank]) {
       const context = await browser.newContext({ serviceWorkers: "block" });
       const page = await context.newPage();
       await page.goto(url);
       if (url === base) {
-        await page.waitForSelector("body.ready");
+        // The name box takes typing from the page's mark, the drill attached or not.
+        await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
         await page.locator('[aria-label="名前 1"]').fill("あ");
-        into.push(await page.evaluate(() => performance.getEntriesByName("mirutana-ready")[0].startTime));
+        drill.push(await page.evaluate(() => performance.getEntriesByName("mirutana-ready")[0].startTime));
+        await page.waitForSelector("body.ready");
+        attached.push(await page.evaluate(() => performance.getEntriesByName("mirutana-drill-attached")[0].startTime));
+        await page.waitForFunction(painted);
+        drillPaint.push(await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0].startTime));
       } else {
         await page.waitForLoadState("load");
-        into.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd));
+        plain.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].loadEventEnd));
+        await page.waitForFunction(painted);
+        plainPaint.push(await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0].startTime));
       }
       await context.close();
     }
   }
+  const ms = (xs) => `${median(xs).toFixed(0)} ms`;
   rows.push([
     "Navigation to a sign-in panel that takes input (median of " + runs + ")",
-    `${median(drill).toFixed(0)} ms; blank page ${median(plain).toFixed(0)} ms; ratio ${(median(drill) / median(plain)).toFixed(2)}`,
+    `${ms(drill)}; blank page's load ${ms(plain)}; ratio ${(median(drill) / median(plain)).toFixed(2)}; the drill attached at ${ms(attached)}`,
     "≤ 2 × blank page",
+  ]);
+  rows.push([
+    "First paint with content, the same runs",
+    `${ms(drillPaint)}; blank page ${ms(plainPaint)}; ratio ${(median(drillPaint) / median(plainPaint)).toFixed(2)}`,
+    "—",
   ]);
 }
 

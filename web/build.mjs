@@ -4,8 +4,9 @@
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const web = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(web, "..");
@@ -18,7 +19,10 @@ await mkdir(path.join(site, "artwork"), { recursive: true });
 
 await build({
   entryPoints: [path.join(web, "src/main.ts")],
-  outfile: path.join(site, "main.js"),
+  outdir: site,
+  entryNames: "[name]",
+  chunkNames: "[name]-[hash]",
+  splitting: true,
   bundle: true,
   format: "esm",
   target: "es2022",
@@ -51,10 +55,42 @@ await build({
   legalComments: "none",
 });
 for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));
-await copyFile(path.join(web, "index.html"), path.join(site, "index.html"));
-await copyFile(path.join(web, "style.css"), path.join(site, "style.css"));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
 for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));
+
+// The canvas and the bands' sign-in panels are written into the page and
+// its stylesheet here, from the layout table of the drill just built (run
+// under node), so that the name boxes take typing as soon as the page is read.
+globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
+globalThis.__dirname = wasmDir;
+const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
+const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) });
+const layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], [])));
+const generator = await build({
+  entryPoints: [path.join(web, "src/StaticArea.ts")],
+  bundle: true,
+  format: "esm",
+  platform: "neutral",
+  write: false,
+});
+const { staticArea } = await import(`data:text/javascript;base64,${Buffer.from(generator.outputFiles[0].text).toString("base64")}`);
+const area = staticArea(layout);
+// The stylesheet goes into the page, so the page's script waits for no
+// second file; the security policy names it by its hash, as it allows no
+// other style in the page.
+const style = (await readFile(path.join(web, "style.css"), "utf8")) + area.css;
+const styleHash = createHash("sha256").update(style).digest("base64");
+const page = await readFile(path.join(web, "index.html"), "utf8");
+for (const place of ["<!-- the drawing area -->", '<link rel="stylesheet" href="style.css">', "style-src 'self';", "<title></title>"])
+  if (!page.includes(place)) throw new Error(`index.html has no ${place}`);
+await writeFile(
+  path.join(site, "index.html"),
+  page
+    .replace("<!-- the drawing area -->", area.html)
+    .replace('<link rel="stylesheet" href="style.css">', `<style>${style}</style>`)
+    .replace("style-src 'self';", `style-src 'self' 'sha256-${styleHash}';`)
+    .replace("<title></title>", `<title>${layout.windowTitle.replace(/[<&]/g, "")}</title>`),
+);
 for (const f of await readdir(path.join(root, "assets")))
   if (f.endsWith(".svg") && !f.startsWith("icon")) await copyFile(path.join(root, "assets", f), path.join(site, "artwork", f));
 await copyFile(path.join(root, "assets/icon.svg"), path.join(site, "icon.svg"));

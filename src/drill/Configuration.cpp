@@ -45,6 +45,16 @@ std::optional<std::string_view> readLine(std::string_view text, std::size_t &pos
 
 } // namespace
 
+std::optional<std::string> Configuration::bytes() const {
+    std::string file;
+    for (const std::string &value : {recordDrive, copyFolder}) {
+        const auto line = Windows31J::encode(value);
+        if (!line || value.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+        file += *line + "\r\n";
+    }
+    return file;
+}
+
 Configuration Configuration::parse(std::string_view bytes) {
     Configuration result;
     const std::string text = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ public:
     // Windows-31J character read as U+FFFD. A file that starts with the
     // UTF-8 byte-order mark, as some editors save, is read as UTF-8.
     static Configuration parse(std::string_view bytes);
+
+    // The file that parse reads back as these settings: the two lines in
+    // Windows-31J, each ended with CR LF. Nothing for a value that no such
+    // file can hold (a line break, a character outside Windows-31J).
+    std::optional<std::string> bytes() const;
 };
 
 } // namespace mirutana

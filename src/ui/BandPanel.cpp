@@ -68,32 +68,31 @@ void BandPanel::buildWorkControls() {
     keypad_ = new PictureBox("keypad", this);
     DrillScale::setGeometry(keypad_, kKeypadPlace);
     for (int digit = 0; digit <= 9; ++digit) {
-        auto *key = new ColorButton(QString("digitKey%1").arg(digit), QString::number(digit), kPaleGreen, windowFont(),
-                                    keypad_);
+        auto *key = new ColorButton(QString("digitKey%1").arg(digit), QString::number(digit), kPaleGreen,
+                                    FontCatalog::font(kDigitKeyLettering), keypad_);
         DrillScale::setGeometry(key, QRect(QPoint(kDigitKeyPitch * digit, 0), kKeySize));
         connect(key, &QPushButton::clicked, this, [this, digit] { emit digitPressed(digit); });
         digitKeys_.at(static_cast<std::size_t>(digit)) = key;
     }
-    pointKey_ = new ColorButton("pointKey", "．", kPaleGreen, windowFont(), keypad_);
+    pointKey_ = new ColorButton("pointKey", kPointKey, kPaleGreen, keypad_);
     DrillScale::setGeometry(pointKey_, kPointKeyPlace);
     connect(pointKey_, &QPushButton::clicked, this, &BandPanel::pointPressed);
-    clearKey_ = new ColorButton("clearKey", "けす", kPaleGreen, mincho(14.25), keypad_);
+    clearKey_ = new ColorButton("clearKey", kClearKey, kPaleGreen, keypad_);
     DrillScale::setGeometry(clearKey_, kClearKeyPlace);
     connect(clearKey_, &QPushButton::clicked, this, &BandPanel::clearPressed);
     keypad_->hide();
 
-    checkButton_ = new ColorButton("checkButton", "ﾁｪｯｸ", kPaleGreen, mincho(18), this);
+    checkButton_ = new ColorButton("checkButton", kCheckButton, kPaleGreen, this);
     DrillScale::setGeometry(checkButton_, kCheckButtonPlace);
     connect(checkButton_, &QPushButton::clicked, this, &BandPanel::checkPressed);
     checkButton_->hide();
 
-    previousAnswer_ = new ColorButton("previousAnswerButton", "前解答", kPaleGreen, mincho(12), this);
+    previousAnswer_ = new ColorButton("previousAnswerButton", kPreviousAnswerButton, kPaleGreen, this);
     DrillScale::setGeometry(previousAnswer_, kPreviousAnswerPlace);
     connect(previousAnswer_, &QPushButton::clicked, this, &BandPanel::previousAnswerPressed);
     previousAnswer_->hide();
 
-    menuButton_ = new ColorButton("menuButton", "メニュー", kPaleBlue,
-                                  FontCatalog::font(FontCatalog::Face::Gothic, 15.75, true), this);
+    menuButton_ = new ColorButton("menuButton", kMenuButton, kPaleBlue, this);
     DrillScale::setGeometry(menuButton_, kMenuButtonPlace);
     connect(menuButton_, &QPushButton::clicked, this, &BandPanel::menuPressed);
 
@@ -109,9 +108,9 @@ void BandPanel::buildLevelMenu() {
     for (int level = 1; level <= 10; ++level) {
         const LevelButton &b = kLevelButtons.at(static_cast<std::size_t>(level - 1));
         const int left = (level == 8 && band_.number() == 1) ? kBand1Level8Left : b.left;
-        auto *button =
-            new ColorButton(QString("levelButton%1").arg(level), b.caption,
-                            kLevelColours.at(static_cast<std::size_t>(band_.index())), mincho(21.75), levelMenu_);
+        auto *button = new ColorButton(QString("levelButton%1").arg(level), b.caption,
+                                       kLevelColours.at(static_cast<std::size_t>(band_.index())),
+                                       FontCatalog::font(kLevelButtonLettering), levelMenu_);
         DrillScale::setGeometry(button, QRect(left, b.top, kLevelButtonWidth, b.height));
         connect(button, &QPushButton::clicked, this, [this, level] { emit levelChosen(level); });
         levelButtons_.at(static_cast<std::size_t>(level - 1)) = button;
@@ -124,7 +123,7 @@ void BandPanel::buildSignIn() {
     signIn_->setBackground(kApricot);
     connect(signIn_, &PictureBox::clicked, this, &BandPanel::signInPanelClicked);
 
-    signInPrompt_ = new QLabel("ここを使う人は、名前をタイプしてください。", signIn_);
+    signInPrompt_ = new QLabel(kSignInPrompt.text, signIn_);
     signInPrompt_->setObjectName("signInPrompt");
     DrillScale::setGeometry(signInPrompt_, kSignInPromptPlace);
 
@@ -137,14 +136,14 @@ void BandPanel::buildSignIn() {
 
     setSizeFrame_ = new SetSizeFrame(signIn_);
     DrillScale::setGeometry(setSizeFrame_, QRect(kSetSizeFrameAt.at(i), kSetSizeFrameSize));
-    DrillScale::setFont(setSizeFrame_, mincho(18));
+    DrillScale::setFont(setSizeFrame_, FontCatalog::font(kSetSizeFrame.lettering));
     fillBackground(setSizeFrame_, kApricot);
     for (std::size_t k = 0; k < kSetSizeOptions.size(); ++k) {
         const SetSizeOption &o = kSetSizeOptions.at(k);
         auto *option = new QRadioButton(o.caption, setSizeFrame_);
         option->setObjectName(QString("setSize%1").arg(o.size));
         DrillScale::setGeometry(option, o.place);
-        DrillScale::setFont(option, mincho(18));
+        DrillScale::setFont(option, FontCatalog::font(kSetSizeOptionLettering));
         option->setFocusPolicy(Qt::NoFocus);
         fillBackground(option, kApricot);
         setSizeOptions_.at(k) = option;
@@ -152,7 +151,7 @@ void BandPanel::buildSignIn() {
     setSizeOptions_[1]->setChecked(true);
 
     // On a touch screen without a keyboard, the name by the hiragana table.
-    kanaButton_ = new ColorButton("kanaButton", "あいう", kApricot.darker(110), mincho(15.75), signIn_);
+    kanaButton_ = new ColorButton("kanaButton", kKanaButton, kKanaButtonColour, signIn_);
     DrillScale::setGeometry(kanaButton_, kKanaButtonPlace);
     // The table itself, some fifty keys, is made at its first opening: most
     // rooms never open it, and the start-up would pay for it.
@@ -163,7 +162,7 @@ void BandPanel::buildSignIn() {
     });
     showKanaButtonOnTouchScreens();
 
-    startButton_ = new ColorButton("startButton", "スタート", kPaleGreen, windowFont(), signIn_);
+    startButton_ = new ColorButton("startButton", kStartButton, kPaleGreen, signIn_);
     DrillScale::setGeometry(startButton_, QRect(QPoint(kStartButtonLeft, kStartButtonTop.at(i)), kStartButtonSize));
     connect(startButton_, &QPushButton::clicked, this, &BandPanel::signInPressed);
 }
@@ -173,7 +172,7 @@ void BandPanel::buildPerfectBanner() {
     perfectBanner_ = panelBox("perfectBanner", kBannerSize, this);
     perfectBanner_->setPicture("banner_perfect", kPerfectPictureSize, kPerfectPictureAt);
     perfectMenuButton_ =
-        new ColorButton("perfectBannerMenuButton", "メニュー", kPaleGreen, windowFont(), perfectBanner_);
+        new ColorButton("perfectBannerMenuButton", kPerfectBannerMenuButton, kPaleGreen, perfectBanner_);
     DrillScale::setGeometry(perfectMenuButton_, QRect(kPerfectMenuButtonAt.at(i), kPerfectMenuButtonSize));
     connect(perfectMenuButton_, &QPushButton::clicked, this, &BandPanel::perfectBannerClosed);
     perfectBanner_->hide();
@@ -185,11 +184,11 @@ void BandPanel::buildEndBanner() {
     endBanner_->setPicture("banner_end", kEndPictureSize, kEndPictureAt);
 
     // Transparent, over the picture; it grows with its caption.
-    caption_ = new QLabel("Label2", endBanner_);
+    caption_ = new QLabel(kEndBannerCaption.text, endBanner_);
     caption_->setObjectName("endBannerCaption");
     DrillScale::setGeometry(caption_, QRect(kCaptionAt.at(i), kCaptionSize));
 
-    endMenuButton_ = new ColorButton("endBannerMenuButton", "メニュー", kPaleGreen, mincho(21.75), endBanner_);
+    endMenuButton_ = new ColorButton("endBannerMenuButton", kEndBannerMenuButton, kPaleGreen, endBanner_);
     DrillScale::setGeometry(endMenuButton_,
                             QRect(QPoint(kEndMenuButtonLeft, kEndMenuButtonTop.at(i)), kEndMenuButtonSize));
     connect(endMenuButton_, &QPushButton::clicked, this, &BandPanel::endBannerClosed);

@@ -1,6 +1,7 @@
 #include "ui/ColorButton.h"
 
 #include "ui/DrillScale.h"
+#include "ui/FontCatalog.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -17,6 +18,11 @@ namespace {
 constexpr int kLogicalEdge = 2; // width of the raised edge at the drill's own size
 
 } // namespace
+
+ColorButton::ColorButton(const QString &objectName, const layout::Caption &caption, const QColor &background,
+                         QWidget *parent)
+    : ColorButton(objectName, QString::fromUtf8(caption.text), background, FontCatalog::font(caption.lettering),
+                  parent) {}
 
 ColorButton::ColorButton(const QString &objectName, const QString &text, const QColor &background, const QFont &font,
                          QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DrillLettering.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
@@ -13,6 +15,8 @@ class ColorButton final : public QPushButton {
 public:
     ColorButton(const QString &objectName, const QString &text, const QColor &background, const QFont &font,
                 QWidget *parent);
+    // Captioned and lettered from the window's table.
+    ColorButton(const QString &objectName, const layout::Caption &caption, const QColor &background, QWidget *parent);
 
     QColor background() const { return background_; }
 

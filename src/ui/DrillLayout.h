@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/DrillLettering.h"
 #include "ui/FontCatalog.h"
 
 #include <QColor>
@@ -23,11 +24,9 @@ inline constexpr QPoint kCanvasAt{8, 2};
 inline constexpr QSize kCanvasSize{1009, 713};
 inline const QColor kCanvasBackground{255, 255, 192};
 
-// The window's own font, the captions in the Mincho face.
-inline QFont mincho(qreal points) { return FontCatalog::font(FontCatalog::Face::PMincho, points, true); }
-inline QFont windowFont() { return mincho(26.25); }
-// Everything printed on the canvas.
-inline QFont canvasFont() { return FontCatalog::font(FontCatalog::Face::Gothic, 24, false); }
+// The window's own font; everything printed on the canvas (DrillLettering.h).
+inline QFont windowFont() { return FontCatalog::font(kWindowLettering); }
+inline QFont canvasFont() { return FontCatalog::font(kCanvasLettering); }
 
 inline const QColor kPaleGreen{192, 255, 192};
 inline const QColor kPaleCyan{192, 255, 255};
@@ -140,6 +139,7 @@ inline constexpr QSize kStartButtonSize{149, 45};
 // The hiragana table, over the sign-in panel, for a name without a
 // keyboard; its button stands beside the name box on a touch screen.
 inline constexpr QRect kKanaButtonPlace{96, 116, 80, 45};
+inline const QColor kKanaButtonColour{232, 204, 175}; // the apricot a little darker
 inline constexpr QPoint kKanaGridAt{6, 4};
 inline constexpr QSize kKanaKeySize{48, 38};
 inline constexpr QSize kKanaKeyPitch{52, 41};
@@ -175,5 +175,11 @@ inline constexpr int kEndMenuButtonLeft = 572;
 inline constexpr QSize kEndMenuButtonSize{125, 37};
 inline constexpr std::array<QPoint, 3> kPerfectMenuButtonAt{{{552, 24}, {544, 28}, {560, 20}}};
 inline constexpr QSize kPerfectMenuButtonSize{145, 45};
+
+// The record viewer, as large as the window, over it.
+inline constexpr QSize kRecordViewerSize{1024, 740};
+inline constexpr QRect kRecordTextPlace{4, 4, 709, 725};
+inline constexpr QRect kRecordBackButtonPlace{752, 4, 245, 65};
+inline constexpr QRect kRecordListPlace{752, 76, 245, 374};
 
 } // namespace mirutana::layout

@@ -11,18 +11,9 @@ namespace mirutana {
 namespace {
 
 QStringList candidates(FontCatalog::Face face) {
-    switch (face) {
-    case FontCatalog::Face::PMincho:
-        return {"ＭＳ Ｐ明朝", "MS PMincho",        "IPAPMincho",          "IPAexMincho",
-                "IPAMincho",   "Noto Serif CJK JP", "Source Han Serif JP", "Noto Serif JP"};
-    case FontCatalog::Face::Gothic:
-        return {"ＭＳ ゴシック", "MS Gothic",        "IPAGothic",         "Noto Sans Mono CJK JP",
-                "VL Gothic",     "Noto Sans CJK JP", "Source Han Sans JP"};
-    case FontCatalog::Face::PGothic:
-        return {"ＭＳ Ｐゴシック", "MS PGothic",       "IPAPGothic",         "IPAexGothic",
-                "VL PGothic",      "Noto Sans CJK JP", "Source Han Sans JP", "Noto Sans JP"};
-    }
-    return {};
+    QStringList names;
+    for (const char *name : layout::families(face)) names.append(QString::fromUtf8(name));
+    return names;
 }
 
 } // namespace
@@ -34,7 +25,7 @@ QString FontCatalog::resolveFamily(Face face) {
 
     // Any face with Japanese glyphs, a serif one first for the Mincho face.
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const bool wantSerif = face == Face::PMincho;
+    const bool wantSerif = layout::isSerif(face);
     for (const QString &name : japanese) {
         const bool serif = name.contains("Mincho", Qt::CaseInsensitive) ||
                            name.contains("Serif", Qt::CaseInsensitive) || name.contains("明朝");
@@ -60,7 +51,7 @@ QFont FontCatalog::font(Face face, qreal points, bool bold) {
     QFont f(family(face));
     f.setPointSizeF(points);
     f.setBold(bold);
-    f.setStyleHint(face == Face::PMincho ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(layout::isSerif(face) ? QFont::Serif : QFont::SansSerif);
     fonts.insert(key, f);
     return f;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DrillLettering.h"
+
 #include <QFont>
 #include <QString>
 
@@ -11,14 +13,13 @@ namespace mirutana {
 // Japanese glyphs, so that no caption ever shows empty boxes.
 class FontCatalog {
 public:
-    enum class Face {
-        PMincho, // ＭＳ Ｐ明朝: the window font and most captions
-        Gothic,  // ＭＳ ゴシック: the canvas, the band's menu button
-        PGothic, // ＭＳ Ｐゴシック: the record viewer
-    };
+    using Face = layout::Face;
 
     // The font of a face at a point size, resolved once and then reused.
     static QFont font(Face face, qreal points, bool bold);
+    static QFont font(const layout::Lettering &lettering) {
+        return font(lettering.face, lettering.points, lettering.bold);
+    }
 
     // The family that stands in for a face on this system.
     static QString family(Face face);

@@ -1,9 +1,9 @@
 #include "ui/KanaTable.h"
 
+#include "drill/KanaEditing.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
-#include "ui/KanaEditing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,35 +30,26 @@ KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nam
             const QString letter = letters.mid(row, 1);
             if (letter == "　") continue;
             auto *key = new ColorButton(QString("kana_%1").arg(letter), letter,
-                                        column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot, mincho(21.75), this);
+                                        column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot,
+                                        FontCatalog::font(kKanaKeyLettering), this);
             DrillScale::setGeometry(key, QRect(kKanaGridAt + QPoint(kKanaKeyPitch.width() * static_cast<int>(column),
                                                                     kKanaKeyPitch.height() * row),
                                                kKanaKeySize));
-            connect(key, &QPushButton::clicked, this, [this, letter] {
-                const QString text = nameBox_->text();
-                if (letter == "゛")
-                    edit(KanaEditing::voiced(text));
-                else if (letter == "゜")
-                    edit(KanaEditing::semiVoiced(text));
-                else if (letter == "小")
-                    edit(KanaEditing::small(text));
-                else
-                    edit(text + letter);
-            });
+            connect(key, &QPushButton::clicked, this, [this, letter] { press(letter); });
         }
     }
 
     name_ = new QLabel(this);
     name_->setObjectName("kanaName");
     DrillScale::setGeometry(name_, kKanaNamePlace);
-    DrillScale::setFont(name_, mincho(18));
+    DrillScale::setFont(name_, FontCatalog::font(kKanaNameLettering));
     name_->setFrameShape(QFrame::Box);
 
-    auto *erase = new ColorButton("kana_けす", "けす", kPaleRed, mincho(21.75), this);
+    auto *erase = new ColorButton("kana_けす", kKanaDeleteKey, kPaleRed, this);
     DrillScale::setGeometry(erase, kKanaDeletePlace);
-    connect(erase, &QPushButton::clicked, this, [this] { edit(KanaEditing::deleteLast(nameBox_->text())); });
+    connect(erase, &QPushButton::clicked, this, [this] { press("けす"); });
 
-    auto *done = new ColorButton("kana_おわり", "おわり", kPaleGreen, mincho(21.75), this);
+    auto *done = new ColorButton("kana_おわり", kKanaDoneKey, kPaleGreen, this);
     DrillScale::setGeometry(done, kKanaDonePlace);
     connect(done, &QPushButton::clicked, this, [this] {
         hide();
@@ -79,7 +70,8 @@ ColorButton *KanaTable::key(const QString &caption) const {
     return findChild<ColorButton *>(QString("kana_%1").arg(caption), Qt::FindDirectChildrenOnly);
 }
 
-void KanaTable::edit(const QString &text) {
+void KanaTable::press(const QString &key) {
+    const QString text = QString::fromStdString(KanaEditing::press(nameBox_->text().toStdString(), key.toStdString()));
     nameBox_->setText(text);
     name_->setText(text);
 }

@@ -25,7 +25,8 @@ signals:
     void closed();
 
 private:
-    void edit(const QString &text);
+    // The name after a press of the key with this caption.
+    void press(const QString &key);
 
     QLineEdit *nameBox_;
     QLabel *name_ = nullptr;

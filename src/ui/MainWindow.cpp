@@ -54,7 +54,7 @@ MainWindow::MainWindow()
     });
 
     setObjectName("mainWindow");
-    setWindowTitle("ミルタナ(新指導要領５年生) Ver1.1.1");
+    setWindowTitle(kWindowTitle);
     DrillScale::setFont(this, windowFont());
     fillBackground(this, kWindowBackground);
     setMinimumSize(kWindowOuterSize);
@@ -62,17 +62,17 @@ MainWindow::MainWindow()
 
     canvas_ = new CanvasWidget(this);
 
-    heading_ = new QLabel("つぎの問だいをしましょう。", canvas_);
+    heading_ = new QLabel(kHeading.text, canvas_);
     heading_->setObjectName("heading");
     DrillScale::setGeometry(heading_, kHeadingPlace);
-    DrillScale::setFont(heading_, mincho(24));
+    DrillScale::setFont(heading_, FontCatalog::font(kHeading.lettering));
     fillBackground(heading_, kPaleCyan);
 
-    recordViewerButton_ = new ColorButton("recordViewerButton", "学習記録を見る", kPaleRed, mincho(15.75), canvas_);
+    recordViewerButton_ = new ColorButton("recordViewerButton", kRecordViewerButton, kPaleRed, canvas_);
     DrillScale::setGeometry(recordViewerButton_, kRecordViewerButtonPlace);
     connect(recordViewerButton_, &QPushButton::clicked, this, &MainWindow::recordViewerPressed);
 
-    quitButton_ = new ColorButton("quitButton", "終わる", kPaleRed, mincho(21.75), canvas_);
+    quitButton_ = new ColorButton("quitButton", kQuitButton, kPaleRed, canvas_);
     DrillScale::setGeometry(quitButton_, kQuitButtonPlace);
     connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitPressed);
 

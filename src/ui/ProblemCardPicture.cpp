@@ -53,7 +53,7 @@ void ProblemCardPicture::paint(QPainter &painter, QPoint bandOrigin, qreal scale
     text(kScoreLineAt, card_->scoreLine, Qt::black);
     text(kPromptAt, card_->prompt, Qt::black);
     text(kProblemAt, card_->problem, Qt::black);
-    if (mark_) text(kMarkAt, *mark_ == Verdict::Right ? QStringLiteral("○") : QStringLiteral("×"), kMarkRed);
+    if (mark_) text(kMarkAt, QString::fromUtf8(*mark_ == Verdict::Right ? kRightMark : kWrongMark), kMarkRed);
 }
 
 } // namespace mirutana

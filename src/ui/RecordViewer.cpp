@@ -2,6 +2,7 @@
 
 #include "drill/RecordFileList.h"
 #include "drill/RecordText.h"
+#include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
 
@@ -17,39 +18,37 @@ namespace mirutana {
 
 namespace {
 
-// Outer size of the window at every load, at the top-left corner.
-constexpr int kWidth = 1024;
-constexpr int kHeight = 740;
+using namespace layout;
 
 } // namespace
 
 RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
     : QDialog(parent), files_(files), recordText_(new QPlainTextEdit(this)), fileList_(new QListWidget(this)),
-      backButton_(new QPushButton(QStringLiteral("もどる"), this)) {
+      backButton_(new QPushButton(QString::fromUtf8(kRecordViewerBackButton.text), this)) {
     // An ordinary window with the usual frame buttons, not a dialog frame.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("記録を見る"));
-    DrillScale::setFont(this, FontCatalog::font(FontCatalog::Face::PGothic, 12, false));
+    setWindowTitle(QString::fromUtf8(kRecordViewer.text));
+    DrillScale::setFont(this, FontCatalog::font(kRecordViewer.lettering));
 
     recordText_->setObjectName(QStringLiteral("recordText"));
-    DrillScale::setGeometry(recordText_, QRect(4, 4, 709, 725));
-    DrillScale::setFont(recordText_, FontCatalog::font(FontCatalog::Face::Gothic, 14.25, false));
+    DrillScale::setGeometry(recordText_, kRecordTextPlace);
+    DrillScale::setFont(recordText_, FontCatalog::font(kRecordTextLettering));
     recordText_->setReadOnly(true);
     recordText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     recordText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     fileList_->setObjectName(QStringLiteral("fileList"));
-    DrillScale::setGeometry(fileList_, QRect(752, 76, 245, 374));
+    DrillScale::setGeometry(fileList_, kRecordListPlace);
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFile(item->text()); });
     // Enter on a name shows it too.
     connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { showFile(item->text()); });
 
     backButton_->setObjectName(QStringLiteral("backButton"));
-    DrillScale::setGeometry(backButton_, QRect(752, 4, 245, 65));
-    DrillScale::setFont(backButton_, FontCatalog::font(FontCatalog::Face::Gothic, 24, false));
+    DrillScale::setGeometry(backButton_, kRecordBackButtonPlace);
+    DrillScale::setFont(backButton_, FontCatalog::font(kRecordViewerBackButton.lettering));
     // Enter in the list must not hide the window as a default button would.
     backButton_->setAutoDefault(false);
     backButton_->setDefault(false);
@@ -85,7 +84,7 @@ void RecordViewer::placeWindow() {
     loaded_ = true;
     const qreal scale = scaleNow();
     DrillScale::apply(this, scale);
-    resize(DrillScale::scaled(QSize(kWidth, kHeight), scale));
+    resize(DrillScale::scaled(kRecordViewerSize, scale));
     // At the top-left corner of the drill's screen.
     const QScreen *screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
     move(screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0));
@@ -101,7 +100,7 @@ void RecordViewer::showEvent(QShowEvent *event) {
     // The size is that of the window with its frame; the frame is known only
     // once the window is on the screen.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize outer = DrillScale::scaled(QSize(kWidth, kHeight), DrillScale::of(this));
+    const QSize outer = DrillScale::scaled(kRecordViewerSize, DrillScale::of(this));
     if (frame.width() > 0 || frame.height() > 0) resize(outer - frame);
 }
 

@@ -1,6 +1,7 @@
 // The calls the page makes into the drill. Each one runs a whole event of
 // the drill; the page makes the next only when the one before has ended
 // (it may suspend: a message on screen, a file being written).
+#include "drill/KanaEditing.h"
 #include "web/LayoutTable.h"
 #include "web/WebProgram.h"
 
@@ -78,9 +79,15 @@ EMSCRIPTEN_KEEPALIVE const char *drill_layout() {
     return json.c_str();
 }
 
-// The window has loaded: the drill reads its settings.
-EMSCRIPTEN_KEEPALIVE void drill_start() {
-    program = std::make_unique<mirutana::WebProgram>();
+// The name after a press of the hiragana table's key with this caption. The
+// page frees it.
+EMSCRIPTEN_KEEPALIVE char *drill_kanaPress(const char *name, const char *key) {
+    return copied(mirutana::KanaEditing::press(name, key));
+}
+
+// The window has loaded: the drill reads its settings, with copies or not.
+EMSCRIPTEN_KEEPALIVE void drill_start(int copies) {
+    program = std::make_unique<mirutana::WebProgram>(copies != 0);
     program->drill().startUp();
 }
 

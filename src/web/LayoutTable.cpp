@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace mirutana {
 
@@ -37,10 +38,33 @@ public:
         out_ << value;
         return *this;
     }
+    Json &real(double value) {
+        separate();
+        out_ << value;
+        return *this;
+    }
+    Json &flag(bool value) {
+        separate();
+        out_ << (value ? "true" : "false");
+        return *this;
+    }
     Json &text(std::string_view value) {
         separate();
         quoted(value);
         return *this;
+    }
+    Json &lettering(const layout::Lettering &l) {
+        return open('{')
+            .key("face")
+            .number(static_cast<int>(l.face))
+            .key("points")
+            .real(l.points)
+            .key("bold")
+            .flag(l.bold)
+            .close('}');
+    }
+    Json &caption(const layout::Caption &c) {
+        return open('{').key("text").text(c.text).key("lettering").lettering(c.lettering).close('}');
     }
     Json &colour(const QColor &c) { return open('[').number(c.red()).number(c.green()).number(c.blue()).close(']'); }
     Json &point(const QPoint &p) { return open('[').number(p.x()).number(p.y()).close(']'); }
@@ -135,6 +159,11 @@ std::string LayoutTable::json() {
     for (const QPoint &p : kSetSizeFrameAt) j.point(p);
     j.close(']');
     j.key("setSizeFrameSize").size(kSetSizeFrameSize);
+    j.key("setSizeFrameBorder").number(kSetSizeFrameBorder);
+    j.key("setSizeFrameTitleRoom").number(kSetSizeFrameTitleRoom);
+    j.key("setSizeFrameTitleLeft").number(kSetSizeFrameTitleLeft);
+    j.key("setSizeFrameTitlePadding").number(kSetSizeFrameTitlePadding);
+    j.key("setSizeOptionMark").number(kSetSizeOptionMark);
     j.key("setSizeOptions").open('[');
     for (const SetSizeOption &o : kSetSizeOptions)
         j.open('{').key("caption").text(o.caption).key("place").rect(o.place).key("size").number(o.size).close('}');
@@ -171,6 +200,66 @@ std::string LayoutTable::json() {
     for (const QPoint &p : kPerfectMenuButtonAt) j.point(p);
     j.close(']');
     j.key("perfectMenuButtonSize").size(kPerfectMenuButtonSize);
+    j.key("kanaButtonColour").colour(kKanaButtonColour);
+    j.key("recordViewerSize").size(kRecordViewerSize);
+    j.key("recordTextPlace").rect(kRecordTextPlace);
+    j.key("recordBackButtonPlace").rect(kRecordBackButtonPlace);
+    j.key("recordListPlace").rect(kRecordListPlace);
+
+    // The faces, by the number a lettering names them with.
+    j.key("faces").open('[');
+    for (const Face face : {Face::PMincho, Face::Gothic, Face::PGothic}) {
+        j.open('{').key("families").open('[');
+        for (const char *family : families(face)) j.text(family);
+        j.close(']').key("serif").flag(isSerif(face)).key("fixedPitch").flag(isFixedPitch(face)).close('}');
+    }
+    j.close(']');
+    j.key("windowTitle").text(kWindowTitle);
+    j.key("rightMark").text(kRightMark);
+    j.key("wrongMark").text(kWrongMark);
+    j.key("windowLettering").lettering(kWindowLettering);
+    j.key("canvasLettering").lettering(kCanvasLettering);
+    j.key("digitKeyLettering").lettering(kDigitKeyLettering);
+    j.key("answerBoxLettering").lettering(kAnswerBoxLettering);
+    j.key("levelButtonLettering").lettering(kLevelButtonLettering);
+    j.key("nameBoxLettering").lettering(kNameBoxLettering);
+    j.key("setSizeOptionLettering").lettering(kSetSizeOptionLettering);
+    j.key("kanaKeyLettering").lettering(kKanaKeyLettering);
+    j.key("kanaNameLettering").lettering(kKanaNameLettering);
+    j.key("recordTextLettering").lettering(kRecordTextLettering);
+    j.key("messageLettering").lettering(kMessageLettering);
+    j.key("messageTitle").text(kMessageTitle);
+    j.key("messageButtons").open('{');
+    for (const auto &[name, button] :
+         {std::pair{"ok", kOkButton}, std::pair{"yes", kYesButton}, std::pair{"no", kNoButton}}) {
+        j.key(name).open('{').key("text").text(button.text);
+        j.key("key").text(button.key == 0 ? std::string() : std::string(1, button.key)).close('}');
+    }
+    j.close('}');
+    j.key("captions").open('{');
+    const std::pair<const char *, const Caption &> captions[] = {
+        {"heading", kHeading},
+        {"recordViewerButton", kRecordViewerButton},
+        {"quitButton", kQuitButton},
+        {"pointKey", kPointKey},
+        {"clearKey", kClearKey},
+        {"checkButton", kCheckButton},
+        {"previousAnswerButton", kPreviousAnswerButton},
+        {"menuButton", kMenuButton},
+        {"signInPrompt", kSignInPrompt},
+        {"setSizeFrame", kSetSizeFrame},
+        {"kanaButton", kKanaButton},
+        {"startButton", kStartButton},
+        {"kanaDeleteKey", kKanaDeleteKey},
+        {"kanaDoneKey", kKanaDoneKey},
+        {"perfectBannerMenuButton", kPerfectBannerMenuButton},
+        {"endBannerMenuButton", kEndBannerMenuButton},
+        {"endBannerCaption", kEndBannerCaption},
+        {"recordViewer", kRecordViewer},
+        {"recordViewerBackButton", kRecordViewerBackButton},
+    };
+    for (const auto &[name, caption] : captions) j.key(name).caption(caption);
+    j.close('}');
     j.close('}');
     return j.str();
 }

@@ -16,6 +16,11 @@ std::unique_ptr<WritableFile> WebFileSystem::open(const std::string &path, OpenM
 }
 
 std::optional<std::string> WebFileSystem::readFile(const std::string &path, std::size_t maxBytes) {
+    if (path == executableFolder() + Configuration::kFileName) {
+        auto bytes = configuration_.bytes();
+        if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+        return bytes;
+    }
     char *bytes = nullptr;
     const int length = page_readFile(path.c_str(), maxBytes > INT_MAX ? INT_MAX : static_cast<int>(maxBytes), &bytes);
     if (length < 0) return std::nullopt;

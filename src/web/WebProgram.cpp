@@ -5,7 +5,9 @@
 
 namespace mirutana {
 
-WebProgram::WebProgram() : timers_(clock_), drill_(view_, clock_, random_, files_, timers_) {}
+WebProgram::WebProgram(bool copies) : timers_(clock_), drill_(view_, clock_, random_, files_, timers_) {
+    files_.setCopies(copies);
+}
 
 std::optional<std::vector<std::string>> WebProgram::viewerNames() {
     auto names = files_.listFiles(kViewerFolder);

@@ -20,7 +20,8 @@ public:
     // The record viewer's fixed folder, as on the desktop.
     static constexpr const char *kViewerFolder = "a:\\";
 
-    WebProgram();
+    // With the teacher's choice of a copy folder.
+    explicit WebProgram(bool copies);
 
     Drill &drill() { return drill_; }
     WebTimerFactory &timers() { return timers_; }

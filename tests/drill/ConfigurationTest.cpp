@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace mirutana {
 namespace {
@@ -59,6 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigurationCase{"NoCharacter", "D:\\\x85\x40x\\\r\n", "D:\\\xEF\xBF\xBD@x\\", ""},
                       ConfigurationCase{"LeadByteAtEnd", "A:\\\r\n\x82", "A:\\", "\xEF\xBF\xBD"}),
     [](const auto &info) { return std::string(info.param.what); });
+
+// The file written for settings reads back as the same settings.
+TEST(Configuration, WritesTheFileItReads) {
+    for (const auto &[record, copy] : {std::pair{"A:\\", ""}, std::pair{"A:\\", "B:\\"},
+                                       std::pair{" D:\\きろく\\", "E:\\ｷﾛｸ\\"}, std::pair{"", ""}}) {
+        Configuration settings;
+        settings.recordDrive = record;
+        settings.copyFolder = copy;
+        const auto bytes = settings.bytes();
+        ASSERT_TRUE(bytes.has_value()) << record;
+        const Configuration read = Configuration::parse(*bytes);
+        EXPECT_EQ(read.recordDrive, record);
+        EXPECT_EQ(read.copyFolder, copy);
+    }
+    EXPECT_EQ((Configuration{"A:\\", "B:\\"}).bytes(), "A:\\\r\nB:\\\r\n");
+    EXPECT_EQ((Configuration{"A:\\\r\nX", ""}).bytes(), std::nullopt);
+    EXPECT_EQ((Configuration{"A:\\", "\xF0\x9F\x98\x80"}).bytes(), std::nullopt); // no emoji in Windows-31J
+}
 
 } // namespace
 } // namespace mirutana

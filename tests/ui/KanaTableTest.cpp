@@ -3,7 +3,6 @@
 #include "reliability/WindowHarness.h"
 #include "ui/ColorButton.h"
 #include "ui/DrillLayout.h"
-#include "ui/KanaEditing.h"
 
 #include <QPointingDevice>
 #include <QTest>
@@ -12,26 +11,6 @@
 
 namespace mirutana::testing {
 namespace {
-
-TEST(KanaEditing, MarksChangeTheLastLetterOnly) {
-    struct Case {
-        QString (*edit)(const QString &);
-        const char *before;
-        const char *after;
-    };
-    const Case cases[] = {
-        {KanaEditing::voiced, "たか", "たが"}, {KanaEditing::voiced, "たが", "たか"},
-        {KanaEditing::voiced, "つ", "づ"},     {KanaEditing::voiced, "ぱ", "ば"},
-        {KanaEditing::voiced, "あ", "あ"},     {KanaEditing::voiced, "う", "う"}, // no ゔ in file names
-        {KanaEditing::voiced, "", ""},         {KanaEditing::semiVoiced, "は", "ぱ"},
-        {KanaEditing::semiVoiced, "ぼ", "ぽ"}, {KanaEditing::semiVoiced, "ぷ", "ふ"},
-        {KanaEditing::semiVoiced, "か", "か"}, {KanaEditing::small, "きよ", "きょ"},
-        {KanaEditing::small, "きょ", "きよ"},  {KanaEditing::small, "まつ", "まっ"},
-        {KanaEditing::small, "ん", "ん"},      {KanaEditing::deleteLast, "はな", "は"},
-        {KanaEditing::deleteLast, "", ""},
-    };
-    for (const Case &c : cases) EXPECT_EQ(c.edit(QString::fromUtf8(c.before)).toStdString(), c.after) << c.before;
-}
 
 // On a touch screen a pupil without a keyboard writes a name with the
 // table, by touch, and starts a set with it.

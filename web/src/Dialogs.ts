@@ -1,12 +1,14 @@
 import { element } from "./Controls";
+import { fontCss, type Layout } from "./Layout";
 
 // The program's message box: modal (the page behind it takes no input),
 // titled with the program's name, its text shown as text with its line
 // breaks. Resolves 0 for OK, 1 for はい, 2 for いいえ, as the drill reads it.
-export function showMessage(host: HTMLElement, text: string, yesNo: boolean): Promise<number> {
+export function showMessage(host: HTMLElement, layout: Layout, text: string, yesNo: boolean): Promise<number> {
   return new Promise((resolve) => {
     const dialog = element("dialog", "message", host);
-    element("div", "message-title", dialog, "ミルタナ");
+    dialog.style.font = fontCss(layout, layout.messageLettering);
+    element("div", "message-title", dialog, layout.messageTitle);
     element("p", "message-text", dialog, text);
     const row = element("div", "message-buttons", dialog);
     const answer = (reply: number) => () => {
@@ -14,9 +16,10 @@ export function showMessage(host: HTMLElement, text: string, yesNo: boolean): Pr
       dialog.remove();
       resolve(reply);
     };
-    const buttons = yesNo ? ([["はい(Y)", 1], ["いいえ(N)", 2]] as const) : ([["OK", 0]] as const);
-    for (const [caption, reply] of buttons) {
-      const b = element("button", "message-button", row, caption);
+    const B = layout.messageButtons;
+    const buttons = yesNo ? ([[B.yes, 1], [B.no, 2]] as const) : ([[B.ok, 0]] as const);
+    for (const [button, reply] of buttons) {
+      const b = element("button", "message-button", row, button.key ? `${button.text}(${button.key})` : button.text);
       b.type = "button";
       b.addEventListener("click", answer(reply));
     }

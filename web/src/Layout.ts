@@ -1,5 +1,5 @@
-// The window's places, sizes, colours and captions, as the drill's
-// WebAssembly hands them over from the desktop's own layout table.
+// The window's places, sizes, colours, captions and lettering, as the
+// drill's WebAssembly hands them over from the desktop's own tables.
 export type Rect = [number, number, number, number];
 export type Point = [number, number];
 export type Size = [number, number];
@@ -55,6 +55,11 @@ export interface Layout {
   nameBoxPlace: Rect;
   setSizeFrameAt: Point[];
   setSizeFrameSize: Size;
+  setSizeFrameBorder: number;
+  setSizeFrameTitleRoom: number;
+  setSizeFrameTitleLeft: number;
+  setSizeFrameTitlePadding: number;
+  setSizeOptionMark: number;
   setSizeOptions: { caption: string; place: Rect; size: number }[];
   startButtonTop: number[];
   startButtonLeft: number;
@@ -78,15 +83,72 @@ export interface Layout {
   endMenuButtonSize: Size;
   perfectMenuButtonAt: Point[];
   perfectMenuButtonSize: Size;
+  kanaButtonColour: Colour;
+  recordViewerSize: Size;
+  recordTextPlace: Rect;
+  recordBackButtonPlace: Rect;
+  recordListPlace: Rect;
+  faces: { families: string[]; serif: boolean; fixedPitch: boolean }[];
+  windowTitle: string;
+  rightMark: string;
+  wrongMark: string;
+  windowLettering: Lettering;
+  canvasLettering: Lettering;
+  digitKeyLettering: Lettering;
+  answerBoxLettering: Lettering;
+  levelButtonLettering: Lettering;
+  nameBoxLettering: Lettering;
+  setSizeOptionLettering: Lettering;
+  kanaKeyLettering: Lettering;
+  kanaNameLettering: Lettering;
+  recordTextLettering: Lettering;
+  messageLettering: Lettering;
+  messageTitle: string;
+  messageButtons: Record<"ok" | "yes" | "no", { text: string; key: string }>;
+  captions: Record<CaptionName, Caption>;
 }
+
+// A face by its number in the table's faces, at a size in points.
+export interface Lettering {
+  face: number;
+  points: number;
+  bold: boolean;
+}
+export interface Caption {
+  text: string;
+  lettering: Lettering;
+}
+export type CaptionName =
+  | "heading"
+  | "recordViewerButton"
+  | "quitButton"
+  | "pointKey"
+  | "clearKey"
+  | "checkButton"
+  | "previousAnswerButton"
+  | "menuButton"
+  | "signInPrompt"
+  | "setSizeFrame"
+  | "kanaButton"
+  | "startButton"
+  | "kanaDeleteKey"
+  | "kanaDoneKey"
+  | "perfectBannerMenuButton"
+  | "endBannerMenuButton"
+  | "endBannerCaption"
+  | "recordViewer"
+  | "recordViewerBackButton";
 
 export const rgb = (c: Colour): string => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
 
-// The faces of the desktop's font table, by the names a school's devices
-// have (Windows, macOS and iPadOS, ChromeOS and Linux with the IPA fonts).
-export const MINCHO = '"ＭＳ Ｐ明朝", "MS PMincho", "IPAPMincho", "IPAexMincho", "Hiragino Mincho ProN", "Yu Mincho", "Noto Serif CJK JP", "Noto Serif JP", serif';
-export const GOTHIC = '"ＭＳ ゴシック", "MS Gothic", "IPAGothic", "Osaka-Mono", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", monospace';
-export const PGOTHIC = '"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic", "Hiragino Sans", "Yu Gothic", "Noto Sans CJK JP", sans-serif';
+// A lettering as CSS's font shorthand: the face's families in the table's
+// order, then the kind of face where the device has none of them.
+export function fontCss(layout: Layout, l: Lettering): string {
+  const face = layout.faces[l.face];
+  const generic = face.fixedPitch ? "monospace" : face.serif ? "serif" : "sans-serif";
+  const families = face.families.map((f) => `"${f.replace(/["\\]/g, "")}"`).join(", ");
+  return `${l.bold ? "bold" : "normal"} ${l.points}pt ${families}, ${generic}`;
+}
 
 // Places an element at a rectangle of its container.
 export function place(el: HTMLElement, r: Rect): HTMLElement {
@@ -97,9 +159,7 @@ export function place(el: HTMLElement, r: Rect): HTMLElement {
   return el;
 }
 
-export function font(el: HTMLElement, family: string, points: number, bold: boolean): HTMLElement {
-  el.style.fontFamily = family;
-  el.style.fontSize = `${points}pt`;
-  el.style.fontWeight = bold ? "bold" : "normal";
+export function letter(el: HTMLElement, layout: Layout, l: Lettering): HTMLElement {
+  el.style.font = fontCss(layout, l);
   return el;
 }

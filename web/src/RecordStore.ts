@@ -1,4 +1,4 @@
-import type { Settings } from "./Settings";
+import { mayWrite, type Settings } from "./Settings";
 
 // The record files behind the drill's paths: drive A: is the record folder,
 // B: the copy folder. The folder is one the teacher chose, or the
@@ -13,7 +13,6 @@ interface OpenFile {
   chunks: Uint8Array[];
 }
 
-const PROGRAM_FOLDER_CONFIGURATION = "/app/RECDRV.DAT";
 const OWN_RECORDS = "records";
 const OWN_COPIES = "copies";
 
@@ -23,19 +22,17 @@ export class RecordStore {
 
   constructor(private readonly settings: Settings) {}
 
-  // The drill's configuration file, made from the teacher's settings.
-  configuration(): Uint8Array {
-    return new TextEncoder().encode(`A:\\\r\n${this.settings.copyFolder === null ? "" : "B:\\"}\r\n`);
-  }
-
-  // The folder of a drive letter, or null for one that is not there.
+  // The folder of a drive letter, or null for one that is not there. A
+  // folder of the teacher's that the browser does not let the page write
+  // (the tap at start refused) is not there either, whatever it would do.
   async folder(letter: string): Promise<FileSystemDirectoryHandle | null> {
     const own = async (name: string) => (await navigator.storage.getDirectory()).getDirectoryHandle(name, { create: true });
-    if (letter === "A") return this.settings.recordFolder ?? own(OWN_RECORDS);
+    const chosen = async (folder: FileSystemDirectoryHandle) => ((await mayWrite(folder)) ? folder : null);
+    if (letter === "A") return this.settings.recordFolder === null ? own(OWN_RECORDS) : chosen(this.settings.recordFolder);
     if (letter === "B") {
       const copy = this.settings.copyFolder;
       if (copy === null) return null;
-      return copy === "device" ? own(OWN_COPIES) : copy;
+      return copy === "device" ? own(OWN_COPIES) : chosen(copy);
     }
     return null;
   }
@@ -90,7 +87,6 @@ export class RecordStore {
   }
 
   async read(path: string, maxBytes: number): Promise<Uint8Array | null> {
-    if (path === PROGRAM_FOLDER_CONFIGURATION) return this.configuration();
     try {
       const at = await this.locate(path);
       if (at === null) return null;

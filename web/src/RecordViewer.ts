@@ -1,6 +1,5 @@
-import { zipSync } from "fflate";
 import { element, pressable } from "./Controls";
-import { font, GOTHIC, PGOTHIC, place } from "./Layout";
+import { type Layout, letter, place } from "./Layout";
 import type { RecordStore } from "./RecordStore";
 
 export interface ViewerCalls {
@@ -15,36 +14,50 @@ export interface ViewerCalls {
 export class RecordViewer {
   constructor(
     private readonly area: HTMLElement,
+    private readonly layout: Layout,
     private readonly calls: ViewerCalls,
     private readonly store: RecordStore,
+    private readonly refit: () => void,
   ) {}
 
   async open(): Promise<void> {
     const names = await this.calls.names();
     if (names === null) return; // a folder that cannot be read: no viewer, as on the desktop
-    const viewer = element("div", "viewer", this.area);
+    const L = this.layout;
+    const C = L.captions;
+    const viewer = place(element("div", "viewer", this.area), [0, 0, ...L.recordViewerSize]);
+    this.area.classList.add("viewing");
+    this.refit();
     viewer.setAttribute("role", "dialog");
-    viewer.setAttribute("aria-label", "記録を見る");
-    font(viewer, PGOTHIC, 12, false);
-    const text = place(element("textarea", "viewer-text", viewer), [4, 4, 709, 725]) as HTMLTextAreaElement;
+    viewer.setAttribute("aria-label", C.recordViewer.text);
+    letter(viewer, L, C.recordViewer.lettering);
+    const text = place(element("textarea", "viewer-text", viewer), L.recordTextPlace) as HTMLTextAreaElement;
     text.readOnly = true;
-    font(text, GOTHIC, 14.25, false);
-    const back = place(element("button", "button viewer-back", viewer, "もどる"), [752, 4, 245, 65]);
-    font(back, GOTHIC, 24, false);
-    pressable(back, () => viewer.remove());
-    const list = place(element("select", "viewer-list", viewer), [752, 76, 245, 374]) as HTMLSelectElement;
+    letter(text, L, L.recordTextLettering);
+    const back = place(element("button", "button viewer-back", viewer, C.recordViewerBackButton.text), L.recordBackButtonPlace);
+    letter(back, L, C.recordViewerBackButton.lettering);
+    pressable(back, () => {
+      viewer.remove();
+      this.area.classList.remove("viewing");
+      this.refit();
+    });
+    const list = place(element("select", "viewer-list", viewer), L.recordListPlace) as HTMLSelectElement;
     list.size = 2;
     for (const name of names) element("option", "", list, name).setAttribute("value", name);
     list.addEventListener("change", async () => {
       text.value = await this.calls.text(list.value);
       text.scrollTop = 0;
     });
-    const zip = place(element("button", "button viewer-zip", viewer, "すべての記録をzipで保存"), [752, 470, 245, 45]);
-    font(zip, PGOTHIC, 12, true);
+    // The web edition's own button, under the list.
+    const below = L.recordListPlace;
+    const zip = place(element("button", "button viewer-zip", viewer, "すべての記録をzipで保存"), [below[0], below[1] + below[3] + 20, below[2], 45]);
+    letter(zip, L, { ...C.recordViewer.lettering, bold: true });
     pressable(zip, () => void this.exportZip());
   }
 
   private async exportZip(): Promise<void> {
+    // The zip code is loaded only here: its tables would cost every start.
+    const { zipSync } = await import("./Zip");
     const files = await this.store.allFiles();
     const zipped = zipSync(Object.fromEntries(files), { level: 6 });
     const url = URL.createObjectURL(new Blob([zipped as BlobPart], { type: "application/zip" }));

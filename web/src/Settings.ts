@@ -11,6 +11,7 @@ export interface Settings {
 }
 
 const KEY = "mirutana-settings";
+const BANDS_KEY = "mirutana-bands";
 
 export async function loadSettings(): Promise<Settings> {
   const saved = (await get(KEY).catch(() => undefined)) as Partial<Settings> | undefined;
@@ -23,6 +24,21 @@ export async function loadSettings(): Promise<Settings> {
 
 export async function saveSettings(settings: Settings): Promise<void> {
   await set(KEY, settings);
+  try {
+    localStorage.setItem(BANDS_KEY, String(settings.bands));
+  } catch {
+    // storage refused: the layout follows the settings a moment later
+  }
+}
+
+// The band layout as last saved, read at once: the page lays the drawing
+// area out before the settings come from IndexedDB.
+export function rememberedBands(): 1 | 3 {
+  try {
+    return localStorage.getItem(BANDS_KEY) === "1" ? 1 : 3;
+  } catch {
+    return 3;
+  }
 }
 
 export function canChooseFolders(): boolean {
@@ -34,13 +50,19 @@ type PermissionHandle = FileSystemDirectoryHandle & {
   requestPermission(options: { mode: "readwrite" }): Promise<PermissionState>;
 };
 
+// Whether the browser lets the page write to a folder of the teacher's.
+export async function mayWrite(folder: FileSystemDirectoryHandle): Promise<boolean> {
+  const permission = (folder as PermissionHandle).queryPermission;
+  if (typeof permission !== "function") return true; // a browser without the question
+  return (await permission.call(folder, { mode: "readwrite" }).catch(() => "denied")) === "granted";
+}
+
 // The folders that need the teacher's (or a pupil's) tap before writing.
 export async function foldersWaitingForPermission(settings: Settings): Promise<FileSystemDirectoryHandle[]> {
   const waiting: FileSystemDirectoryHandle[] = [];
   for (const folder of [settings.recordFolder, settings.copyFolder]) {
     if (folder === null || folder === "device") continue;
-    const state = await (folder as PermissionHandle).queryPermission({ mode: "readwrite" }).catch(() => "denied");
-    if (state !== "granted") waiting.push(folder);
+    if (!(await mayWrite(folder))) waiting.push(folder);
   }
   return waiting;
 }

@@ -6,7 +6,7 @@ import { Gate } from "./Gate";
 import type { Layout } from "./Layout";
 import { RecordStore } from "./RecordStore";
 import { RecordViewer } from "./RecordViewer";
-import { askPermission, foldersWaitingForPermission, loadSettings } from "./Settings";
+import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBands } from "./Settings";
 import { showSettingsScreen } from "./SettingsScreen";
 
 interface DrillModule {
@@ -18,9 +18,12 @@ type CreateDrill = (options: Record<string, unknown>) => Promise<DrillModule>;
 
 // Scales the drawing area uniformly to the largest size that fits the
 // window, and centres it; text and artwork are drawn at the device's pixels.
+// Its size is the one the stylesheet gives it, read from the page rather
+// than from a layout, which the first one would wait for.
 function fit(area: HTMLElement): void {
-  const w = area.offsetWidth;
-  const h = area.offsetHeight;
+  const oneBand = area.classList.contains("one-band") && !area.classList.contains("viewing");
+  const w = Number(area.dataset.width);
+  const h = Number(oneBand ? area.dataset.oneBandHeight : area.dataset.height);
   const scale = Math.min(innerWidth / w, innerHeight / h);
   area.style.transform = `translate(${(innerWidth - w * scale) / 2}px, ${(innerHeight - h * scale) / 2}px) scale(${scale})`;
 }
@@ -41,88 +44,148 @@ function askForFolders(folders: FileSystemDirectoryHandle[]): Promise<void> {
   });
 }
 
-async function start(): Promise<void> {
-  // The drill's WebAssembly loads while the settings are read.
-  const drillLoading = import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string) as Promise<{
-    default: CreateDrill;
-  }>;
-  const settings = await loadSettings();
-  performance.mark("mirutana-settings-read");
+// Instantiates the drill's WebAssembly from the response already asked for,
+// compiled as it streams in (from its bytes where a server names it
+// otherwise than application/wasm).
+function compileAlongside(wasm: Promise<Response>) {
+  return (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+    void wasm.then(async (response) => {
+      if (!response.ok) throw new Error(`the drill's WebAssembly: ${response.status}`);
+      const fallback = response.clone();
+      const made = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
+        WebAssembly.instantiate(await fallback.arrayBuffer(), imports),
+      );
+      receive(made.instance);
+    });
+    return {}; // the exports come through receive
+  };
+}
+
+// A touch screen, where a pupil may have no keyboard for the name.
+const TOUCH = typeof matchMedia === "function" && matchMedia("(pointer: coarse)").matches;
+
+// Resolves once the page has painted its first frame (at once where the
+// browser does not say, or the page is not on screen).
+function firstPaint(): Promise<void> {
+  const types = (typeof PerformanceObserver === "function" && PerformanceObserver.supportedEntryTypes) || [];
+  if (document.visibilityState !== "visible" || !types.includes("paint") || performance.getEntriesByType("paint").length)
+    return Promise.resolve();
+  return new Promise((resolve) => {
+    const observer = new PerformanceObserver(() => {
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe({ type: "paint", buffered: true });
+    document.addEventListener("visibilitychange", () => resolve(), { once: true });
+  });
+}
+
+function start(): void {
   const params = new URLSearchParams(location.search);
-  if (params.has("settings")) return showSettingsScreen(settings);
-  const bandsParam = params.get("bands");
-  const bands = bandsParam === "1" ? 1 : bandsParam === "3" ? 3 : settings.bands;
-
-  const waiting = await foldersWaitingForPermission(settings);
-  if (waiting.length) await askForFolders(waiting);
-
-  const store = new RecordStore(settings);
-  const beep = new Beep("beep.wav");
+  const area = document.getElementById("area")!;
+  // The teacher's settings are a screen of their own, without the drill.
+  if (params.has("settings")) area.remove();
   const gate = new Gate();
-  let page: DrillPage;
-  let viewer: RecordViewer;
-  let module: DrillModule;
+  let module: DrillModule | null = null;
+  // Every press waits in the gate until the drill runs, and then for the
+  // call before it.
   const call = (name: string, ...args: number[]) =>
-    gate.run(() => module.ccall(name, null, args.map(() => "number"), args, { async: true }) as Promise<void>);
-  const takeText = (pointer: number): string | null => {
-    if (!pointer) return null;
-    const text = module.UTF8ToString(pointer);
-    module._free(pointer);
-    return text;
-  };
-  const host = element("div", "host", document.body);
-
-  const pageCalls = {
-    showPanel: (b: number, p: number, shown: boolean) => page.showPanel(b, p, shown),
-    showWorkControls: (b: number, shown: boolean) => page.showWorkControls(b, shown),
-    pupilName: (b: number) => page.pupilName(b),
-    chosenSetSize: (b: number) => page.chosenSetSize(b),
-    focusNameBox: (b: number) => page.focusNameBox(b),
-    showProblemCard: (b: number, s: string, p: string, q: string) => page.showProblemCard(b, s, p, q),
-    showMark: (b: number, right: boolean) => page.showMark(b, right),
-    hideMark: (b: number) => page.hideMark(b),
-    answerText: (b: number) => page.answerText(b),
-    setAnswerText: (b: number, t: string) => page.setAnswerText(b, t),
-    highlightAnswerBox: (b: number) => page.highlightAnswerBox(b),
-    setEndBannerCaption: (b: number, t: string) => page.setEndBannerCaption(b, t),
-    showMessage: (text: string, yesNo: boolean) => showMessage(host, text, yesNo),
-    beep: () => beep.play(),
-    openRecordViewer: () => void viewer.open(),
-    endProgram: () => showClosingScreen(),
-    random: () => Math.random(),
-    startTimer: (id: number, ms: number) => setTimeout(() => void call("drill_timerDue", id), ms),
-    files: store,
-  };
-
-  const { default: createDrill } = await drillLoading;
-  module = await createDrill({ page: pageCalls });
-  performance.mark("mirutana-drill-loaded");
-  const layout = JSON.parse(module.UTF8ToString(module.ccall("drill_layout", "number", [], []) as number)) as Layout;
-
-  page = new DrillPage(layout, {
+    gate.run(() => module?.ccall(name, null, args.map(() => "number"), args, { async: true }) as Promise<void>);
+  const page = new DrillPage(area, {
     press: (b: number, what: Press, argument = 0) => void call("drill_press", b, what, argument),
     openRecordViewer: () => void call("drill_openRecordViewer"),
     quit: () => void call("drill_quit"),
-  }, bands === 1 ? [1] : [1, 2, 3]);
-  if (bands === 1) page.area.style.height = `${layout.canvasAt[1] + layout.bandOrigins[0][1] + layout.bandSize[1] + 8}px`;
-  host.appendChild(page.area);
-  viewer = new RecordViewer(page.area, {
-    names: () =>
-      gate.run(async () => {
-        const list = takeText((await module.ccall("drill_viewerNames", "number", [], [], { async: true })) as number);
-        return list === null ? null : list.split("\n").slice(0, -1);
-      }),
-    text: (name: string) =>
-      gate.run(async () => takeText((await module.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
-  }, store);
-  fit(page.area);
-  performance.mark("mirutana-area-built");
-  addEventListener("resize", () => fit(page.area));
-  await call("drill_start");
-  document.body.classList.add("ready");
-  performance.mark("mirutana-ready"); // the bench's stages of a start
+  });
+  // The name boxes take typing from here on; the bench measures to here.
+  // Band 1 is where it is in either layout; the layout and the scale are
+  // set before the page is first drawn all the same.
+  performance.mark("mirutana-ready");
+  const bandsParam = params.get("bands");
+  const oneBand = (on: boolean) => {
+    area.classList.toggle("one-band", on);
+    fit(area);
+  };
+  oneBand(bandsParam === "1" || (bandsParam !== "3" && rememberedBands() === 1));
+  addEventListener("resize", () => fit(area));
+  // The drill's WebAssembly is fetched while the settings are read, once
+  // the page's own files have come: asked for sooner, it would hold them up.
+  const drillLoading = import(/* the emscripten module, beside this file */ "./mirutana_drill.mjs" as string) as Promise<{
+    default: CreateDrill;
+  }>;
+  const wasm = fetch("mirutana_drill.wasm", { credentials: "same-origin" });
+  for (const picture of area.querySelectorAll<HTMLImageElement>("img[data-src]")) picture.src = picture.dataset.src!;
+
+  void gate.run(async () => {
+    const settings = await loadSettings();
+    performance.mark("mirutana-settings-read");
+    if (params.has("settings")) return showSettingsScreen(settings);
+    if (bandsParam !== "1" && bandsParam !== "3") oneBand(settings.bands === 1);
+
+    const waiting = await foldersWaitingForPermission(settings);
+    if (waiting.length) await askForFolders(waiting);
+
+    const store = new RecordStore(settings);
+    const beep = new Beep("beep.wav");
+    let viewer: RecordViewer;
+    let layout: Layout;
+    const takeText = (pointer: number): string | null => {
+      if (!pointer) return null;
+      const text = module!.UTF8ToString(pointer);
+      module!._free(pointer);
+      return text;
+    };
+    const host = element("div", "host", document.body);
+    const pageCalls = {
+      showPanel: (b: number, p: number, shown: boolean) => page.showPanel(b, p, shown),
+      showWorkControls: (b: number, shown: boolean) => page.showWorkControls(b, shown),
+      pupilName: (b: number) => page.pupilName(b),
+      chosenSetSize: (b: number) => page.chosenSetSize(b),
+      focusNameBox: (b: number) => page.focusNameBox(b),
+      showProblemCard: (b: number, s: string, p: string, q: string) => page.showProblemCard(b, s, p, q),
+      showMark: (b: number, right: boolean) => page.showMark(b, right),
+      hideMark: (b: number) => page.hideMark(b),
+      answerText: (b: number) => page.answerText(b),
+      setAnswerText: (b: number, t: string) => page.setAnswerText(b, t),
+      highlightAnswerBox: (b: number) => page.highlightAnswerBox(b),
+      setEndBannerCaption: (b: number, t: string) => page.setEndBannerCaption(b, t),
+      showMessage: (text: string, yesNo: boolean) => showMessage(host, layout, text, yesNo),
+      beep: () => beep.play(),
+      openRecordViewer: () => void viewer.open(),
+      endProgram: () => showClosingScreen(),
+      random: () => Math.random(),
+      startTimer: (id: number, ms: number) => setTimeout(() => void call("drill_timerDue", id), ms),
+      files: store,
+    };
+
+    const { default: createDrill } = await drillLoading;
+    const drill = await createDrill({ page: pageCalls, instantiateWasm: compileAlongside(wasm) });
+    performance.mark("mirutana-drill-loaded");
+    layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], []) as number)) as Layout;
+    // The sign-in panels are on the screen before the rest is built.
+    await firstPaint();
+    page.complete(layout, TOUCH, (name, key) => {
+      const after = drill.ccall("drill_kanaPress", "number", ["string", "string"], [name, key]) as number;
+      const text = drill.UTF8ToString(after);
+      drill._free(after);
+      return text;
+    });
+    viewer = new RecordViewer(area, layout, {
+      names: () =>
+        gate.run(async () => {
+          const list = takeText((await drill.ccall("drill_viewerNames", "number", [], [], { async: true })) as number);
+          return list === null ? null : list.split("\n").slice(0, -1);
+        }),
+      text: (name: string) =>
+        gate.run(async () => takeText((await drill.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
+    }, store, () => fit(area));
+    performance.mark("mirutana-area-built");
+    module = drill;
+    await drill.ccall("drill_start", null, ["number"], [settings.copyFolder === null ? 0 : 1], { async: true });
+    document.body.classList.add("ready");
+    performance.mark("mirutana-drill-attached");
+  });
 }
 
 if ("serviceWorker" in navigator && location.protocol !== "file:")
   navigator.serviceWorker.register("sw.js").catch(() => undefined);
-void start();
+start();

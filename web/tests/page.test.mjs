@@ -6,6 +6,7 @@ import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import { unzipSync } from "fflate";
 import { serve } from "../serve.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -28,9 +29,10 @@ after(async () => {
 });
 
 // A fresh browser profile (its own storage) with the page loaded.
-async function open({ viewport = { width: 1024, height: 740 }, query = "", clock = null, randoms = [], hasTouch = false, serviceWorkers = "block" } = {}) {
+async function open({ viewport = { width: 1024, height: 740 }, query = "", clock = null, randoms = [], hasTouch = false, serviceWorkers = "block", picker = false } = {}) {
   const context = await browser.newContext({ viewport, timezoneId: "Asia/Tokyo", hasTouch, serviceWorkers });
   const page = await context.newPage();
+  if (picker) await page.addInitScript(standInFolderPicker);
   const problems = [];
   page.on("pageerror", (e) => problems.push(e.message));
   page.on("dialog", (d) => {
@@ -117,17 +119,61 @@ async function ownFile(page, folder, name) {
   return bytes && Buffer.from(bytes);
 }
 
+// The names in a folder of the browser's own storage; null when it is not there.
+async function folderNames(page, folder) {
+  return page.evaluate(async (folder) => {
+    try {
+      const dir = await (await navigator.storage.getDirectory()).getDirectoryHandle(folder);
+      const names = [];
+      for await (const name of dir.keys()) names.push(name);
+      return names.sort();
+    } catch {
+      return null;
+    }
+  }, folder);
+}
+
+// The browser's folder picker cannot be clicked headless: a stand-in gives a
+// folder of the browser's own storage, "teacher-" and the picker's id, as a
+// teacher's choice would. Its permission is what the test keeps in
+// localStorage ("granted" unless told otherwise); the asks are counted there.
+function standInFolderPicker() {
+  window.showDirectoryPicker = async ({ id }) =>
+    (await navigator.storage.getDirectory()).getDirectoryHandle(`teacher-${id}`, { create: true });
+  const state = () => localStorage.getItem("test-permission") ?? "granted";
+  FileSystemHandle.prototype.queryPermission = async () => state();
+  FileSystemHandle.prototype.requestPermission = async () => {
+    localStorage.setItem("test-asks", String(Number(localStorage.getItem("test-asks") ?? 0) + 1));
+    const answer = localStorage.getItem("test-answer") ?? "granted";
+    localStorage.setItem("test-permission", answer);
+    return answer;
+  };
+}
+
+// The teacher's choice of the record folder through the settings screen.
+async function chooseRecordFolder(page) {
+  await page.goto(base + "?settings");
+  await page.getByRole("button", { name: "フォルダーを選ぶ…" }).nth(0).click();
+  await page.getByText("いま：フォルダー「teacher-records」").waitFor();
+  await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
+}
+
 const workedExampleRandoms = [
   drawing(4, 1, 9), drawing(3, 2, 8), drawing(7, 1, 9), drawing(4, 2, 8), drawing(9, 1, 9), drawing(6, 2, 8),
   drawing(3, 1, 9), drawing(9, 2, 8), drawing(5, 1, 9), drawing(3, 2, 8), drawing(36, 11, 89), drawing(7, 2, 8),
 ];
 
 describe("the drill in Chromium", () => {
-  test("the worked example typed through the page gives the fixture's record and copy files", async () => {
-    const { context, page, problems } = await open({ clock: at("09:00:00"), randoms: [...workedExampleRandoms] });
-    // The teacher's settings: copies in the browser's storage too.
+  for (const destination of [
+    { name: "in the browser's own storage", records: "records", copies: "copies", choose: ["ブラウザーの中にする", 1] },
+    { name: "in the folders the teacher chose", records: "teacher-records", copies: "teacher-copies", choose: ["フォルダーを選ぶ…", 0] },
+  ])
+  test(`the worked example typed through the page gives the fixture's record and copy files ${destination.name}`, async () => {
+    const { context, page, problems } = await open({ clock: at("09:00:00"), randoms: [...workedExampleRandoms], picker: true });
+    // The teacher's settings: the record folder, and a copy folder.
     await page.goto(base + "?settings");
-    await page.getByRole("button", { name: "ブラウザーの中にする" }).nth(1).click();
+    if (destination.choose[1] === 0) await page.getByRole("button", { name: "フォルダーを選ぶ…" }).nth(0).click();
+    await page.getByRole("button", { name: destination.choose[0] }).nth(1).click();
     await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
     await page.waitForSelector("body.ready");
 
@@ -151,8 +197,9 @@ describe("the drill in Chromium", () => {
     await band(page, 1).locator(".button", { hasText: "メニュー" }).first().click();
     await until(page, () => document.querySelector('.band[data-band="1"] .level-menu').hidden === false);
 
-    assert.deepEqual(await ownFile(page, "records", "さくら_0615_0905.REC"), fixture);
-    assert.deepEqual(await ownFile(page, "copies", "さくら.dat"), fixture);
+    assert.deepEqual(await ownFile(page, destination.records, "さくら_0615_0905.REC"), fixture);
+    assert.deepEqual(await ownFile(page, destination.copies, "さくら.dat"), fixture);
+    if (destination.records !== "records") assert.deepEqual(await folderNames(page, "records"), null);
 
     // The viewer lists the record file (not the copy) and shows its lines.
     await page.locator("#record-viewer-button").click();
@@ -161,6 +208,47 @@ describe("the drill in Chromium", () => {
     const shown = await page.locator(".viewer-text").inputValue();
     assert.equal(shown, new TextDecoder("shift_jis").decode(fixture).replaceAll("\r\n", "\n"));
     assert.deepEqual(await page.locator(".viewer-list option").allTextContents(), ["さくら_0615_0905.REC"]);
+    // The teacher takes every file out as one zip, the bytes unchanged.
+    const [download] = await Promise.all([page.waitForEvent("download"), page.locator(".viewer-zip").click()]);
+    const zipped = unzipSync(new Uint8Array(await readFile(await download.path())));
+    assert.deepEqual(Object.keys(zipped).sort(), ["copies/さくら.dat", "records/さくら_0615_0905.REC"]);
+    assert.deepEqual(Buffer.from(zipped["records/さくら_0615_0905.REC"]), fixture);
+    assert.deepEqual(Buffer.from(zipped["copies/さくら.dat"]), fixture);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("a name typed before the drill runs is kept, and a press of スタート meanwhile signs in once it runs", async () => {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 740 }, timezoneId: "Asia/Tokyo", serviceWorkers: "block" });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(e.message));
+    // The drill's WebAssembly is held back until the pupil has typed and pressed.
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route("**/mirutana_drill.wasm", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(base);
+    await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ready")), false);
+    await band(page, 2).locator(".name").pressSequentially("はやて");
+    await band(page, 2).locator("input[type=radio][value='5']").check();
+    await band(page, 2).locator(".start").click();
+    release();
+    await page.waitForSelector("body.ready");
+    await until(page, () => document.querySelector('.band[data-band="2"] .sign-in').hidden);
+    assert.equal(await band(page, 2).locator(".name").inputValue(), "はやて");
+    assert.ok(await band(page, 2).locator(".level-menu").isVisible());
+    assert.ok(await band(page, 1).locator(".sign-in").isVisible());
+    const names = await page.evaluate(async () => {
+      const names = [];
+      for await (const name of (await (await navigator.storage.getDirectory()).getDirectoryHandle("records")).keys()) names.push(name);
+      return names;
+    });
+    assert.equal(names.length, 1);
+    assert.match(names[0], /^はやて_\d{4}_\d{4}\.REC$/);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -257,24 +345,11 @@ describe("the drill in Chromium", () => {
   });
 
   test("a record folder that has gone away is the missing medium, and nothing is written", async () => {
-    const { context, page } = await open({ clock: at("13:00:00") });
-    // The teacher's folder (here one in the browser's storage) is chosen, then removed.
-    await page.evaluate(async () => {
-      const own = await navigator.storage.getDirectory();
-      const folder = await own.getDirectoryHandle("school-share", { create: true });
-      const db = await new Promise((resolve, reject) => {
-        const r = indexedDB.open("keyval-store");
-        r.onupgradeneeded = () => r.result.createObjectStore("keyval");
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-      await new Promise((resolve) => {
-        const t = db.transaction("keyval", "readwrite");
-        t.objectStore("keyval").put({ recordFolder: folder, copyFolder: null, bands: 3 }, "mirutana-settings");
-        t.oncomplete = resolve;
-      });
-      await own.removeEntry("school-share", { recursive: true });
-    });
+    const { context, page, problems } = await open({ clock: at("13:00:00"), picker: true });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    // The share is gone before the next start (a school share off line).
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("teacher-records", { recursive: true }));
     await page.reload();
     await page.waitForSelector("body.ready");
     await signIn(page, 1, "そら");
@@ -282,7 +357,82 @@ describe("the drill in Chromium", () => {
     assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
     await page.locator(".message-button").click();
     assert.ok(await band(page, 1).locator(".sign-in").isVisible());
-    assert.equal(await ownFile(page, "records", "そら_0615_1300.REC"), null);
+    assert.equal(await folderNames(page, "teacher-records"), null);
+    assert.equal(await folderNames(page, "records"), null, "nothing goes to the browser's storage instead");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("a record folder that goes away in the middle of a set takes no check and no mark, and the band goes on", async () => {
+    const { context, page, problems } = await open({ clock: at("13:30:00"), picker: true, randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    await signIn(page, 1, "かい", 5);
+    await startLevel(page, 1, 1);
+    const before = await ownFile(page, "teacher-records", "かい_0615_1330.REC");
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("teacher-records", { recursive: true }));
+    await type(page, 1, "1.2");
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    // A key pressed after it is taken only once the check is over, and not
+    // at all while a mark shows.
+    await band(page, 1).locator(".keypad .button", { hasText: "5" }).click();
+    await until(page, () => document.querySelector('.band[data-band="1"] .answer').value === "1.25");
+    assert.ok(await band(page, 1).locator(".mark").isHidden());
+    assert.equal(await folderNames(page, "teacher-records"), null);
+    // The share back (as it was), the same check is written, once and whole.
+    await page.evaluate(async (bytes) => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("teacher-records", { create: true });
+      const file = await (await folder.getFileHandle("かい_0615_1330.REC", { create: true })).createWritable();
+      await file.write(new Uint8Array(bytes));
+      await file.close();
+    }, [...before]);
+    await type(page, 1, "1.2");
+    await band(page, 1).locator(".button", { hasText: "ﾁｪｯｸ" }).click();
+    await markShows(page, 1);
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "teacher-records", "かい_0615_1330.REC"));
+    assert.equal(text, "ミルタナ 'かい'\r\nレベル01,'スタート','13:30:00'\r\n'0.4 X 3 = ','1.2',○,0,0'\r\n");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("the teacher's record folder is remembered, asked for with one tap at start, and written to", async () => {
+    const { context, page, problems } = await open({ clock: at("14:00:00"), picker: true });
+    await chooseRecordFolder(page);
+    await page.waitForSelector("body.ready");
+    // Remembered across a reload of the settings screen.
+    await page.goto(base + "?settings");
+    await page.getByText("いま：フォルダー「teacher-records」").waitFor();
+    // After a restart the browser asks again: one tap, before the drill starts.
+    await page.evaluate(() => localStorage.setItem("test-permission", "prompt"));
+    await page.goto(base);
+    const tap = page.getByRole("button", { name: "「teacher-records」を使う" });
+    await tap.waitFor();
+    assert.equal(await page.evaluate(() => document.body.classList.contains("ready")), false);
+    await tap.click();
+    await page.waitForSelector("body.ready");
+    assert.equal(await page.evaluate(() => localStorage.getItem("test-asks")), "1");
+    await signIn(page, 2, "みお", 5);
+    await until(page, () => document.querySelector('.band[data-band="2"] .sign-in').hidden);
+    assert.deepEqual(await folderNames(page, "teacher-records"), ["みお_0615_1400.REC"]);
+    const bytes = await ownFile(page, "teacher-records", "みお_0615_1400.REC");
+    assert.equal(new TextDecoder("shift_jis").decode(bytes), "ミルタナ 'みお'\r\n");
+    // Permitted now: no ask at the next start.
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    assert.equal(await page.getByRole("button", { name: "「teacher-records」を使う" }).count(), 0);
+    // A tap that the browser refuses leaves the folder a missing medium.
+    await page.evaluate(() => {
+      localStorage.setItem("test-permission", "prompt");
+      localStorage.setItem("test-answer", "denied");
+    });
+    await page.reload();
+    await tap.click();
+    await page.waitForSelector("body.ready");
+    await signIn(page, 1, "りん");
+    await page.waitForSelector("dialog.message");
+    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    assert.deepEqual(await folderNames(page, "teacher-records"), ["みお_0615_1400.REC"]);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 
@@ -319,6 +469,42 @@ describe("the drill in Chromium", () => {
     assert.ok(await band(page, 2).isHidden());
     const box = await page.locator(".area").boundingBox();
     assert.ok(Math.abs(box.width - 800) < 1, "the band takes the screen's width");
+    // The record viewer, as large as the window, is shown whole on the screen.
+    await page.locator("#record-viewer-button").click();
+    const viewer = await page.locator(".viewer").boundingBox();
+    assert.ok(viewer.y >= 0 && viewer.y + viewer.height <= 600 + 1 && Math.abs(viewer.height / viewer.width - 740 / 1024) < 0.01);
+    assert.ok(await page.locator(".viewer-zip").isVisible());
+    await page.locator(".viewer-back").click();
+    assert.deepEqual(await page.locator(".area").boundingBox(), box);
+    await context.close();
+  });
+
+  test("one band chosen on the settings screen is the layout from then on, until three are chosen again", async () => {
+    const { context, page } = await open({ viewport: { width: 800, height: 600 } });
+    for (const [caption, oneBand] of [["一人で一つの端末（1段）", true], ["三人で一つの画面（3段）", false]]) {
+      await page.goto(base + "?settings");
+      await page.getByLabel(caption).check();
+      await page.getByRole("button", { name: "保存してミルタナを始める" }).click();
+      await page.waitForSelector("body.ready");
+      assert.equal(await band(page, 2).isHidden(), oneBand, caption);
+      await page.reload();
+      await page.waitForFunction(() => performance.getEntriesByName("mirutana-ready").length === 1);
+      assert.equal(await band(page, 3).isHidden(), oneBand, `${caption}, at once after a reload`);
+    }
+    await context.close();
+  });
+
+  test("Return in the name box signs in, and in the answer box checks, as on the desktop", async () => {
+    const { context, page, problems } = await open({ clock: at("15:00:00"), randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] });
+    await band(page, 3).locator(".name").fill("ゆい");
+    await band(page, 3).locator(".name").press("Enter");
+    await startLevel(page, 3, 1);
+    await band(page, 3).locator(".answer").fill("1.2");
+    await band(page, 3).locator(".answer").press("Enter");
+    await markShows(page, 3);
+    const text = new TextDecoder("shift_jis").decode(await ownFile(page, "records", "ゆい_0615_1500.REC"));
+    assert.match(text, /'0\.4 X 3 = ','1\.2',○,0,0'\r\n$/);
+    assert.deepEqual(problems, []);
     await context.close();
   });
 

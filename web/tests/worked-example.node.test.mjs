@@ -66,7 +66,6 @@ function fakePage() {
         return true;
       },
       async read(p) {
-        if (p === "/app/RECDRV.DAT") return new TextEncoder().encode("A:\\\r\nB:\\\r\n");
         const f = files.get(p.toUpperCase());
         return f ? new Uint8Array(f) : null;
       },
@@ -120,7 +119,7 @@ test("the worked example writes the fixture's bytes to the record and copy files
     page.randoms.push(
       drawing(4, 1, 9), drawing(3, 2, 8), drawing(7, 1, 9), drawing(4, 2, 8), drawing(9, 1, 9), drawing(6, 2, 8),
       drawing(3, 1, 9), drawing(9, 2, 8), drawing(5, 1, 9), drawing(3, 2, 8), drawing(36, 11, 89), drawing(7, 2, 8));
-    await call("drill_start");
+    await call("drill_start", 1); // with copies
     at(9, 5, 27);
     page.names[1] = "さくら";
     page.setSizes[1] = 5;
