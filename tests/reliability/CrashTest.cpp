@@ -25,23 +25,37 @@ namespace fs = std::filesystem;
 class Worker {
 public:
     explicit Worker(const fs::path &folder) {
-        int out[2];
-        if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+        int out[2], in[2];
+        if (::pipe(out) != 0 || ::pipe(in) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
         const std::string program = MIRUTANA_DRILL_WORKER, where = folder.string();
         char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(where.c_str()), nullptr};
         const int spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
+        ::close(in[0]);
+        input_ = in[1];
         if (spawned != 0) throw std::runtime_error("the worker did not start");
         output_ = ::fdopen(out[0], "r");
+        // Unbuffered, so that a line the worker wrote is never waiting in
+        // this side's buffer while poll() looks at the pipe.
+        std::setvbuf(output_, nullptr, _IONBF, 0);
     }
     ~Worker() {
         kill();
         if (output_) std::fclose(output_);
+        if (input_ >= 0) ::close(input_);
+    }
+
+    // Lets the check it announced go ahead.
+    void go() {
+        const char byte = 'g';
+        if (::write(input_, &byte, 1) != 1) throw std::runtime_error("the worker does not listen");
     }
 
     // The next line of its report; empty when it ended or said nothing for
@@ -69,6 +83,7 @@ private:
     pid_t pid_ = -1;
     int status_ = 0;
     std::FILE *output_ = nullptr;
+    int input_ = -1;
 };
 
 struct BandReport {
@@ -109,6 +124,8 @@ TEST(Crash, KilledInTheMiddleOfASetLeavesEveryJudgedAnswerInBothFiles) {
                     in >> record >> copy;
                     bands[band].record = record;
                     bands[band].copy = copy;
+                } else if (kind == "checking") {
+                    worker.go();
                 } else if (kind == "checked") {
                     std::string mark, answer;
                     in >> mark >> answer;
@@ -120,6 +137,7 @@ TEST(Crash, KilledInTheMiddleOfASetLeavesEveryJudgedAnswerInBothFiles) {
             // meets a check at work.
             for (std::string line = worker.nextLine(); line.rfind("checking", 0) != 0; line = worker.nextLine())
                 ASSERT_FALSE(line.empty()) << "the worker ended or hung";
+            worker.go();
             const int status = worker.kill();
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the worker was not at work";
         }

@@ -3,7 +3,9 @@
 // answering without end. It reports on its standard output, for each band
 //     files <band> <record file> <copy file>
 // and then for every answer "checking <band>" just before the check button
-// is pressed, and
+// is pressed, which it presses once the test says go (a byte on its
+// standard input: so the drill is never further ahead than the test has
+// read, however slowly the test reads on a busy machine), and
 //     checked <band> <mark> <answer>
 // once the check has returned, that is, once its lines are written and the
 // files closed.
@@ -56,6 +58,7 @@ int main(int argc, char **argv) {
         w.type(band, text);
         std::printf("checking %d\n", band);
         std::fflush(stdout);
+        if (std::getchar() == EOF) return 0;
         w.click(WindowHarness::member("checkButton", band - 1));
         std::printf("checked %d %s %s\n", band, right ? "○" : "×", text.c_str());
         std::fflush(stdout);
