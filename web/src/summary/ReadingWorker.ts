@@ -11,6 +11,8 @@ interface SummaryModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
   UTF8ToString(pointer: number): string;
   HEAPU8: Uint8Array;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
   // The core asks for a file's bytes from `offset`, at most `size`: an
   // empty array at the end, null when they cannot be read.
   readChunk?: (offset: number, size: number) => Uint8Array | null;
@@ -41,6 +43,12 @@ interface Listed {
   lastModified: number;
   reach: Reach;
   file?: Blob; // at hand from the listing
+}
+// A file to read: its bytes at hand, if they are, and how to reach them again.
+interface ToRead {
+  path: string;
+  file: Blob | null;
+  reach: Reach;
 }
 
 type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
@@ -322,19 +330,22 @@ class Reading {
   }
 
   // A file fetched into the core: `read` parses it; `failed` names it when
-  // it could not be fetched.
+  // it could not be fetched. Bytes at hand are copied into the core's
+  // memory and parsed there at once; a large file's pieces are asked for
+  // one at a time.
   private parse(path: string, fetched: Fetched, read: string, failed: string): void {
     if ("error" in fetched) {
       this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, fetched.error], null);
       return;
     }
-    this.m.readChunk =
-      "bytes" in fetched
-        ? (offset, size) => fetched.bytes.subarray(offset, offset + size)
-        : (offset, size) =>
-            offset >= fetched.blob.size
-              ? new Uint8Array()
-              : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
+    if ("bytes" in fetched) {
+      this.parseBytes(path, fetched.bytes, read);
+      return;
+    }
+    this.m.readChunk = (offset, size) =>
+      offset >= fetched.blob.size
+        ? new Uint8Array()
+        : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
     try {
       this.call(read, ["string"], [path], null);
     } finally {
@@ -342,10 +353,21 @@ class Reading {
     }
   }
 
+  // `read` + "Bytes" on a file's bytes, copied into the core's memory.
+  private parseBytes(path: string, bytes: Uint8Array, read: string): void {
+    const pointer = this.m._malloc(Math.max(1, bytes.length));
+    try {
+      this.m.HEAPU8.set(bytes, pointer);
+      this.call(read + "Bytes", ["string", "number", "number"], [path, pointer, bytes.length], null);
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+
   // Small files at hand fetched together, as one read of the browser's
   // (each read has its own cost, whatever its size); any of them failing,
   // each on its own.
-  private async fetchBatch(batch: { file: Blob | null; reach: Reach }[]): Promise<Fetched[]> {
+  private async fetchBatch(batch: ToRead[]): Promise<Fetched[]> {
     if (batch.length > 1) {
       try {
         const all = new Uint8Array(await new Blob(batch.map((f) => f.file as Blob)).arrayBuffer());
@@ -364,13 +386,13 @@ class Reading {
 
   // Files fetched a few batches ahead and parsed in turn; `each` after each one.
   private async readAll(
-    files: { path: string; file: Blob | null; reach: Reach }[],
+    files: ToRead[],
     read: string,
     failed: string,
     each: () => void,
   ): Promise<boolean> {
-    const batches: (typeof files)[] = [];
-    let open: typeof files | null = null; // the batch of small files being filled
+    const batches: ToRead[][] = [];
+    let open: ToRead[] | null = null; // the batch of small files being filled
     let bytes = 0;
     for (const f of files) {
       const size = f.file?.size ?? Infinity;
@@ -441,12 +463,7 @@ class Reading {
           }
         }
         chunks.length = 0;
-        this.m.readChunk = (offset, size) => bytes.subarray(offset, offset + size);
-        try {
-          this.call(read, ["string"], [path], null);
-        } finally {
-          this.m.readChunk = undefined;
-        }
+        this.parseBytes(path, bytes, read);
         each();
       };
       try {
