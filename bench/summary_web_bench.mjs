@@ -169,13 +169,16 @@ for (let i = 0; i < runs; ++i) {
   if (i === 0) {
     // Measured in the first run, while the page's renderer is the only one.
     const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
-    memory = { heap, worker: await heaps(), before, ...(await rendererMemory(cdp)) };
+    // The summary core's WebAssembly memory, as the reading worker tells it.
+    const core = await page.evaluate(() => performance.getEntriesByName("mirutana-summary-memory").at(-1)?.detail?.coreBytes ?? 0);
+    memory = { heap, core, worker: await heaps(), before, ...(await rendererMemory(cdp)) };
     rows.push(["Files read", `${written} record files and ${6 * 30} copy files`, ""]);
   }
   await context.close();
 }
 rows.push(["Page: from opening the folder to the summary shown (median of 3)", `${(median(times) / 1000).toFixed(2)} s`, "≤ 3 s"]);
 rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${(memory.heap / 1024 / 1024).toFixed(1)} MB / ${(memory.worker / 1024 / 1024).toFixed(1)} MB`, ""]);
+rows.push(["Page: the summary core's WebAssembly memory after reading", `${(memory.core / 1024 / 1024).toFixed(1)} MB`, ""]);
 rows.push([
   "Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading",
   `${(memory.before.rss / 1024).toFixed(0)} MB → ${(memory.rss / 1024).toFixed(0)} MB (peak ${(memory.peak / 1024).toFixed(0)} MB): reading added ${((memory.rss - memory.before.rss) / 1024).toFixed(0)} MB`,

@@ -52,6 +52,7 @@ std::vector<const PracticeSet *> SetMerger::merge(std::vector<const PracticeSet 
     std::sort(sets.begin(), sets.end(), keptFirst);
     // By a hash of the start: no key text per set, which a year of sets would fill memory with.
     std::unordered_map<std::size_t, std::vector<const PracticeSet *>> kept;
+    kept.reserve(sets.size());
     std::vector<const PracticeSet *> result;
     result.reserve(sets.size());
     for (const PracticeSet *set : sets) {

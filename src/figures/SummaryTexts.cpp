@@ -106,6 +106,15 @@ std::vector<SummaryTexts::StruggleLine> SummaryTexts::struggleLines(const Summar
 
 std::string SummaryTexts::pupilCount(int pupils) { return std::to_string(pupils) + "人"; }
 
+std::string SummaryTexts::unreadCaption(std::size_t files, int lines) {
+    if (files == 0) return "読めなかった行（" + std::to_string(lines) + "）";
+    return "読めなかったもの（ファイル・フォルダ " + std::to_string(files) + "、行 " + std::to_string(lines) + "）";
+}
+
+std::string SummaryTexts::setsCaption(std::size_t sets) { return "セットと答え（" + std::to_string(sets) + "）"; }
+
+std::string SummaryTexts::mistakesCaption(int mistakes) { return "まちがいの種類（" + std::to_string(mistakes) + "）"; }
+
 std::string SummaryTexts::strugglingNames(const ClassLevel &level) {
     std::string names;
     for (const std::string &name : level.strugglingPupils) names += (names.empty() ? "" : "、") + name;

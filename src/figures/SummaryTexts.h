@@ -58,6 +58,10 @@ public:
     static std::vector<StruggleLine> struggleLines(const Summary &summary, const std::vector<std::size_t> &classes);
     // "3人"
     static std::string pupilCount(int pupils);
+    // The captions of the tabs that count what they hold.
+    static std::string unreadCaption(std::size_t files, int lines);
+    static std::string setsCaption(std::size_t sets);
+    static std::string mistakesCaption(int mistakes);
     // The names of a line's struggling pupils, "、" between them.
     static std::string strugglingNames(const ClassLevel &level);
 

@@ -1,7 +1,5 @@
 #include "rules/LevelRules.h"
 
-#include "rules/ProblemText.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -69,11 +67,14 @@ bool LevelRules::fits(int level, std::string_view factor, std::string_view multi
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : factor.substr(point + 1);
     if (!isDigits(whole) || (point != std::string_view::npos && !isDigits(fraction))) return false;
     if (static_cast<int>(fraction.size()) > decimals) return false;
+    // Only the drill's own form (ProblemText::firstFactor): "0.50", "00.5"
+    // or "5." are typed, never shown. Checked on the text itself: a year of
+    // records holds hundreds of thousands of factors.
+    if (whole.size() > 1 && whole.front() == '0') return false;
+    if (point != std::string_view::npos && fraction.back() == '0') return false;
     int a = toInt(whole);
     for (int i = 0; i < decimals; ++i)
         a = a * 10 + (i < static_cast<int>(fraction.size()) ? fraction[static_cast<std::size_t>(i)] - '0' : 0);
-    // Only the drill's own form: "0.50" or "00.5" are typed, never shown.
-    if (ProblemText::firstFactor(a, decimals) != factor) return false;
     return admits(level, a, toInt(multiplier));
 }
 

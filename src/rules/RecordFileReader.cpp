@@ -11,10 +11,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool isUtf8BeyondAscii(std::string_view bytes) {
-    const bool beyondAscii =
-        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return beyondAscii && Utf8::decode(bytes).has_value();
+bool isAscii(std::string_view bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace
@@ -22,7 +20,8 @@ bool isUtf8BeyondAscii(std::string_view bytes) {
 RecordFileReader::RecordFileReader(ByteSource &source) : source_(source), buffer_(kChunkBytes) {}
 
 std::string RecordFileReader::decodeLine(std::string_view bytes) {
-    if (isUtf8BeyondAscii(bytes)) return std::string(bytes);
+    // ASCII reads the same either way.
+    if (isAscii(bytes) || Utf8::isValid(bytes)) return std::string(bytes);
     return Windows31J::decode(bytes);
 }
 

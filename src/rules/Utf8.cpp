@@ -45,6 +45,13 @@ std::optional<std::u32string> Utf8::decode(std::string_view text) {
     return out;
 }
 
+bool Utf8::isValid(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size())
+        if (!next(text, i)) return false;
+    return true;
+}
+
 void Utf8::append(std::string &out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

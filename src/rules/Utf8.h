@@ -16,6 +16,8 @@ public:
     static std::optional<char32_t> next(std::string_view text, std::size_t &i);
     // All characters of a text; nothing when it is not valid UTF-8.
     static std::optional<std::u32string> decode(std::string_view text);
+    // Whether a text is valid UTF-8, without decoding it.
+    static bool isValid(std::string_view text);
     static void append(std::string &out, char32_t codePoint);
 };
 

@@ -299,7 +299,7 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
     }
     shownPupil_ = key;
     setsModel_->showPupil(watcher_.folder(), pupil);
-    tabs_->setTabText(kSetsTab, QStringLiteral("セットと答え（%1）").arg(pupil.sets().size()));
+    tabs_->setTabText(kSetsTab, qs(SummaryTexts::setsCaption(pupil.sets().size())));
     // The mistakes of every set are counted off the window's thread.
     mistakesReading_.setFuture(
         QtConcurrent::run([folder = watcher_.folder(), pupil] { return PupilSetReader::readMistakes(folder, pupil); }));
@@ -323,7 +323,7 @@ void SummaryWindow::mistakesRead() {
     if (!pupil || mistakesReading_.isRunning()) return;
     const PupilSetReader::Mistakes read = mistakesReading_.result();
     mistakes_->setHtml(WindowTexts::mistakes(qs(pupil->name), watcher_.summary().period, read));
-    tabs_->setTabText(kMistakesTab, QStringLiteral("まちがいの種類（%1）").arg(read.digest.total()));
+    tabs_->setTabText(kMistakesTab, qs(SummaryTexts::mistakesCaption(read.digest.total())));
 }
 
 void SummaryWindow::fillUnreadable() {
@@ -344,11 +344,7 @@ void SummaryWindow::fillUnreadable() {
     unreadable_->resizeColumnToContents(0);
     unreadable_->resizeColumnToContents(1);
     const auto files = summary.unreadFiles.size();
-    tabs_->setTabText(
-        kUnreadableTab,
-        files > 0
-            ? QStringLiteral("読めなかったもの（ファイル・フォルダ %1、行 %2）").arg(files).arg(summary.unreadableLines)
-            : QStringLiteral("読めなかった行（%1）").arg(summary.unreadableLines));
+    tabs_->setTabText(kUnreadableTab, qs(SummaryTexts::unreadCaption(files, summary.unreadableLines)));
     tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0 || files > 0);
 }
 

@@ -1,5 +1,6 @@
 // The calls the summary's reading worker makes into the figures. Texts come
 // back as UTF-8 in a buffer that lives until the next call that returns one.
+#include "rules/StringByteSource.h"
 #include "summaryweb/PageByteSource.h"
 #include "summaryweb/SummarySession.h"
 
@@ -82,6 +83,16 @@ EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
     }
 }
 
+// A file whose bytes the page has put in memory at `bytes`.
+EMSCRIPTEN_KEEPALIVE void summary_readBytes(const char *path, const char *bytes, int size) {
+    try {
+        mirutana::StringByteSource source({bytes, static_cast<std::size_t>(std::max(0, size))});
+        session.read(path, source);
+    } catch (const std::exception &) {
+        session.unread(path, "読めませんでした");
+    }
+}
+
 // A zip entry's name, its bytes read as the desktop reads a file's name.
 EMSCRIPTEN_KEEPALIVE const char *summary_zipName(const char *name) { return answer(SummarySession::zipName(name)); }
 
@@ -127,6 +138,15 @@ EMSCRIPTEN_KEEPALIVE void summary_pupilRead(const char *path) {
     try {
         mirutana::summary::PageByteSource bytes;
         session.pupilRead(path, bytes);
+    } catch (const std::exception &) {
+        session.pupilUnread(path);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_pupilReadBytes(const char *path, const char *bytes, int size) {
+    try {
+        mirutana::StringByteSource source({bytes, static_cast<std::size_t>(std::max(0, size))});
+        session.pupilRead(path, source);
     } catch (const std::exception &) {
         session.pupilUnread(path);
     }

@@ -112,6 +112,18 @@ void classView(JsonWriter &json, const Summary &summary, const std::string &name
             .field("namesText", SummaryTexts::strugglingNames(l));
         json.key("names").beginArray();
         for (const std::string &n : l.strugglingPupils) json.value(n);
+        json.endArray();
+        // The figures again, for sorting: −1 where a share has no problems.
+        const auto share = [&f](int n) { return f.problems == 0 ? -1.0 : f.share(n); };
+        json.key("values").beginArray();
+        json.value(line.level)
+            .value(l.pupils)
+            .value(l.strugglingShare())
+            .value(f.problems)
+            .value(share(f.firstTry))
+            .value(share(f.wrongThrice))
+            .value(f.medianSeconds)
+            .value(f.decimalPointErrors);
         json.endArray().endObject();
     }
     json.endArray();
@@ -152,7 +164,7 @@ void pupilRow(JsonWriter &json, const PupilSummary &pupil) {
         if (pupil.levels[static_cast<std::size_t>(level)].practiced()) worked.push_back(level);
     json.field("levelRuns", FigureText::levelRuns(worked)).field("keyFigures", SummaryTexts::keyFigures(all));
     levelRows(json, pupil.levels);
-    json.field("sets", pupil.sets().size());
+    json.field("sets", pupil.sets().size()).field("setsCaption", SummaryTexts::setsCaption(pupil.sets().size()));
     levelBars(json, pupil.levels);
     json.key("line").beginArray();
     for (const ProgressBands::Point &point : ProgressBands::pupilLine(pupil.days))
@@ -193,6 +205,7 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
         .field("duplicateSets", s.duplicateSets)
         .field("linesOutsideSets", s.linesOutsideSets)
         .field("unreadableLines", s.unreadableLines)
+        .field("unreadCaption", SummaryTexts::unreadCaption(s.unreadFiles.size(), s.unreadableLines))
         .field("struggleNote", SummaryTexts::struggleNote())
         .field("formNote", SummaryTexts::formNote());
     json.key("columns").beginArray();
@@ -277,6 +290,7 @@ std::string ViewJson::pupil(const PupilPage &r) {
     json.key("mistakes").beginObject();
     json.field("title", SummaryTexts::mistakesTitle(pupil.name, r.period))
         .field("total", r.digest.total())
+        .field("caption", SummaryTexts::mistakesCaption(r.digest.total()))
         .field("note", r.digest.total() == 0 ? SummaryTexts::noMistakes() : std::string());
     json.key("groups").beginArray();
     for (const MistakeDigest::Group &group : r.digest.groups()) {

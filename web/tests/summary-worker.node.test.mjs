@@ -127,6 +127,14 @@ test("the page's CSV of a generated folder is the desktop's, byte for byte, from
   const names = view.pupils.map((p) => p.name);
   for (const name of ["<img src=x onerror=alert(1)>", 'o\'neil, "j"', "back\\slash", "=SUM(A1)", "0012"])
     assert.ok(names.includes(name), name);
+  // The struggle table sorts by the figures themselves, never by their text.
+  assert.ok(view.everyone.struggle.length > 0);
+  for (const r of view.everyone.struggle) {
+    assert.deepEqual(r.values.slice(0, 4), [r.level, r.pupils, r.strugglingShare, r.problems]);
+    assert.equal(r.values[4] < 0 ? "" : `${(r.values[4] * 100).toFixed(1)}%`, r.firstTryShare);
+    assert.equal(r.values[6] < 0 ? "" : String(r.values[6]), r.medianSeconds.replace(/\.0$/, ""));
+  }
+  assert.match(view.unreadCaption, /^読めなかった行（\d+）$/);
   const page = await ask({ kind: "csv" }, "csv");
   assert.equal(page.fileName, "2026年度_まとめ.csv");
 
@@ -144,6 +152,44 @@ test("the page's CSV of a generated folder is the desktop's, byte for byte, from
   const desktop = await readFile(out);
   if (!desktop.equals(Buffer.from(page.bytes))) assert.equal(decode(page.bytes), decode(desktop));
   assert.ok(desktop.equals(Buffer.from(page.bytes)));
+});
+
+test("a large choice handed over in parts is read as it comes, as the whole at once; another source opened meanwhile is read instead", async (t) => {
+  const temp = await mkdtemp(path.join(os.tmpdir(), "summary-parts-"));
+  t.after(() => rm(temp, { recursive: true, force: true }));
+  const folder = path.join(temp, "2026年度");
+  await writeFolder(folder, classFolders());
+  const files = await filesOf(folder, "2026年度/");
+  const once = await ask({ kind: "open", source: { kind: "files", files }, period: { kind: "all" } }, "summary");
+  const onceCsv = await ask({ kind: "csv" }, "csv");
+
+  // The first files with the open, the rest in parts of three.
+  const open = (first) => ({
+    kind: "open",
+    source: { kind: "files", files: files.slice(0, first), coming: files.slice(first).map((f) => f.path) },
+    period: { kind: "all" },
+  });
+  const more = (from, to) => self.onmessage({ data: { kind: "more", files: files.slice(from, to) } });
+  const summary = ask(open(2), "summary");
+  for (let i = 2; i < files.length; i += 3) more(i, i + 3);
+  const parts = await summary;
+  const progress = replies.filter((m) => m.kind === "progress");
+  // From the first message on, the count is of every record file chosen.
+  assert.ok(progress.every((m) => m.found === progress.at(-1).found) && progress.at(-1).read === progress.at(-1).found);
+  assert.equal(parts.view.sourceName, "2026年度");
+  assert.equal(decode((await ask({ kind: "csv" }, "csv")).bytes), decode(onceCsv.bytes));
+  assert.deepEqual(parts.view.everyone.levels, once.view.everyone.levels);
+
+  // Parts stop coming (the teacher chose another folder): that folder is read and shown at once.
+  const stalled = ask(open(2), "summary");
+  more(2, 5);
+  const other = [{ path: "4年2組/けん_0401_0900.REC", file: new File(["ミルタナ 'けん'\r\nレベル03,'スタート','09:00:00'\r\n'0.4 X 3 = ','1.2',○,5,5'\r\n"], "けん_0401_0900.REC") }];
+  const instead = await Promise.race([
+    ask({ kind: "open", source: { kind: "files", files: other }, period: { kind: "all" } }, "summary"),
+    stalled.then(() => "the stalled choice was shown"),
+  ]);
+  assert.equal(instead.view?.sourceName, "4年2組");
+  assert.deepEqual(instead.view.pupils.map((p) => p.name), ["けん"]);
 });
 
 test("a followed folder: only what changed is read again, an appended line shows, an unreadable file is listed, a folder that goes is told", async (t) => {

@@ -127,6 +127,25 @@ async function downloadCsv(page) {
 }
 
 describe("the teacher's summary in Chromium", () => {
+  test("a folder of hundreds of files, handed to the reader a few hundred at a time, is read whole: the desktop's CSV", async () => {
+    const folder = await writeClassFolder("many", { pupils: 30, days: 10 });
+    const { context, page, problems } = await open();
+    await page.setInputFiles(".folder-input input", folder.path);
+    await summaryShown(page);
+    const csv = await downloadCsv(page);
+    const pupils = parseCsv(csv.bytes).filter((r) => r[2] === "全レベル").length;
+    assert.ok(pupils >= 60);
+    assert.equal(await page.locator(".class-list .row.depth2").count(), pupils);
+    const desktop = await desktopSummary();
+    if (desktop) {
+      const out = path.join(folders, "many.csv");
+      await run(desktop, ["--csv", out, folder.path], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      assert.ok((await readFile(out)).equals(csv.bytes), "the page's CSV is the desktop's, byte for byte");
+    }
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
   test("a two-class folder chosen through the folder input shows the CSV's figures, the desktop's CSV, a pupil's answers as typed, and markup as text", async () => {
     const folder = await writeClassFolder("kiroku");
     const { context, page, problems } = await open();

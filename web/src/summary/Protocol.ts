@@ -22,7 +22,11 @@ export type Source =
   | { kind: "private" }
   // A dropped or chosen folder (or several): each file with its path
   // relative to what was dropped, "/" between parts.
-  | { kind: "files"; files: { path: string; file: File }[] }
+  // coming (added): the paths of more files of the same choice, in order,
+  // that follow in "more" requests after the open. The browser takes a
+  // while to hand each file to another thread, so a large choice is handed
+  // over a few hundred files at a time while the worker reads those it has.
+  | { kind: "files"; files: { path: string; file: File }[]; coming?: string[] }
   // A zip of folders, such as the drill's export of a device's records.
   | { kind: "zip"; file: File };
 
@@ -35,14 +39,18 @@ export type Request =
   | { kind: "period"; period: PeriodChoice }
   | { kind: "rescan" } // the teacher's 読み直す
   | { kind: "pupil"; className: string; name: string; offset: number; count: number }
-  | { kind: "csv" };
+  | { kind: "csv" }
+  // added: the next files of the choice opened last (Source "files", coming)
+  | { kind: "more"; files: { path: string; file: File }[] };
 
 // Worker to page.
 export type Reply =
   // Files read out of files found; comes only before a summary (a look of
   // a followed source with nothing to read is quiet but for "status").
   | { kind: "progress"; read: number; found: number }
-  | { kind: "summary"; view: SummaryView }
+  // coreBytes (added): the size of the summary core's WebAssembly memory,
+  // which the worker holds (it grows, and is never given back)
+  | { kind: "summary"; view: SummaryView; coreBytes?: number }
   // added: after a look at a followed source that brought nothing new, the
   // status line alone (it tells when the source was last looked at)
   | { kind: "status"; status: string; warn: boolean }
@@ -109,6 +117,10 @@ export interface StruggleRow {
   pupilsText: string; // added: "28人"
   strugglingText: string; // added: "3人"
   namesText: string; // added: the names with "、" between them, as the desktop's table
+  // added: for sorting, the figures of the level, pupils, struggling (their
+  // share), problems, ○ share, × share, median seconds and decimal point
+  // columns; −1 where there is nothing
+  values: number[];
 }
 
 export interface WorkingView {
@@ -127,6 +139,7 @@ export interface PupilView {
   keyFigures: string; // the line of key figures under the title
   levels: LevelRow[]; // the levels worked, then all levels (0) last
   sets: number; // sets in the list (PupilDetailView pages through them)
+  setsCaption: string; // added: the sets tab's caption, "セットと答え（12）"
   levelBars: LevelBar[];
   line: ProgressPoint[];
 }
@@ -162,6 +175,7 @@ export interface SummaryView {
   duplicateSets: number;
   linesOutsideSets: number;
   unreadableLines: number;
+  unreadCaption: string; // added: the tab's caption, "読めなかったもの（ファイル・フォルダ 1、行 3）"
   struggleNote: string; // what a struggling pupil is
   formNote: string; // added: what the written-form column counts, under the figures table
   columns: FigureColumnView[];
@@ -221,6 +235,7 @@ export interface PupilDetailView {
   mistakes: {
     title: string;
     total: number;
+    caption: string; // added: the tab's caption, "まちがいの種類（7）"
     groups: MistakeGroupView[];
     note: string;
     unread: string[];

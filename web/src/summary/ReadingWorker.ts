@@ -11,6 +11,8 @@ interface SummaryModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
   UTF8ToString(pointer: number): string;
   HEAPU8: Uint8Array;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
   // The core asks for a file's bytes from `offset`, at most `size`: an
   // empty array at the end, null when they cannot be read.
   readChunk?: (offset: number, size: number) => Uint8Array | null;
@@ -41,6 +43,12 @@ interface Listed {
   lastModified: number;
   reach: Reach;
   file?: Blob; // at hand from the listing
+}
+// A file to read: its bytes at hand, if they are, and how to reach them again.
+interface ToRead {
+  path: string;
+  file: Blob | null;
+  reach: Reach;
 }
 
 type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
@@ -87,8 +95,49 @@ function serial<T>(task: () => Promise<T>): Promise<T> {
   return run;
 }
 
+type Chosen = { path: string; file: File }[];
+
+// The rest of a large choice of files, which the page hands over a few
+// hundred at a time after the open ("more"): read as it comes.
+class Incoming {
+  private readonly parts: Chosen[] = [];
+  private waiting: ((part: Chosen | null) => void) | null = null;
+  private left: number;
+  private closed = false;
+
+  constructor(files: number) {
+    this.left = files;
+  }
+
+  add(part: Chosen): void {
+    this.left -= part.length;
+    if (this.waiting) {
+      const wake = this.waiting;
+      this.waiting = null;
+      wake(part);
+    } else this.parts.push(part);
+  }
+
+  // Another source opened: no more comes.
+  close(): void {
+    this.closed = true;
+    this.waiting?.(null);
+    this.waiting = null;
+  }
+
+  // The next part, null when all have come.
+  next(): Promise<Chosen | null> {
+    const part = this.parts.shift();
+    if (part) return Promise.resolve(part);
+    if (this.closed || this.left <= 0) return Promise.resolve(null);
+    return new Promise((resolve) => (this.waiting = resolve));
+  }
+}
+
 class Reading {
   private readonly files = new Map<string, Reach>();
+  // The chosen files that have come (a "files" source).
+  private readonly chosen: Chosen = [];
   private timer: ReturnType<typeof setTimeout> | null = null;
   private stopped = false;
   private firstLook = true;
@@ -100,14 +149,22 @@ class Reading {
   private readonly zipPaths = new Map<string, string>();
   // The one folder a drop or a zip holds, "" when none.
   private common = "";
+  // Record files among the chosen files still to come.
+  private recordsComing = 0;
 
   constructor(
     private readonly m: SummaryModule,
     private readonly source: Source,
-  ) {}
+    private readonly incoming: Incoming | null,
+  ) {
+    if (source.kind === "files") this.chosen.push(...source.files);
+  }
 
   private call<T = number>(name: string, types: string[], args: unknown[], returns: string | null = "number"): T {
     return this.m.ccall(name, returns, types, args) as T;
+  }
+  private isRecord(path: string): boolean {
+    return this.call("summary_isRecord", ["string"], [path]) === 1;
   }
   private text(name: string, types: string[] = [], args: unknown[] = []): string {
     return this.m.UTF8ToString(this.call<number>(name, types, args));
@@ -127,7 +184,10 @@ class Reading {
     const source = this.source;
     if (source.kind === "directory") name = source.handle.name;
     else if (source.kind === "files") {
-      this.common = this.text("summary_commonFolder", ["string"], [source.files.map((f) => f.path).join("\n")]);
+      const paths = [...source.files.map((f) => f.path), ...(source.coming ?? [])];
+      this.common = this.text("summary_commonFolder", ["string"], [paths.join("\n")]);
+      const strip = this.common === "" ? 0 : this.common.length + 1;
+      this.recordsComing = (source.coming ?? []).filter((p) => this.isRecord(p.slice(strip))).length;
       name = this.common;
     } else if (source.kind === "zip") {
       this.zip = new Uint8Array(await source.file.arrayBuffer());
@@ -193,26 +253,32 @@ class Reading {
     if (this.stopped) return;
     this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
     for (const u of unread) this.call("summary_unread", ["string", "string"], [u.path, u.error], null);
-    const toRead: Listed[] = [];
     this.files.clear();
-    for (const f of listed) {
-      if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
-      const [fileDay, fileSeconds] = localMoment(f.lastModified);
-      const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
-        f.path,
-        f.size,
-        f.lastModified,
-        fileDay,
-        fileSeconds,
-      ]);
-      if (answer === 1) toRead.push(f);
-    }
-    const found = listed.length;
-    let done = found - toRead.length;
+    const toReadOf = (listed: Listed[]) => {
+      const toRead: Listed[] = [];
+      for (const f of listed) {
+        if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
+        const [fileDay, fileSeconds] = localMoment(f.lastModified);
+        const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
+          f.path,
+          f.size,
+          f.lastModified,
+          fileDay,
+          fileSeconds,
+        ]);
+        if (answer === 1) toRead.push(f);
+      }
+      return toRead;
+    };
+    const toRead = toReadOf(listed);
+    const coming = this.incoming !== null && this.firstLook ? this.recordsComing : 0;
+    const found = listed.length + coming;
+    let done = listed.length - toRead.length;
     let shown = 0;
     // A look of a followed source that finds nothing to read is quiet: the
     // page shows progress only before a summary.
     const tells = always || this.firstLook || toRead.length > 0;
+    const first = this.firstLook;
     this.firstLook = false;
     const progress = (force = false) => {
       if (!tells) return;
@@ -229,12 +295,26 @@ class Reading {
         progress();
       });
     } else {
-      const files = toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach }));
-      const whole = await this.readAll(files, "summary_read", "summary_unread", () => {
-        ++done;
-        progress();
-      });
-      if (!whole) return;
+      const readEach = async (toRead: Listed[]) => {
+        const files = toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach }));
+        return this.readAll(files, "summary_read", "summary_unread", () => {
+          ++done;
+          progress();
+        });
+      };
+      if (!(await readEach(toRead))) return;
+      // The rest of a large choice, read as it comes.
+      for (let part = first ? await this.incoming?.next() : null; part; part = await this.incoming?.next()) {
+        if (this.stopped) return;
+        this.chosen.push(...part);
+        const more: Listed[] = [];
+        this.listChosen(part, more);
+        done += more.length;
+        const again = toReadOf(more);
+        done -= again.length;
+        if (!(await readEach(again))) return;
+      }
+      if (this.stopped) return;
     }
     progress(true);
     const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
@@ -245,7 +325,7 @@ class Reading {
   }
 
   postSummary(): void {
-    post({ kind: "summary", view: JSON.parse(this.text("summary_view")) });
+    post({ kind: "summary", view: JSON.parse(this.text("summary_view")), coreBytes: this.m.HEAPU8.buffer.byteLength });
   }
 
   setPeriod(period: PeriodChoice): void {
@@ -322,19 +402,22 @@ class Reading {
   }
 
   // A file fetched into the core: `read` parses it; `failed` names it when
-  // it could not be fetched.
+  // it could not be fetched. Bytes at hand are copied into the core's
+  // memory and parsed there at once; a large file's pieces are asked for
+  // one at a time.
   private parse(path: string, fetched: Fetched, read: string, failed: string): void {
     if ("error" in fetched) {
       this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, fetched.error], null);
       return;
     }
-    this.m.readChunk =
-      "bytes" in fetched
-        ? (offset, size) => fetched.bytes.subarray(offset, offset + size)
-        : (offset, size) =>
-            offset >= fetched.blob.size
-              ? new Uint8Array()
-              : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
+    if ("bytes" in fetched) {
+      this.parseBytes(path, fetched.bytes, read);
+      return;
+    }
+    this.m.readChunk = (offset, size) =>
+      offset >= fetched.blob.size
+        ? new Uint8Array()
+        : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
     try {
       this.call(read, ["string"], [path], null);
     } finally {
@@ -342,10 +425,21 @@ class Reading {
     }
   }
 
+  // `read` + "Bytes" on a file's bytes, copied into the core's memory.
+  private parseBytes(path: string, bytes: Uint8Array, read: string): void {
+    const pointer = this.m._malloc(Math.max(1, bytes.length));
+    try {
+      this.m.HEAPU8.set(bytes, pointer);
+      this.call(read + "Bytes", ["string", "number", "number"], [path, pointer, bytes.length], null);
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+
   // Small files at hand fetched together, as one read of the browser's
   // (each read has its own cost, whatever its size); any of them failing,
   // each on its own.
-  private async fetchBatch(batch: { file: Blob | null; reach: Reach }[]): Promise<Fetched[]> {
+  private async fetchBatch(batch: ToRead[]): Promise<Fetched[]> {
     if (batch.length > 1) {
       try {
         const all = new Uint8Array(await new Blob(batch.map((f) => f.file as Blob)).arrayBuffer());
@@ -364,13 +458,13 @@ class Reading {
 
   // Files fetched a few batches ahead and parsed in turn; `each` after each one.
   private async readAll(
-    files: { path: string; file: Blob | null; reach: Reach }[],
+    files: ToRead[],
     read: string,
     failed: string,
     each: () => void,
   ): Promise<boolean> {
-    const batches: (typeof files)[] = [];
-    let open: typeof files | null = null; // the batch of small files being filled
+    const batches: ToRead[][] = [];
+    let open: ToRead[] | null = null; // the batch of small files being filled
     let bytes = 0;
     for (const f of files) {
       const size = f.file?.size ?? Infinity;
@@ -441,12 +535,7 @@ class Reading {
           }
         }
         chunks.length = 0;
-        this.m.readChunk = (offset, size) => bytes.subarray(offset, offset + size);
-        try {
-          this.call(read, ["string"], [path], null);
-        } finally {
-          this.m.readChunk = undefined;
-        }
+        this.parseBytes(path, bytes, read);
         each();
       };
       try {
@@ -483,18 +572,22 @@ class Reading {
         await this.walk(folder, name + "/", listed, unread, isRecord, false);
       }
     } else if (source.kind === "files") {
-      const strip = this.common === "" ? 0 : this.common.length + 1;
-      for (const { path, file } of source.files) {
-        const relative = path.slice(strip);
-        if (!isRecord(relative)) continue;
-        listed.push({ path: relative, size: file.size, lastModified: file.lastModified, reach: async () => file, file });
-      }
+      this.listChosen(this.chosen, listed);
     } else {
       for (const [path, entry] of this.zipEntries) {
         if (!isRecord(path)) continue;
         listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
       }
       if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipError" });
+    }
+  }
+
+  private listChosen(chosen: Chosen, listed: Listed[]): void {
+    const strip = this.common === "" ? 0 : this.common.length + 1;
+    for (const { path, file } of chosen) {
+      const relative = path.slice(strip);
+      if (!this.isRecord(relative)) continue;
+      listed.push({ path: relative, size: file.size, lastModified: file.lastModified, reach: async () => file, file });
     }
   }
 
@@ -536,12 +629,17 @@ class Reading {
 }
 
 let reading: Reading | null = null;
+// The rest of the choice of files opened last, as it comes.
+let incoming: Incoming | null = null;
+// Opens asked for so far: an open that a later one overtook is not read.
+let opens = 0;
 
-async function handle(request: Request): Promise<void> {
+async function handle(request: Request, parts: Incoming | null, open: number): Promise<void> {
   if (request.kind === "open") {
     reading?.stop();
     const m = await loadCore();
-    reading = new Reading(m, request.source);
+    if (open !== opens) return;
+    reading = new Reading(m, request.source, parts);
     await reading.open(request.period, request.chooseToday ?? false);
     await reading.look();
     return;
@@ -560,9 +658,25 @@ async function handle(request: Request): Promise<void> {
 }
 
 scope.onmessage = (event) => {
+  const request = event.data;
+  // The rest of a choice of files goes to the reading that waits for it, at once.
+  if (request.kind === "more") {
+    incoming?.add(request.files);
+    return;
+  }
+  if (request.kind === "open") {
+    // What is read now is no longer wanted: stopped at once, not after it.
+    reading?.stop();
+    incoming?.close();
+    const coming = request.source.kind === "files" ? (request.source.coming?.length ?? 0) : 0;
+    incoming = coming > 0 ? new Incoming(coming) : null;
+    ++opens;
+  }
+  const parts = incoming;
+  const open = opens;
   void serial(async () => {
     try {
-      await handle(event.data);
+      await handle(request, parts, open);
     } catch (e) {
       post({ kind: "error", message: `読めませんでした: ${e instanceof Error ? e.message : String(e)}` });
     }

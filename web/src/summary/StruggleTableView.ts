@@ -23,7 +23,6 @@ export class StruggleTableView {
       { caption: "小数点の\n位置", numeric: true },
       { caption: "つまずいている児童の名前", className: "names" },
     ];
-    const share = (text: string) => (text === "" ? -1 : Number.parseFloat(text));
     this.table.show(
       columns,
       rows.map((r) => ({
@@ -39,18 +38,7 @@ export class StruggleTableView {
           String(r.decimalPointErrors),
           r.namesText,
         ],
-        values: [
-          r.className,
-          r.level,
-          r.pupils,
-          r.strugglingShare,
-          r.problems,
-          share(r.firstTryShare),
-          share(r.wrongThriceShare),
-          share(r.medianSeconds),
-          r.decimalPointErrors,
-          r.namesText,
-        ],
+        values: [r.className, ...r.values, r.namesText],
         marked: [false, false, false, r.struggling > 0],
       })),
     );

@@ -17,6 +17,8 @@ import { UnreadList } from "./UnreadList";
 // The reading worker, bundled beside this page: it lists and reads the
 // records and answers with every figure and text shown here.
 const READING_WORKER = "summary-worker.js";
+// Chosen files handed to the reading worker in one message.
+const HANDED_AT_ONCE = 250;
 
 type PupilAsk = { purpose: "sets" | "print"; key: string };
 
@@ -157,21 +159,30 @@ export class SummaryPage {
     this.period.set("all");
     this.showProgress(0, 0);
     performance.mark("mirutana-summary-open"); // the bench's start of a reading
-    if (opened.source.kind === "files") await this.prepare(opened.source.files.map((f) => f.file));
-    if (this.opened !== opened) return; // another source chosen meanwhile
     // As the desktop does: records with work of today open on today.
-    this.send({ kind: "open", source: opened.source, period: { kind: "all" }, chooseToday: true });
+    const source = opened.source;
+    if (source.kind !== "files" || source.files.length <= HANDED_AT_ONCE) {
+      this.send({ kind: "open", source, period: { kind: "all" }, chooseToday: true });
+      return;
+    }
+    const files = source.files;
+    this.send({
+      kind: "open",
+      source: { kind: "files", files: files.slice(0, HANDED_AT_ONCE), coming: files.slice(HANDED_AT_ONCE).map((f) => f.path) },
+      period: { kind: "all" },
+      chooseToday: true,
+    });
+    await this.handOver(opened, files);
   }
 
-  // The browser registers each chosen file the first time it is handed to
-  // another thread, which for ten thousand files holds the page for a second
-  // or two. Done here a few hundred at a time, with the page free between,
-  // the hand-over to the worker then takes milliseconds.
-  private async prepare(files: File[]): Promise<void> {
-    for (let i = 0; i < files.length; i += 250) {
-      structuredClone(files.slice(i, i + 250));
-      this.progressText.textContent = `ファイルを数えています… ${Math.min(i + 250, files.length)} / ${files.length}`;
+  // The browser takes a while to hand each chosen file to another thread
+  // (for ten thousand, seconds): the rest of a large choice goes a few
+  // hundred at a time, the page free between, while the worker reads.
+  private async handOver(opened: Opened, files: { path: string; file: File }[]): Promise<void> {
+    for (let i = HANDED_AT_ONCE; i < files.length; i += HANDED_AT_ONCE) {
       await new Promise((resolve) => setTimeout(resolve, 0));
+      if (this.opened !== opened) return; // another source chosen meanwhile
+      this.send({ kind: "more", files: files.slice(i, i + HANDED_AT_ONCE) });
     }
   }
 
@@ -188,6 +199,8 @@ export class SummaryPage {
       case "summary":
         this.progress.hidden = true;
         this.showSummary(reply.view);
+        // The reader's memory, for the bench beside its clock.
+        performance.mark("mirutana-summary-memory", { detail: { coreBytes: reply.coreBytes } });
         break;
       case "pupil":
         this.pupilRead(reply.view);
@@ -237,7 +250,7 @@ export class SummaryPage {
     if (!resolveKeeps(summary, this.selection)) this.selection = { kind: "all" };
     this.classList.show(summary, this.selection);
     this.unread.show(summary);
-    this.tabs.caption(this.tabIndex.unread, UnreadList.caption(summary));
+    this.tabs.caption(this.tabIndex.unread, summary.unreadCaption);
     this.tabs.visible(this.tabIndex.unread, UnreadList.anything(summary));
     this.struggleNote.textContent = summary.struggleNote;
     this.formNote.textContent = summary.formNote;
@@ -281,7 +294,7 @@ export class SummaryPage {
     if (this.shownPupil?.key === key && this.shownPupil.view === view) return;
     const samePupil = this.shownPupil?.key === key;
     this.shownPupil = { key, view };
-    this.tabs.caption(this.tabIndex.sets, `セットと答え（${pupil.sets}）`);
+    this.tabs.caption(this.tabIndex.sets, pupil.setsCaption);
     if (!samePupil) {
       this.tabs.caption(this.tabIndex.mistakes, "まちがいの種類");
       this.mistakesView.reading();
@@ -312,7 +325,7 @@ export class SummaryPage {
     if (this.shownPupil?.key !== key) return; // another pupil chosen meanwhile
     this.sets.add(detail);
     this.mistakesView.show(detail);
-    this.tabs.caption(this.tabIndex.mistakes, `まちがいの種類（${detail.mistakes.total}）`);
+    this.tabs.caption(this.tabIndex.mistakes, detail.mistakes.caption);
   }
 
   // Every pupil's mistakes are read again first (the records may have

@@ -13,14 +13,6 @@ export class UnreadList {
     this.body = element("tbody", "", table);
   }
 
-  // The tab's caption, as the desktop names it.
-  static caption(summary: SummaryView): string {
-    const files = summary.unreadFiles.length;
-    return files > 0
-      ? `読めなかったもの（ファイル・フォルダ ${files}、行 ${summary.unreadableLines}）`
-      : `読めなかった行（${summary.unreadableLines}）`;
-  }
-
   static anything(summary: SummaryView): boolean {
     return summary.unreadFiles.length > 0 || summary.unreadableLines > 0;
   }
