@@ -33,6 +33,15 @@ struct Summary {
 
     bool complete() const { return unreadFiles.empty() && !folderMissing; }
 
+    // Whether a later summing up of the same files shows what this one
+    // does: the same period, and, as time passes, the same pupils working now.
+    bool showsTheSameMomentAs(const Summary &later) const {
+        if (!(later.period == period) || later.pupils.size() != pupils.size()) return false;
+        for (std::size_t i = 0; i < pupils.size(); ++i)
+            if (later.pupils[i].workingSet != pupils[i].workingSet) return false;
+        return true;
+    }
+
     const PupilSummary *findPupil(const std::string &className, const std::string &name) const {
         for (const auto &pupil : pupils)
             if (pupil.className == className && pupil.name == name) return &pupil;

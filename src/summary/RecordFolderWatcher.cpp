@@ -153,14 +153,8 @@ void RecordFolderWatcher::finished() {
 }
 
 bool RecordFolderWatcher::changedSince(const Summary &read) const {
-    if (firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ ||
-        !(read.period == summary_.period))
-        return true;
-    // Time passing changes who is working now.
-    if (read.pupils.size() != summary_.pupils.size()) return true;
-    for (std::size_t i = 0; i < read.pupils.size(); ++i)
-        if (read.pupils[i].workingSet != summary_.pupils[i].workingSet) return true;
-    return false;
+    return firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ ||
+           !summary_.showsTheSameMomentAs(read);
 }
 
 void RecordFolderWatcher::follow() {

@@ -4,9 +4,9 @@
 #include "figures/SetDetailReader.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
+#include "rules/JsonWriter.h"
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
-#include "summaryweb/JsonWriter.h"
 #include "summaryweb/ViewJson.h"
 
 #include <algorithm>
@@ -191,14 +191,8 @@ bool SummarySession::endLook(bool folderMissing) {
 }
 
 bool SummarySession::changedSince(const Summary &read) const {
-    if (firstLook_ || !lastWasLook_ || cache_.lastLookChanged() || read.folderMissing != missing_ ||
-        !(read.period == summary_.period))
-        return true;
-    // Time passing changes who is working now.
-    if (read.pupils.size() != summary_.pupils.size()) return true;
-    for (std::size_t i = 0; i < read.pupils.size(); ++i)
-        if (read.pupils[i].workingSet != summary_.pupils[i].workingSet) return true;
-    return false;
+    return firstLook_ || !lastWasLook_ || cache_.lastLookChanged() || read.folderMissing != missing_ ||
+           !summary_.showsTheSameMomentAs(read);
 }
 
 void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, std::optional<sys_days> to,

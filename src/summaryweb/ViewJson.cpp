@@ -6,7 +6,7 @@
 #include "figures/SetTexts.h"
 #include "figures/SummaryCalculator.h"
 #include "figures/SummaryTexts.h"
-#include "summaryweb/JsonWriter.h"
+#include "rules/JsonWriter.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "web/LayoutTable.h"
 
+#include "rules/JsonWriter.h"
 #include "ui/DrillLayout.h"
 
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -10,47 +10,37 @@ namespace mirutana {
 
 namespace {
 
-// A JSON value writer for the few kinds the table holds.
+// The table's values in JSON, in the few kinds it holds.
 class Json {
 public:
-    std::string str() const { return out_.str(); }
+    std::string str() const { return out_.text(); }
 
     Json &key(std::string_view name) {
-        separate();
-        quoted(name);
-        out_ << ':';
-        fresh_ = true;
+        out_.key(name);
         return *this;
     }
     Json &open(char bracket) {
-        separate();
-        out_ << bracket;
-        fresh_ = true;
+        bracket == '{' ? out_.beginObject() : out_.beginArray();
         return *this;
     }
     Json &close(char bracket) {
-        out_ << bracket;
-        fresh_ = false;
+        bracket == '}' ? out_.endObject() : out_.endArray();
         return *this;
     }
     Json &number(int value) {
-        separate();
-        out_ << value;
+        out_.value(value);
         return *this;
     }
     Json &real(double value) {
-        separate();
-        out_ << value;
+        out_.value(value);
         return *this;
     }
     Json &flag(bool value) {
-        separate();
-        out_ << (value ? "true" : "false");
+        out_.value(value);
         return *this;
     }
     Json &text(std::string_view value) {
-        separate();
-        quoted(value);
+        out_.value(value);
         return *this;
     }
     Json &lettering(const layout::Lettering &l) {
@@ -74,21 +64,7 @@ public:
     }
 
 private:
-    void quoted(std::string_view value) {
-        out_ << '"';
-        for (const char c : value) {
-            if (c == '"' || c == '\\') out_ << '\\';
-            out_ << c;
-        }
-        out_ << '"';
-    }
-    void separate() {
-        if (!fresh_) out_ << ',';
-        fresh_ = false;
-    }
-
-    std::ostringstream out_;
-    bool fresh_ = true;
+    JsonWriter out_;
 };
 
 } // namespace

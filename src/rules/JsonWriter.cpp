@@ -1,9 +1,9 @@
-#include "summaryweb/JsonWriter.h"
+#include "rules/JsonWriter.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana {
 namespace {
 
 // The length of the UTF-8 sequence at `i`, or 0 when it is none.
@@ -151,4 +151,4 @@ JsonWriter &JsonWriter::null() {
     return *this;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana
