@@ -30,30 +30,25 @@ await build({
   external: ["./mirutana_drill.mjs"],
   legalComments: "none",
 });
+// A script of its own, bundled and minified as the drill's.
+const bundle = (entry, out, external = []) =>
+  build({
+    entryPoints: [path.join(web, entry)],
+    outfile: path.join(site, out),
+    bundle: true,
+    format: "esm",
+    target: "es2022",
+    minify: true,
+    external,
+    legalComments: "none",
+  });
 // The summary's reading worker (a module worker: new Worker("summary-worker.js",
 // { type: "module" })) and the summary's WebAssembly beside it.
-await build({
-  entryPoints: [path.join(web, "src/summary/ReadingWorker.ts")],
-  outfile: path.join(site, "summary-worker.js"),
-  bundle: true,
-  format: "esm",
-  target: "es2022",
-  minify: true,
-  external: ["./mirutana_summary.mjs"],
-  legalComments: "none",
-});
+await bundle("src/summary/ReadingWorker.ts", "summary-worker.js", ["./mirutana_summary.mjs"]);
 for (const f of ["mirutana_summary.mjs", "mirutana_summary.wasm"])
   await copyFile(path.join(summaryWasmDir, f), path.join(site, f));
 // The teacher's summary: its own page, with the chart library only there.
-await build({
-  entryPoints: [path.join(web, "src/summary/SummaryPage.ts")],
-  outfile: path.join(site, "summary.js"),
-  bundle: true,
-  format: "esm",
-  target: "es2022",
-  minify: true,
-  legalComments: "none",
-});
+await bundle("src/summary/SummaryPage.ts", "summary.js");
 for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
 for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));

@@ -4,28 +4,20 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
 import { unzipSync } from "fflate";
-import { serve } from "../serve.mjs";
+import { root, startSite } from "./served-site.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
 const fixture = await readFile(path.join(root, "tests/fixtures/worked-example.REC"));
 
-let server;
 let browser;
 let base;
+let stop;
 
 before(async () => {
-  server = await serve(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+  ({ browser, base, close: stop } = await startSite());
 });
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await stop?.();
 });
 
 // A fresh browser profile (its own storage) with the page loaded.

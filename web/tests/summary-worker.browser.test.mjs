@@ -8,26 +8,20 @@ import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { chromium } from "playwright-core";
-import { serve } from "../serve.mjs";
+import { root, startSite } from "./served-site.mjs";
 import { classFolders, writeFolder } from "./class-folders.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
 const desktopBuild = process.env.MIRUTANA_DESKTOP_BUILD;
 
-let server;
 let browser;
+let base;
+let stop;
 before(async () => {
-  server = await serve(site);
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+  ({ browser, base, close: stop } = await startSite());
 });
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await stop?.();
 });
 
 test("this device's records, read by the worker in Chromium, give the desktop's CSV", async (t) => {
@@ -39,7 +33,7 @@ test("this device's records, read by the worker in Chromium, give the desktop's 
   const context = await browser.newContext({ timezoneId: "Asia/Tokyo" });
   t.after(() => context.close());
   const page = await context.newPage();
-  await page.goto(`http://127.0.0.1:${server.address().port}/manifest.webmanifest`);
+  await page.goto(`${base}manifest.webmanifest`);
   const result = await page.evaluate(async (files) => {
     const storage = await navigator.storage.getDirectory();
     const modified = {};

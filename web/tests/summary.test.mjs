@@ -8,36 +8,28 @@ import { execFile } from "node:child_process";
 import { access, appendFile, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { zipSync } from "fflate";
-import { chromium } from "playwright-core";
-import { serve } from "../serve.mjs";
+import { root, startSite } from "./served-site.mjs";
 import { classFolders, writeFolder } from "./class-folders.mjs";
 
 const run = promisify(execFile);
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
 
 const MARKUP = "<img src=x onerror=alert(1)>";
 // One more problem answered, as the drill appends it to a pupil's file.
 const ANOTHER_PROBLEM = Buffer.from("レベル02,'スタート','15:00:00'\r\n'0.2 X 4 = ','0.8',○,6,6'\r\n", "utf8");
 
-let server;
 let browser;
 let base;
+let stop;
 let folders;
 
 before(async () => {
-  server = await serve(site);
-  base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+  ({ browser, base, close: stop } = await startSite());
   folders = await mkdtemp(path.join(tmpdir(), "mirutana-summary-page-"));
 });
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await stop?.();
   if (folders) await rm(folders, { recursive: true, force: true });
 });
 
