@@ -251,6 +251,80 @@ describe("the teacher's summary in Chromium", () => {
     assert.deepEqual(problems, []);
   });
 
+  test("a folder chosen with the folder picker is followed, and after a reload one tap opens it again", async () => {
+    // Headless Chromium shows no picker: it hands over a folder of the
+    // private storage instead, and the permission asked is counted.
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = async () => (await navigator.storage.getDirectory()).getDirectoryHandle("share");
+      const proto = FileSystemHandle.prototype;
+      proto.queryPermission = async () => (sessionStorage.getItem("granted") ? "granted" : "prompt");
+      proto.requestPermission = async () => {
+        localStorage.setItem("asked", String(Number(localStorage.getItem("asked") ?? 0) + 1));
+        sessionStorage.setItem("granted", "1");
+        return "granted";
+      };
+    });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (e) => problems.push(e.message));
+    await page.goto(base + "summary.html");
+    await page.waitForSelector("body.ready");
+    // (The private storage takes no backslash in a name.)
+    const files = classFolders({ pupils: 3, days: 2 }).filter((f) => /^[^/\\]+\/[^/\\]+\.(REC|dat)$/.test(f.path));
+    await page.evaluate(async (files) => {
+      const share = await (await navigator.storage.getDirectory()).getDirectoryHandle("share", { create: true });
+      for (const { path, bytes } of files) {
+        const [folder, name] = path.split("/");
+        const dir = await share.getDirectoryHandle(folder, { create: true });
+        const w = await (await dir.getFileHandle(name, { create: true })).createWritable();
+        await w.write(new Uint8Array(bytes));
+        await w.close();
+      }
+    }, files.map((f) => ({ path: f.path, bytes: [...f.bytes] })));
+
+    await page.getByRole("button", { name: "フォルダを選ぶ" }).click();
+    await summaryShown(page);
+    const classList = await page.locator(".class-list").textContent();
+    assert.ok(classList.includes("5年1組") && classList.includes("5年2組"), classList);
+    const problemsOf = async (name) => {
+      const column = (await page.locator(".detail .figures th").allTextContents()).indexOf("問題数");
+      const row = (await tableRows(page, ".detail .figures")).find((cells) => cells[0] === name);
+      return Number(row?.[column]);
+    };
+    await page.locator(".class-list").getByText("5年1組", { exact: false }).first().click();
+    const before = await problemsOf("さくら");
+    assert.ok(before > 0);
+    const newest = files.filter((f) => f.path.startsWith("5年1組/さくら_") && f.path.endsWith(".REC")).pop().path.split("/")[1];
+    await page.evaluate(
+      async ([name, bytes]) => {
+        const dir = await (await (await navigator.storage.getDirectory()).getDirectoryHandle("share")).getDirectoryHandle("5年1組");
+        const handle = await dir.getFileHandle(name);
+        const w = await handle.createWritable({ keepExistingData: true });
+        await w.seek((await handle.getFile()).size);
+        await w.write(new Uint8Array(bytes));
+        await w.close();
+      },
+      [newest, [...ANOTHER_PROBLEM]],
+    );
+    const shownBy = Date.now() + 10_000;
+    while ((await problemsOf("さくら")) !== before + 1 && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
+    assert.equal(await problemsOf("さくら"), before + 1);
+
+    // The next visit: the folder is offered by name, and one tap asks the
+    // browser's permission once and opens it.
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    assert.equal(await page.evaluate(() => localStorage.getItem("asked")), null);
+    await page.getByRole("button", { name: "前回のフォルダ「share」を開く" }).click();
+    await summaryShown(page);
+    assert.equal(await page.evaluate(() => localStorage.getItem("asked")), "1");
+    assert.ok((await page.locator(".class-list").textContent()).includes("5年2組"));
+
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
   test("a dropped record file that cannot be read is listed among the unread, and the summary says it is partial", async () => {
     const { files } = await writeClassFolder("dropped");
     const folder = path.join(folders, "dropped", "5年2組");
