@@ -13,6 +13,9 @@ namespace mirutana {
 class StringByteSource final : public ByteSource {
 public:
     explicit StringByteSource(std::string_view bytes) : bytes_(bytes) {}
+    // It reads the bytes where they are: a string gone at the end of the
+    // statement would leave it reading freed memory.
+    explicit StringByteSource(std::string &&) = delete;
 
     std::ptrdiff_t read(char *buffer, std::size_t size) override {
         const std::size_t n = std::min(size, bytes_.size() - at_);

@@ -86,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
 // A file whose bytes the page has put in memory at `bytes`.
 EMSCRIPTEN_KEEPALIVE void summary_readBytes(const char *path, const char *bytes, int size) {
     try {
-        mirutana::StringByteSource source({bytes, static_cast<std::size_t>(std::max(0, size))});
+        mirutana::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
         session.read(path, source);
     } catch (const std::exception &) {
         session.unread(path, "読めませんでした");
@@ -145,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE void summary_pupilRead(const char *path) {
 
 EMSCRIPTEN_KEEPALIVE void summary_pupilReadBytes(const char *path, const char *bytes, int size) {
     try {
-        mirutana::StringByteSource source({bytes, static_cast<std::size_t>(std::max(0, size))});
+        mirutana::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
         session.pupilRead(path, source);
     } catch (const std::exception &) {
         session.pupilUnread(path);

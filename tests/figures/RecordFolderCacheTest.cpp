@@ -156,7 +156,8 @@ TEST_F(FolderLooks, APathListedTwiceIsReadOnceAndNamed) {
     const RecordFolderCache::Found entry = found("5年1組/さくら_0615_0905.REC", folder["5年1組/さくら_0615_0905.REC"]);
     EXPECT_TRUE(cache.found(entry));
     EXPECT_FALSE(cache.found(entry));
-    StringByteSource bytes(fixture::recordBytes(fixture::sakuraLines()));
+    const std::string recorded = fixture::recordBytes(fixture::sakuraLines());
+    StringByteSource bytes(recorded);
     cache.read(entry, std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache.sourceOf(entry), bytes)));
     cache.end();
     const Summary summary = cache.summarise({});
