@@ -32,8 +32,10 @@ const BATCH_FILE_BYTES = 64 << 10;
 const BATCH_FILES = 64;
 const BATCH_BYTES = 1 << 20;
 const BATCHES_AHEAD = 8;
-// Files whose size and time are asked for at once while a folder is listed.
-const LISTED_AT_ONCE = 64;
+// Files whose size and time are asked for at once while a folder is listed:
+// each is a round trip to the browser, and 1,024 on their way take a
+// 10,000-file folder from about 3.3 s to 2.9 s where 64 did.
+const LISTED_AT_ONCE = 1024;
 
 // A file of the source: how to reach its bytes again.
 type Reach = () => Promise<Blob | Uint8Array>;
