@@ -87,6 +87,11 @@ inline const QColor kMarkRed{255, 0, 0};
 inline constexpr QPoint kPanelAt{8, 0};
 inline constexpr QSize kPanelSize{761, 213};
 inline constexpr QSize kBannerSize{761, 217};
+// The thin frame line inside a panel's edge: its background darker, as
+// QColor::darker(160) makes it on the desktop, for the web page to draw
+// the same (a test holds the window's own pixels to these).
+inline const QColor kPanelFrame{159, 159, 159};       // on a white panel or banner
+inline const QColor kSignInPanelFrame{159, 140, 120}; // on the apricot sign-in panel
 
 // The level menu: levels 1 to 5 on the left, 6 to 10 on the right.
 struct LevelButton {

@@ -83,6 +83,8 @@ std::string LayoutTable::json() {
     j.key("paleRed").colour(kPaleRed);
     j.key("paleBlue").colour(kPaleBlue);
     j.key("apricot").colour(kApricot);
+    j.key("panelFrame").colour(kPanelFrame);
+    j.key("signInPanelFrame").colour(kSignInPanelFrame);
     j.key("headingPlace").rect(kHeadingPlace);
     j.key("recordViewerButtonPlace").rect(kRecordViewerButtonPlace);
     j.key("quitButtonPlace").rect(kQuitButtonPlace);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <utility>
+
 namespace mirutana {
 namespace {
 
@@ -45,6 +49,24 @@ TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
     EXPECT_EQ(band(1).menuButton()->font().family(), FontCatalog::family(FontCatalog::Face::Gothic));
     EXPECT_DOUBLE_EQ(band(1).menuButton()->font().pointSizeF(), 15.75);
     EXPECT_DOUBLE_EQ(band(1).clearKey()->font().pointSizeF(), 14.25);
+}
+
+// A panel's frame line is the colour the web page takes from the layout
+// table, drawn one pixel inside its edge.
+TEST_F(MainWindowTest, DrawsThePanelsFrameLinesInTheTablesColours) {
+    window.show();
+    for (const auto &[name, frame] :
+         {std::pair{"signInPanel", layout::kSignInPanelFrame}, std::pair{"levelMenu", layout::kPanelFrame},
+          std::pair{"endBanner", layout::kPanelFrame}}) {
+        SCOPED_TRACE(name);
+        auto *panel = band(2).findChild<PictureBox *>(name);
+        ASSERT_NE(panel, nullptr);
+        const QImage image = panel->grab().toImage();
+        for (const QPoint &p :
+             {QPoint(0, image.height() / 2), QPoint(image.width() / 2, 0),
+              QPoint(image.width() - 1, image.height() / 2), QPoint(image.width() / 2, image.height() - 1)})
+            EXPECT_EQ(image.pixelColor(p), frame) << p.x() << "," << p.y();
+    }
 }
 
 // Each band keeps to its own panel, and the panels keep clear of each

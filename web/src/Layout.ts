@@ -16,6 +16,8 @@ export interface Layout {
   paleRed: Colour;
   paleBlue: Colour;
   apricot: Colour;
+  panelFrame: Colour; // the thin line inside a white panel's edge
+  signInPanelFrame: Colour;
   headingPlace: Rect;
   recordViewerButtonPlace: Rect;
   quitButtonPlace: Rect;

@@ -1,4 +1,4 @@
-import { type Caption, fontCss, type Layout, type Lettering, type Rect, rgb } from "./Layout";
+import { type Caption, type Colour, fontCss, type Layout, type Lettering, type Rect, rgb } from "./Layout";
 
 // The part of the drawing area a pupil needs first, written into the page
 // when the site is built: the canvas with its heading, its two buttons and
@@ -34,7 +34,10 @@ export function staticArea(L: Layout): { html: string; css: string } {
   rule(".area.one-band.viewing", { height: `${L.windowOuterSize[1]}px` });
 
   rule(".band", { width: `${L.bandSize[0]}px`, height: `${L.bandSize[1]}px` });
-  rule(".sign-in", { ...at([...L.panelAt, ...L.panelSize]), background: rgb(L.apricot) });
+  // A panel's thin frame line, one pixel inside its edge, as the window draws it.
+  const frame = (c: Colour) => `inset 0 0 0 1px ${rgb(c)}`;
+  rule(".sign-in", { ...at([...L.panelAt, ...L.panelSize]), background: rgb(L.apricot), "box-shadow": frame(L.signInPanelFrame) });
+  rule(".level-menu, .banner", { "box-shadow": frame(L.panelFrame) });
   rule(".sign-in-prompt", { ...at(L.signInPromptPlace), font: font(L.captions.signInPrompt.lettering) });
   rule(".name", { ...at(L.nameBoxPlace), font: font(L.nameBoxLettering) });
   // The frame's etched line lies below the room for its caption, which
