@@ -77,6 +77,37 @@ function newestSetAsTyped(files, className, pupil) {
   return problems;
 }
 
+// A pupil's problems in the figures table shown.
+async function problemsOf(page, name) {
+  const column = (await page.locator(".detail .figures th").allTextContents()).indexOf("問題数");
+  const row = (await tableRows(page, ".detail .figures")).find((cells) => cells[0] === name);
+  return Number(row?.[column]);
+}
+
+// Waits, as a teacher would, up to ten seconds for a pupil's problems to read `count`.
+async function problemsShownWithin10s(page, name, count) {
+  const shownBy = Date.now() + 10_000;
+  while ((await problemsOf(page, name)) !== count && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
+  assert.equal(await problemsOf(page, name), count);
+}
+
+// Appends bytes to a file of the browser's private storage, as the drill
+// appends a line: `path` is its folders, then its name.
+function appendInPrivateStorage(page, path, bytes) {
+  return page.evaluate(
+    async ([path, bytes]) => {
+      let dir = await navigator.storage.getDirectory();
+      for (const folder of path.slice(0, -1)) dir = await dir.getDirectoryHandle(folder);
+      const handle = await dir.getFileHandle(path.at(-1));
+      const w = await handle.createWritable({ keepExistingData: true });
+      await w.seek((await handle.getFile()).size);
+      await w.write(new Uint8Array(bytes));
+      await w.close();
+    },
+    [path, [...bytes]],
+  );
+}
+
 const summaryShown = (page) => page.waitForSelector("main.summary:not([hidden]) .figures tbody tr");
 
 // The cells of the figures table, row by row, as the page shows them.
@@ -222,30 +253,13 @@ describe("the teacher's summary in Chromium", () => {
     }, own);
     await page.getByRole("button", { name: "この端末の記録" }).tap();
     await summaryShown(page);
-    const problemsOf = async (name) => {
-      const column = (await page.locator(".detail .figures th").allTextContents()).indexOf("問題数");
-      const row = (await tableRows(page, ".detail .figures")).find((cells) => cells[0] === name);
-      return Number(row?.[column]);
-    };
-    const before = await problemsOf("さくら");
+    const before = await problemsOf(page, "さくら");
     assert.ok(before > 0);
 
     // さくら starts a set and answers its first problem.
     const newest = Object.keys(own).filter((n) => n.startsWith("さくら_")).pop();
-    await page.evaluate(
-      async ([name, bytes]) => {
-        const records = await (await navigator.storage.getDirectory()).getDirectoryHandle("records");
-        const handle = await records.getFileHandle(name);
-        const w = await handle.createWritable({ keepExistingData: true });
-        await w.seek((await handle.getFile()).size);
-        await w.write(new Uint8Array(bytes));
-        await w.close();
-      },
-      [newest, [...ANOTHER_PROBLEM]],
-    );
-    const shownBy = Date.now() + 10_000;
-    while ((await problemsOf("さくら")) !== before + 1 && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
-    assert.equal(await problemsOf("さくら"), before + 1);
+    await appendInPrivateStorage(page, ["records", newest], ANOTHER_PROBLEM);
+    await problemsShownWithin10s(page, "さくら", before + 1);
 
     await context.close();
     assert.deepEqual(problems, []);
@@ -287,29 +301,12 @@ describe("the teacher's summary in Chromium", () => {
     await summaryShown(page);
     const classList = await page.locator(".class-list").textContent();
     assert.ok(classList.includes("5年1組") && classList.includes("5年2組"), classList);
-    const problemsOf = async (name) => {
-      const column = (await page.locator(".detail .figures th").allTextContents()).indexOf("問題数");
-      const row = (await tableRows(page, ".detail .figures")).find((cells) => cells[0] === name);
-      return Number(row?.[column]);
-    };
     await page.locator(".class-list").getByText("5年1組", { exact: false }).first().click();
-    const before = await problemsOf("さくら");
+    const before = await problemsOf(page, "さくら");
     assert.ok(before > 0);
     const newest = files.filter((f) => f.path.startsWith("5年1組/さくら_") && f.path.endsWith(".REC")).pop().path.split("/")[1];
-    await page.evaluate(
-      async ([name, bytes]) => {
-        const dir = await (await (await navigator.storage.getDirectory()).getDirectoryHandle("share")).getDirectoryHandle("5年1組");
-        const handle = await dir.getFileHandle(name);
-        const w = await handle.createWritable({ keepExistingData: true });
-        await w.seek((await handle.getFile()).size);
-        await w.write(new Uint8Array(bytes));
-        await w.close();
-      },
-      [newest, [...ANOTHER_PROBLEM]],
-    );
-    const shownBy = Date.now() + 10_000;
-    while ((await problemsOf("さくら")) !== before + 1 && Date.now() < shownBy) await new Promise((r) => setTimeout(r, 200));
-    assert.equal(await problemsOf("さくら"), before + 1);
+    await appendInPrivateStorage(page, ["share", "5年1組", newest], ANOTHER_PROBLEM);
+    await problemsShownWithin10s(page, "さくら", before + 1);
 
     // The next visit: the folder is offered by name, and one tap asks the
     // browser's permission once and opens it.
