@@ -1,15 +1,31 @@
 #include "figures/RecordSetIndex.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace mirutana::summary {
 namespace {
 
+void appendNumber(std::string &key, long long n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    key.append(digits, end);
+    key += '\0';
+}
+
+// Made in one string, with no number's text on its own: two keys a set, and
+// a school's year holds a hundred thousand sets.
 std::string startKey(const std::string &className, const std::string &pupil, std::chrono::sys_days date, int level,
                      int seconds) {
-    return className + '\0' + pupil + '\0' + std::to_string(date.time_since_epoch().count()) + '\0' +
-           std::to_string(level) + '\0' + std::to_string(seconds);
+    std::string key;
+    key.reserve(className.size() + pupil.size() + 32);
+    key.append(className) += '\0';
+    key.append(pupil) += '\0';
+    appendNumber(key, date.time_since_epoch().count());
+    appendNumber(key, level);
+    appendNumber(key, seconds);
+    return key;
 }
 
 } // namespace

@@ -17,24 +17,26 @@ bool isAscii(std::string_view bytes) {
 
 } // namespace
 
-RecordFileReader::RecordFileReader(ByteSource &source) : source_(source), buffer_(kChunkBytes) {}
+RecordFileReader::RecordFileReader(ByteSource &source) : source_(source), buffer_(new char[kChunkBytes]) {}
 
-std::string RecordFileReader::decodeLine(std::string_view bytes) {
+void RecordFileReader::decodeLine(std::string_view bytes, std::string &text) {
     // ASCII reads the same either way.
-    if (isAscii(bytes) || Utf8::isValid(bytes)) return std::string(bytes);
-    return Windows31J::decode(bytes);
+    if (isAscii(bytes) || Utf8::isValid(bytes))
+        text.assign(bytes);
+    else
+        text = Windows31J::decode(bytes);
 }
 
 // Moves what is left to the front and reads more behind it.
 bool RecordFileReader::fill() {
     if (atEnd_) return false;
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == buffer_.size()) return true;
-    const std::ptrdiff_t n = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (end_ == kChunkBytes) return true;
+    const std::ptrdiff_t n = source_.read(buffer_.get() + end_, kChunkBytes - end_);
     if (n < 0) failed_ = true;
     if (n <= 0) {
         atEnd_ = true;
@@ -48,11 +50,12 @@ bool RecordFileReader::next(Line &line) {
     for (;;) {
         // Find the end of the line, reading on as needed; a line longer than
         // the limit keeps its beginning and skips the rest.
-        std::string bytes;
+        std::string &bytes = bytes_;
+        bytes.clear();
         bool tooLong = false;
         bool ended = false;
         for (;;) {
-            const char *from = buffer_.data() + begin_;
+            const char *from = buffer_.get() + begin_;
             const char *newline = static_cast<const char *>(std::memchr(from, '\n', end_ - begin_));
             const std::size_t length = newline ? static_cast<std::size_t>(newline - from) : end_ - begin_;
             const std::size_t room = kMaxLineBytes + 1 - std::min(bytes.size(), kMaxLineBytes + 1);
@@ -80,7 +83,7 @@ bool RecordFileReader::next(Line &line) {
         }
         if (bytes.empty() && !tooLong) continue;
         line.number = number_;
-        line.text = decodeLine(bytes);
+        decodeLine(bytes, line.text);
         line.tooLong = tooLong;
         return true;
     }

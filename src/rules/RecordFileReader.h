@@ -2,9 +2,9 @@
 
 #include "rules/ByteSource.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace mirutana {
 
@@ -34,14 +34,17 @@ public:
     // One line's bytes as UTF-8: the line is taken for UTF-8 when it is
     // valid UTF-8 and holds a character beyond ASCII (no line of the drill
     // in Windows-31J is, since its lead bytes are UTF-8 continuation
-    // bytes); otherwise it is decoded as Windows-31J.
-    static std::string decodeLine(std::string_view bytes);
+    // bytes); otherwise it is decoded as Windows-31J. Into `text`, whose
+    // room is kept.
+    static void decodeLine(std::string_view bytes, std::string &text);
 
 private:
     bool fill();
 
     ByteSource &source_;
-    std::vector<char> buffer_;
+    // Not cleared when made: a year's folder is ten thousand files, each read through it.
+    std::unique_ptr<char[]> buffer_;
+    std::string bytes_; // the line being read, its room kept from line to line
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;

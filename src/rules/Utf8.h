@@ -19,6 +19,8 @@ public:
     // Whether a text is valid UTF-8, without decoding it.
     static bool isValid(std::string_view text);
     static void append(std::string &out, char32_t codePoint);
+    // Writes the code point's one to four bytes at `out`; returns the end.
+    static char *write(char *out, char32_t codePoint);
 };
 
 } // namespace mirutana

@@ -67,35 +67,38 @@ std::optional<std::string> Windows31J::encode(std::string_view utf8) {
 }
 
 std::string Windows31J::decode(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 3 / 2);
+    // Each byte gives at most three bytes of UTF-8 (a half-width katakana,
+    // a replacement character): written in place, then cut to length.
+    std::string out(bytes.size() * 3, '\0');
+    char *at = out.data();
     const auto &table = maps().toUnicode;
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out += static_cast<char>(b);
+            *at++ = static_cast<char>(b);
             ++i;
         } else if (b >= 0xA1 && b <= 0xDF) {
-            Utf8::append(out, 0xFF61 + (b - 0xA1));
+            at = Utf8::write(at, 0xFF61 + (b - 0xA1));
             ++i;
         } else if (isLeadByte(b) && i + 1 < bytes.size()) {
             const auto t = static_cast<unsigned char>(bytes[i + 1]);
             const std::uint16_t cp = table[(b << 8) | t];
             if (cp != 0) {
-                Utf8::append(out, cp);
+                at = Utf8::write(at, cp);
                 i += 2;
             } else {
                 // Not a character: replace the lead byte only, so that an ASCII
                 // byte after it (a line end, say) is still read as itself.
-                Utf8::append(out, kReplacement);
+                at = Utf8::write(at, kReplacement);
                 ++i;
             }
         } else {
-            Utf8::append(out, kReplacement);
+            at = Utf8::write(at, kReplacement);
             ++i;
         }
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 

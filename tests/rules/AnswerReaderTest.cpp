@@ -22,20 +22,21 @@ class AnswerReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(AnswerReading, ReadsTheLeadingNumber) { EXPECT_EQ(AnswerReader::read(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AnswerReading,
-                         ::testing::Values(ReadCase{"1.2", 1.2}, ReadCase{"5.", 5.0}, ReadCase{"1..2", 1.0},
-                                           ReadCase{"1.2.5", 1.2}, ReadCase{"01.5", 1.5}, ReadCase{" .5", 0.5},
-                                           ReadCase{".5", 0.5}, ReadCase{"1 . 2", 1.2}, ReadCase{"\t1\n2 .\t5", 12.5},
-                                           ReadCase{"  25.2  ", 25.2}, ReadCase{"1\r2", 1.0}, // CR is no blank
-                                           ReadCase{"-2.5", -2.5}, ReadCase{"- 3", -3.0}, ReadCase{"+7", 7.0},
-                                           ReadCase{"+-7", 0.0}, ReadCase{"--7", 0.0}, ReadCase{"7-1", 7.0},
-                                           ReadCase{".-5", 0.0}, ReadCase{"", 0.0}, ReadCase{".", 0.0},
-                                           ReadCase{"-", 0.0}, ReadCase{"abc", 0.0}, ReadCase{"1a2", 1.0},
-                                           ReadCase{"1E2", 1.0}, ReadCase{"1e-2", 1.0}, ReadCase{"&H10", 0.0},
-                                           ReadCase{"0x10", 0.0},
-                                           ReadCase{"１.２", 0.0}, // full-width digits are no digits
-                                           ReadCase{"3,5", 3.0}, ReadCase{"000000000000000000000000000012.5", 12.5},
-                                           ReadCase{"0.075", 0.075}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AnswerReading,
+    ::testing::Values(
+        ReadCase{"1.2", 1.2}, ReadCase{"5.", 5.0}, ReadCase{"1..2", 1.0}, ReadCase{"1.2.5", 1.2}, ReadCase{"01.5", 1.5},
+        ReadCase{" .5", 0.5}, ReadCase{".5", 0.5}, ReadCase{"1 . 2", 1.2}, ReadCase{"\t1\n2 .\t5", 12.5},
+        ReadCase{"  25.2  ", 25.2}, ReadCase{"1\r2", 1.0}, // CR is no blank
+        ReadCase{"-2.5", -2.5}, ReadCase{"- 3", -3.0}, ReadCase{"+7", 7.0}, ReadCase{"+-7", 0.0}, ReadCase{"--7", 0.0},
+        ReadCase{"7-1", 7.0}, ReadCase{".-5", 0.0}, ReadCase{"", 0.0}, ReadCase{".", 0.0}, ReadCase{"-", 0.0},
+        ReadCase{"abc", 0.0}, ReadCase{"1a2", 1.0}, ReadCase{"1E2", 1.0}, ReadCase{"1e-2", 1.0}, ReadCase{"&H10", 0.0},
+        ReadCase{"0x10", 0.0}, ReadCase{"１.２", 0.0}, // full-width digits are no digits
+        ReadCase{"3,5", 3.0}, ReadCase{"000000000000000000000000000012.5", 12.5}, ReadCase{"0.075", 0.075},
+        // the longest numbers reached by a division, and one digit more
+        ReadCase{"999999999999999", 999999999999999.0}, ReadCase{"9007199254740993", 9007199254740992.0},
+        ReadCase{"0.0000000000000000000001", 1e-22}, ReadCase{"0.00000000000000000000001", 1e-23},
+        ReadCase{"0.30000000000000004", 0.30000000000000004}));
 
 TEST(AnswerReader, ThirtyDigitsAreReadWhole) {
     EXPECT_DOUBLE_EQ(AnswerReader::read("123456789012345678901234567890"), 1.2345678901234568e29);

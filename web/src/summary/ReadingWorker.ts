@@ -6,6 +6,7 @@
 // come from the core; here are only the browser's ways to the bytes.
 import { unzipSync, Unzip, UnzipInflate } from "fflate";
 import type { PeriodChoice, Reply, Request, Source } from "./Protocol";
+import { ReadAhead } from "./ReadAhead";
 
 interface SummaryModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
@@ -24,14 +25,11 @@ const LOOK_MS = 3000;
 // Progress is posted at most this often.
 const PROGRESS_MS = 100;
 // Files up to this size are fetched whole, the larger ones a piece at a
-// time. Small files are fetched in batches (at most BATCH_FILES files and
-// BATCH_BYTES bytes each), BATCHES_AHEAD batches on their way at once: the
-// bytes held at once stay a few megabytes, whatever the folder's size.
+// time. Small files are fetched in batches (at most 64 files and a
+// megabyte each), 8 batches on their way at once: the bytes held at once
+// stay a few megabytes, whatever the folder's size.
 const WHOLE_BYTES = 1 << 20;
-const BATCH_FILE_BYTES = 64 << 10;
-const BATCH_FILES = 64;
-const BATCH_BYTES = 1 << 20;
-const BATCHES_AHEAD = 8;
+const BATCHES = { fileBytes: 64 << 10, files: 64, bytes: 1 << 20, ahead: 8 };
 // Files whose size and time are asked for at once while a folder is listed:
 // each is a round trip to the browser, and 1,024 on their way take a
 // 10,000-file folder from about 3.3 s to 2.9 s where 64 did.
@@ -234,31 +232,47 @@ class Reading {
     ], null);
   }
 
-  // Looks at the source: lists it, reads what is new or changed, and posts
-  // the summary when there is something new to show.
+  // Looks at the source: lists it, reads what is new or changed as it is
+  // listed, and posts the summary when there is something new to show.
   // `always`: the teacher asked, and sees when it was looked at even when nothing changed.
   async look(always = false): Promise<void> {
     if (this.stopped) return;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     const [day, seconds] = localMoment(Date.now());
-    const listed: Listed[] = [];
-    const unread: { path: string; error: string }[] = [];
-    let missing = false;
-    try {
-      await this.list(listed, unread);
-    } catch (e) {
-      // The folder itself went, or is no longer permitted.
-      if (errorName(e) === "NotFoundError") missing = true;
-      else unread.push({ path: ".", error: errorName(e) });
-    }
-    if (this.stopped) return;
     this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
-    for (const u of unread) this.call("summary_unread", ["string", "string"], [u.path, u.error], null);
     this.files.clear();
-    const toReadOf = (listed: Listed[]) => {
+    const first = this.firstLook;
+    this.firstLook = false;
+    // Record files of a large choice still to come count as found from the start.
+    let found = this.incoming !== null && first ? this.recordsComing : 0;
+    let done = 0;
+    let changed = 0;
+    let shown = 0;
+    // A look of a followed source that finds nothing to read is quiet: the
+    // page shows progress only before a summary.
+    const progress = (force = false) => {
+      if (!(always || first || changed > 0)) return;
+      const t = performance.now();
+      if (force || t - shown >= PROGRESS_MS) {
+        shown = t;
+        post({ kind: "progress", read: done, found });
+      }
+    };
+    const reads = new ReadAhead<ToRead, Fetched>(
+      BATCHES,
+      (batch) => this.fetchBatch(batch),
+      (f, fetched) => {
+        this.parse(f.path, fetched, "summary_read", "summary_unread");
+        ++done;
+        progress();
+      },
+      () => this.stopped,
+    );
+    // Files listed: each told to the core, the new and changed ones read.
+    const take = (group: Listed[], counted = false) => {
       const toRead: Listed[] = [];
-      for (const f of listed) {
+      for (const f of group) {
         if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
         const [fileDay, fileSeconds] = localMoment(f.lastModified);
         const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
@@ -270,57 +284,36 @@ class Reading {
         ]);
         if (answer === 1) toRead.push(f);
       }
-      return toRead;
-    };
-    const toRead = toReadOf(listed);
-    const coming = this.incoming !== null && this.firstLook ? this.recordsComing : 0;
-    const found = listed.length + coming;
-    let done = listed.length - toRead.length;
-    let shown = 0;
-    // A look of a followed source that finds nothing to read is quiet: the
-    // page shows progress only before a summary.
-    const tells = always || this.firstLook || toRead.length > 0;
-    const first = this.firstLook;
-    this.firstLook = false;
-    const progress = (force = false) => {
-      if (!tells) return;
-      const t = performance.now();
-      if (force || t - shown >= PROGRESS_MS) {
-        shown = t;
-        post({ kind: "progress", read: done, found });
-      }
-    };
-    progress(true);
-    if (this.source.kind === "zip") {
-      this.readZipEntries(toRead, "summary_read", () => {
-        ++done;
-        progress();
-      });
-    } else {
-      const readEach = async (toRead: Listed[]) => {
-        const files = toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach }));
-        return this.readAll(files, "summary_read", "summary_unread", () => {
+      if (!counted) found += group.length;
+      done += group.length - toRead.length;
+      changed += toRead.length;
+      progress();
+      if (this.source.kind === "zip")
+        this.readZipEntries(toRead, "summary_read", () => {
           ++done;
           progress();
         });
-      };
-      if (!(await readEach(toRead))) return;
+      else reads.add(toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach })));
+    };
+    const unread = (path: string, error: string) => this.call("summary_unread", ["string", "string"], [path, error], null);
+    const reading = reads.run();
+    let missing = false;
+    try {
+      await this.list(take, unread);
       // The rest of a large choice, read as it comes.
-      for (let part = first ? await this.incoming?.next() : null; part; part = await this.incoming?.next()) {
-        if (this.stopped) return;
+      for (let part = first ? await this.incoming?.next() : null; part && !this.stopped; part = await this.incoming?.next()) {
         this.chosen.push(...part);
-        const more: Listed[] = [];
-        this.listChosen(part, more);
-        done += more.length;
-        const again = toReadOf(more);
-        done -= again.length;
-        if (!(await readEach(again))) return;
+        take(this.listChosen(part), true);
       }
-      if (this.stopped) return;
+    } catch (e) {
+      // The folder itself went, or is no longer permitted.
+      if (errorName(e) === "NotFoundError") missing = true;
+      else unread(".", errorName(e));
     }
+    reads.end();
+    if (!(await reading) || this.stopped) return;
     progress(true);
-    const changed = this.call("summary_endLook", ["number"], [missing ? 1 : 0]);
-    if (changed || always) this.postSummary();
+    if (this.call("summary_endLook", ["number"], [missing ? 1 : 0]) || always) this.postSummary();
     else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
     if (this.source.kind === "directory" || this.source.kind === "private")
       this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
@@ -459,45 +452,19 @@ class Reading {
   }
 
   // Files fetched a few batches ahead and parsed in turn; `each` after each one.
-  private async readAll(
-    files: ToRead[],
-    read: string,
-    failed: string,
-    each: () => void,
-  ): Promise<boolean> {
-    const batches: ToRead[][] = [];
-    let open: ToRead[] | null = null; // the batch of small files being filled
-    let bytes = 0;
-    for (const f of files) {
-      const size = f.file?.size ?? Infinity;
-      if (size > BATCH_FILE_BYTES) {
-        batches.push([f]);
-        continue;
-      }
-      if (open === null || open.length === BATCH_FILES || bytes + size > BATCH_BYTES) {
-        open = [];
-        batches.push(open);
-        bytes = 0;
-      }
-      open.push(f);
-      bytes += size;
-    }
-    const ahead: Promise<Fetched[]>[] = [];
-    let next = 0;
-    const fill = () => {
-      while (ahead.length < BATCHES_AHEAD && next < batches.length) ahead.push(this.fetchBatch(batches[next++]));
-    };
-    fill();
-    for (const batch of batches) {
-      const fetched = await ahead.shift()!;
-      if (this.stopped) return false;
-      fill();
-      batch.forEach((f, i) => {
-        this.parse(f.path, fetched[i], read, failed);
+  private readAll(files: ToRead[], read: string, failed: string, each: () => void): Promise<boolean> {
+    const reads = new ReadAhead<ToRead, Fetched>(
+      BATCHES,
+      (batch) => this.fetchBatch(batch),
+      (f, fetched) => {
+        this.parse(f.path, fetched, read, failed);
         each();
-      });
-    }
-    return true;
+      },
+      () => this.stopped,
+    );
+    reads.add(files);
+    reads.end();
+    return reads.run();
   }
 
   // The zip's entries named, each unpacked and read in turn, one at a time.
@@ -556,79 +523,107 @@ class Reading {
     for (const path of names) if (!seen.has(path)) failed(path);
   }
 
-  // Every file of the source, with its size and time.
-  private async list(listed: Listed[], unread: { path: string; error: string }[]): Promise<void> {
-    const isRecord = (path: string) => this.call("summary_isRecord", ["string"], [path]) === 1;
+  // Every file of the source, with its size and time, handed to `take` a
+  // group at a time as they are listed; `unread` names what cannot be listed.
+  // Throws when the source itself cannot be listed.
+  private async list(take: (group: Listed[]) => void, unread: (path: string, error: string) => void): Promise<void> {
     const source = this.source;
     if (source.kind === "directory") {
-      await this.walk(source.handle, "", listed, unread, isRecord, true);
+      await this.walk(source.handle, "", take, unread, true);
     } else if (source.kind === "private") {
       const root = await navigator.storage.getDirectory();
-      for (const name of ["records", "copies"]) {
-        let folder: FileSystemDirectoryHandle;
-        try {
-          folder = await root.getDirectoryHandle(name);
-        } catch {
-          continue; // the drill has written none there yet
-        }
-        await this.walk(folder, name + "/", listed, unread, isRecord, false);
-      }
+      await Promise.all(
+        ["records", "copies"].map(async (name) => {
+          let folder: FileSystemDirectoryHandle;
+          try {
+            folder = await root.getDirectoryHandle(name);
+          } catch {
+            return; // the drill has written none there yet
+          }
+          await this.walk(folder, name + "/", take, unread, false);
+        }),
+      );
     } else if (source.kind === "files") {
-      this.listChosen(this.chosen, listed);
+      take(this.listChosen(this.chosen));
     } else {
+      const listed: Listed[] = [];
       for (const [path, entry] of this.zipEntries) {
-        if (!isRecord(path)) continue;
+        if (!this.isRecord(path)) continue;
         listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
       }
-      if (this.zipBroken) unread.push({ path: source.file.name, error: "ZipError" });
+      if (this.zipBroken) unread(source.file.name, "ZipError");
+      take(listed);
     }
   }
 
-  private listChosen(chosen: Chosen, listed: Listed[]): void {
+  private listChosen(chosen: Chosen): Listed[] {
     const strip = this.common === "" ? 0 : this.common.length + 1;
+    const listed: Listed[] = [];
     for (const { path, file } of chosen) {
       const relative = path.slice(strip);
       if (!this.isRecord(relative)) continue;
       listed.push({ path: relative, size: file.size, lastModified: file.lastModified, reach: async () => file, file });
     }
+    return listed;
   }
 
+  // A folder listed, its subfolders at the same time: each group of files
+  // has its sizes and times asked for while the listing goes on.
   private async walk(
     folder: FileSystemDirectoryHandle,
     prefix: string,
-    listed: Listed[],
-    unread: { path: string; error: string }[],
-    isRecord: (path: string) => boolean,
+    take: (group: Listed[]) => void,
+    unread: (path: string, error: string) => void,
     top: boolean,
   ): Promise<void> {
-    const subfolders: [string, FileSystemDirectoryHandle][] = [];
-    const files: [string, FileSystemFileHandle][] = [];
+    const under: Promise<void>[] = [];
+    let group: [string, FileSystemFileHandle][] = [];
+    const ask = () => {
+      if (group.length > 0) under.push(this.sizesOf(group, take, unread));
+      group = [];
+    };
     try {
       for await (const [name, entry] of folder as unknown as AsyncIterable<[string, FileSystemHandle]>) {
+        if (this.stopped) break;
         const path = prefix + name;
-        if (entry.kind === "directory") subfolders.push([path + "/", entry as FileSystemDirectoryHandle]);
-        else if (isRecord(path)) files.push([path, entry as FileSystemFileHandle]);
+        if (entry.kind === "directory") under.push(this.walk(entry as FileSystemDirectoryHandle, path + "/", take, unread, false));
+        else if (this.isRecord(path)) {
+          group.push([path, entry as FileSystemFileHandle]);
+          if (group.length === LISTED_AT_ONCE) ask();
+        }
       }
     } catch (e) {
-      if (top) throw e;
-      unread.push({ path: prefix.slice(0, -1), error: errorName(e) });
+      if (top) {
+        await Promise.allSettled(under);
+        throw e;
+      }
+      unread(prefix.slice(0, -1), errorName(e));
     }
-    // Each file's size and time, several asked at once.
-    for (let i = 0; i < files.length; i += LISTED_AT_ONCE) {
-      const group = files.slice(i, i + LISTED_AT_ONCE);
-      const answers = await Promise.allSettled(group.map(([, handle]) => handle.getFile()));
-      answers.forEach((answer, k) => {
-        const [path, handle] = group[k];
-        if (answer.status === "rejected") unread.push({ path, error: errorName(answer.reason) });
-        else {
-          const file = answer.value;
-          listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
-        }
-      });
-    }
-    for (const [path, handle] of subfolders) await this.walk(handle, path, listed, unread, isRecord, false);
+    ask();
+    await Promise.all(under);
+  }
+
+  // Each file's size and time, asked for at once.
+  private async sizesOf(
+    group: [string, FileSystemFileHandle][],
+    take: (group: Listed[]) => void,
+    unread: (path: string, error: string) => void,
+  ): Promise<void> {
+    const answers = await Promise.allSettled(group.map(([, handle]) => handle.getFile()));
+    if (this.stopped) return;
+    const listed: Listed[] = [];
+    answers.forEach((answer, k) => {
+      const [path, handle] = group[k];
+      if (answer.status === "rejected") unread(path, errorName(answer.reason));
+      else {
+        const file = answer.value;
+        listed.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
+      }
+    });
+    take(listed);
   }
 }
+
 
 let reading: Reading | null = null;
 // The rest of the choice of files opened last, as it comes.
