@@ -150,40 +150,66 @@ async function workerHeaps(context, page) {
   };
 }
 
-const times = [];
-let memory = null;
-for (let i = 0; i < runs; ++i) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
-  const page = await context.newPage();
-  const heaps = await workerHeaps(context, page);
-  await page.goto(base + "summary.html");
-  await page.waitForSelector("body.ready");
-  const before = await rendererMemory(cdp);
-  await page.setInputFiles(".folder-input input", folder);
-  await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 120_000 });
-  times.push(
-    await page.evaluate(
-      () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
-    ),
-  );
-  if (i === 0) {
-    // Measured in the first run, while the page's renderer is the only one.
-    const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
-    // The summary core's WebAssembly memory, as the reading worker tells it.
-    const core = await page.evaluate(() => performance.getEntriesByName("mirutana-summary-memory").at(-1)?.detail?.coreBytes ?? 0);
-    memory = { heap, core, worker: await heaps(), before, ...(await rendererMemory(cdp)) };
-    rows.push(["Files read", `${written} record files and ${6 * 30} copy files`, ""]);
-  }
-  await context.close();
+// A folder dropped on the page, as a teacher drags it from the file
+// manager: DevTools' drag events carry the real folder, and the browser
+// hands over its handle, so the page reads it as a folder chosen with
+// フォルダを選ぶ (and follows it).
+async function dropFolder(context, page, dropped) {
+  const session = await context.newCDPSession(page);
+  const data = { items: [], files: [dropped], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"]) await session.send("Input.dispatchDragEvent", { type, x: 683, y: 400, data });
 }
-rows.push(["Page: from opening the folder to the summary shown (median of 3)", `${(median(times) / 1000).toFixed(2)} s`, "≤ 3 s"]);
-rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${(memory.heap / 1024 / 1024).toFixed(1)} MB / ${(memory.worker / 1024 / 1024).toFixed(1)} MB`, ""]);
-rows.push(["Page: the summary core's WebAssembly memory after reading", `${(memory.core / 1024 / 1024).toFixed(1)} MB`, ""]);
+
+const shownAfter = (page) =>
+  page.evaluate(
+    () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
+  );
+const coreBytes = (page) => page.evaluate(() => performance.getEntriesByName("mirutana-summary-memory").at(-1)?.detail?.coreBytes ?? 0);
+
+// Opens `opened` in a fresh page `runs` times; the first run's memory too.
+async function timeOpening(open, opened, count = runs) {
+  const times = [];
+  let memory = null;
+  for (let i = 0; i < count; ++i) {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+    const page = await context.newPage();
+    const heaps = await workerHeaps(context, page);
+    await page.goto(base + "summary.html");
+    await page.waitForSelector("body.ready");
+    const before = await rendererMemory(cdp);
+    await open(context, page, opened);
+    await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 600_000 });
+    times.push(await shownAfter(page));
+    if (i === 0) {
+      // Measured in the first run, while the page's renderer is the only one.
+      const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
+      memory = { heap, core: await coreBytes(page), worker: await heaps(), before, ...(await rendererMemory(cdp)) };
+    }
+    await context.close();
+  }
+  return { time: median(times), memory };
+}
+const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MB`;
+const grown = (m) =>
+  `${(m.before.rss / 1024).toFixed(0)} MB → ${(m.rss / 1024).toFixed(0)} MB (peak ${(m.peak / 1024).toFixed(0)} MB): reading added ${((m.rss - m.before.rss) / 1024).toFixed(0)} MB`;
+
+rows.push(["Files read", `${written} record files and ${6 * 30} copy files`, ""]);
+const dropped = await timeOpening(dropFolder, folder);
 rows.push([
-  "Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading",
-  `${(memory.before.rss / 1024).toFixed(0)} MB → ${(memory.rss / 1024).toFixed(0)} MB (peak ${(memory.peak / 1024).toFixed(0)} MB): reading added ${((memory.rss - memory.before.rss) / 1024).toFixed(0)} MB`,
-  "",
+  "Page: the folder dropped, read as a folder chosen with フォルダを選ぶ, from opening to the summary shown (median of 3)",
+  `${(dropped.time / 1000).toFixed(2)} s`,
+  "≤ 3 s",
 ]);
+const input = await timeOpening((context, page, opened) => page.setInputFiles(".folder-input input", opened), folder);
+rows.push([
+  "Page: the folder through the folder input (Safari's way; フォルダのファイルを読み込む in Chromium), opened to shown (median of 3)",
+  `${(input.time / 1000).toFixed(2)} s`,
+  "≤ 3 s",
+]);
+const memory = dropped.memory;
+rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${mb(memory.heap)} / ${mb(memory.worker)}`, ""]);
+rows.push(["Page: the summary core's WebAssembly memory after reading", mb(memory.core), ""]);
+rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading", grown(memory), ""]);
 
 // The same year as this device's own records (the browser's private
 // storage, as the drill keeps them: record files in records/, copies in
@@ -237,21 +263,54 @@ start = time.monotonic()
 subprocess.run(sys.argv[1:], check=False, stdout=subprocess.DEVNULL)
 print(time.monotonic() - start, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 `;
+async function desktopRun(opened) {
+  const { stdout } = await run("python3", ["-c", measure, desktop, "--csv", path.join(work, "desktop.csv"), opened], {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+  });
+  const [seconds, kb] = stdout.trim().split(/\s+/).map(Number);
+  return { seconds, kb };
+}
 try {
-  const desktopTimes = [];
-  let peak = 0;
-  for (let i = 0; i < runs; ++i) {
-    const { stdout } = await run("python3", ["-c", measure, desktop, "--csv", path.join(work, "desktop.csv"), folder], {
-      env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
-    });
-    const [seconds, kb] = stdout.trim().split(/\s+/).map(Number);
-    desktopTimes.push(seconds);
-    peak = Math.max(peak, kb);
-  }
-  rows.push(["Desktop: `mirutana-summary --csv` of the same folder (median of 3)", `${median(desktopTimes).toFixed(2)} s`, "≤ 2 s"]);
-  rows.push(["Desktop: its peak resident memory", `${(peak / 1024).toFixed(0)} MB`, ""]);
+  const desktopRuns = [];
+  for (let i = 0; i < runs; ++i) desktopRuns.push(await desktopRun(folder));
+  rows.push(["Desktop: `mirutana-summary --csv` of the same folder (median of 3)", `${median(desktopRuns.map((r) => r.seconds)).toFixed(2)} s`, "≤ 2 s"]);
+  rows.push(["Desktop: its peak resident memory", `${(Math.max(...desktopRuns.map((r) => r.kb)) / 1024).toFixed(0)} MB`, ""]);
 } catch (e) {
   rows.push(["Desktop", `not measured: ${e.message.split("\n")[0]}`, ""]);
+}
+
+// One huge record file (a pupil's file appended to for years, or damaged so
+// that it never ends: 110 MB, with its copy file of the same lines), as
+// bench/summary_memory.py writes it for the desktop: the memory must not
+// grow with the file, in the page as on the desktop (≤ 300 MB).
+{
+  const huge = path.join(work, "huge");
+  await run("python3", ["-c", "import sys; sys.path.insert(0, sys.argv[1]); from summary_memory import write_folder; write_folder(sys.argv[2], 110, True)", path.join(root, "bench"), huge]);
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base + "summary.html");
+  await page.waitForSelector("body.ready");
+  const before = await rendererMemory(cdp);
+  await dropFolder(context, page, huge);
+  await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 600_000 });
+  const time = await shownAfter(page);
+  const read = { before, core: await coreBytes(page), ...(await rendererMemory(cdp)) };
+  // The pupil chosen: the sets with every answer, read again from the files a page at a time.
+  await page.locator(".class-list .row.depth2", { hasText: "児童" }).click();
+  await page.getByRole("tab", { name: /セットと答え/ }).click();
+  await page.waitForSelector("table.sets tbody tr", { timeout: 600_000 });
+  const chosen = { before, core: await coreBytes(page), ...(await rendererMemory(cdp)) };
+  await context.close();
+  rows.push(["Page: one 110 MB record file and its 110 MB copy, dropped, opened to shown", `${(time / 1000).toFixed(1)} s`, ""]);
+  rows.push(["Page: the same, renderer processes before → after reading", grown(read), "≤ 300 MB added"]);
+  rows.push(["Page: the same, after the pupil is chosen (their sets with every answer)", grown(chosen).replace("reading added", "added"), "≤ 300 MB added"]);
+  rows.push(["Page: the same, the summary core's WebAssembly memory after reading / after the pupil", `${mb(read.core)} / ${mb(chosen.core)}`, ""]);
+  try {
+    const desktopHuge = await desktopRun(huge);
+    rows.push(["Desktop: `mirutana-summary --csv` of the same folder, time / peak resident memory", `${desktopHuge.seconds.toFixed(1)} s / ${(desktopHuge.kb / 1024).toFixed(0)} MB`, "≤ 300 MB"]);
+  } catch (e) {
+    rows.push(["Desktop, the huge file", `not measured: ${e.message.split("\n")[0]}`, ""]);
+  }
 }
 
 await browser.close();
