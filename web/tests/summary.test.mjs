@@ -322,6 +322,47 @@ describe("the teacher's summary in Chromium", () => {
     assert.deepEqual(problems, []);
   });
 
+  test("a class folder dragged from the file manager is read as a chosen folder, the desktop's CSV, and followed on the disk itself", async () => {
+    // A folder's handle lists no name that Windows refuses (the drill
+    // writes none: it refuses such a pupil's name at sign-in).
+    const files = classFolders().filter((f) => !/[\\:*?"<>|]/.test(path.basename(f.path)));
+    const folder = { path: path.join(folders, "dragged"), files };
+    await writeFolder(folder.path, files);
+    const { context, page, problems } = await open();
+    // DevTools' drag events carry the real folder, as a drag from the file
+    // manager does: the browser hands the page the folder's handle.
+    const session = await context.newCDPSession(page);
+    const data = { items: [], files: [folder.path], dragOperationsMask: 1 };
+    for (const type of ["dragEnter", "dragOver", "drop"]) await session.send("Input.dispatchDragEvent", { type, x: 683, y: 400, data });
+    await summaryShown(page);
+    const classList = await page.locator(".class-list").textContent();
+    assert.ok(classList.includes("5年1組") && classList.includes("5年2組"), classList);
+    assert.match(await page.locator(".status").textContent(), /dragged/);
+
+    const desktop = await desktopSummary();
+    if (desktop) {
+      const out = path.join(folders, "dragged.csv");
+      await run(desktop, ["--csv", out, folder.path], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      assert.ok((await readFile(out)).equals((await downloadCsv(page)).bytes), "the page's CSV is the desktop's, byte for byte");
+    }
+
+    // さくら answers one more problem: the drill appends it to her file on the disk.
+    await page.locator(".class-list").getByText("5年1組", { exact: false }).first().click();
+    const before = await problemsOf(page, "さくら");
+    assert.ok(before > 0);
+    const newest = folder.files.filter((f) => f.path.startsWith("5年1組/さくら_") && f.path.endsWith(".REC")).pop().path;
+    await appendFile(path.join(folder.path, newest), ANOTHER_PROBLEM);
+    await problemsShownWithin10s(page, "さくら", before + 1);
+
+    // The next visit offers the folder by its name.
+    await page.reload();
+    await page.waitForSelector("body.ready");
+    await page.getByRole("button", { name: "前回のフォルダ「dragged」を開く" }).waitFor();
+
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
   test("a dropped record file that cannot be read is listed among the unread, and the summary says it is partial", async () => {
     const { files } = await writeClassFolder("dropped");
     const folder = path.join(folders, "dropped", "5年2組");
