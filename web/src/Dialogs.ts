@@ -18,18 +18,29 @@ export function showMessage(host: HTMLElement, layout: Layout, text: string, yes
     };
     const B = layout.messageButtons;
     const buttons = yesNo ? ([[B.yes, 1], [B.no, 2]] as const) : ([[B.ok, 0]] as const);
+    const byKey = new Map<string, () => void>();
     for (const [button, reply] of buttons) {
       const b = element("button", "message-button", row, button.key ? `${button.text}(${button.key})` : button.text);
       b.type = "button";
       b.addEventListener("click", answer(reply));
+      if (button.key) byKey.set(button.key.toLowerCase(), answer(reply));
     }
+    // A button's letter presses it, as in the desktop's message box.
+    dialog.addEventListener("keydown", (e) => {
+      const press = !e.altKey && !e.ctrlKey && !e.metaKey && byKey.get(e.key.toLowerCase());
+      if (!press) return;
+      e.preventDefault();
+      press();
+    });
     // Esc answers as the window's close button does: いいえ, or OK.
     dialog.addEventListener("cancel", (e) => {
       e.preventDefault();
       answer(yesNo ? 2 : 0)();
     });
     dialog.showModal();
-    (row.firstElementChild as HTMLElement).focus();
+    // Return is how pupils check: a Return meant for a check must never
+    // end the lesson for everyone, so いいえ has the keyboard.
+    (row.lastElementChild as HTMLElement).focus();
   });
 }
 

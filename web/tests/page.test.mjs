@@ -500,12 +500,31 @@ describe("the drill in Chromium", () => {
     await context.close();
   });
 
-  test("the quit question's はい shows the closing screen, いいえ goes on", async () => {
+  test("the quit question's はい shows the closing screen, いいえ goes on; Return, Esc and N go on, Y ends", async () => {
     const { context, page } = await open();
-    await page.locator("#quit-button").click();
+    const asked = async () => {
+      await page.locator("#quit-button").click();
+      await page.waitForSelector("dialog.message[open]");
+    };
+    const goesOn = async () => {
+      await page.waitForSelector("dialog.message", { state: "detached" });
+      assert.ok(await page.locator(".area").isVisible());
+      assert.equal(await page.locator(".closing").count(), 0);
+    };
+    await asked();
     await page.getByRole("button", { name: "いいえ(N)" }).click();
-    assert.ok(await page.locator(".area").isVisible());
-    await page.locator("#quit-button").click();
+    await goesOn();
+    // A pupil's Return meant for a check, or Esc, never ends the lesson for everyone.
+    for (const key of ["Enter", "Escape", "n", "N"]) {
+      await asked();
+      await page.keyboard.press(key);
+      await goesOn();
+    }
+    await asked();
+    await page.keyboard.press("y");
+    await page.waitForSelector(".closing");
+    await page.reload();
+    await asked();
     await page.getByRole("button", { name: "はい(Y)" }).click();
     await page.waitForSelector(".closing");
     await context.close();
