@@ -297,6 +297,8 @@ class Reading {
     };
     const unread = (path: string, error: string) => this.call("summary_unread", ["string", "string"], [path, error], null);
     const reading = reads.run();
+    // Awaited once the listing is done; a failure meanwhile waits for it.
+    reading.catch(() => undefined);
     let missing = false;
     try {
       await this.list(take, unread);
