@@ -160,15 +160,21 @@ async function dropFolder(context, page, dropped) {
   for (const type of ["dragEnter", "dragOver", "drop"]) await session.send("Input.dispatchDragEvent", { type, x: 683, y: 400, data });
 }
 
-const shownAfter = (page) =>
+// From opening to `mark`: "mirutana-summary-read" when every file found is
+// read (the figures then summed and shown), "mirutana-summary-shown".
+const after = (page, mark = "mirutana-summary-shown") =>
   page.evaluate(
-    () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
+    (mark) => performance.getEntriesByName(mark)[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
+    mark,
   );
+const shownAfter = (page) => after(page);
+const readAndShown = (t) => `${(t.read / 1000).toFixed(2)} s / ${(t.time / 1000).toFixed(2)} s`;
 const coreBytes = (page) => page.evaluate(() => performance.getEntriesByName("mirutana-summary-memory").at(-1)?.detail?.coreBytes ?? 0);
 
 // Opens `opened` in a fresh page `runs` times; the first run's memory too.
 async function timeOpening(open, opened, count = runs) {
   const times = [];
+  const readTimes = [];
   let memory = null;
   for (let i = 0; i < count; ++i) {
     const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
@@ -180,6 +186,7 @@ async function timeOpening(open, opened, count = runs) {
     await open(context, page, opened);
     await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 600_000 });
     times.push(await shownAfter(page));
+    readTimes.push(await after(page, "mirutana-summary-read"));
     if (i === 0) {
       // Measured in the first run, while the page's renderer is the only one.
       const heap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
@@ -187,7 +194,7 @@ async function timeOpening(open, opened, count = runs) {
     }
     await context.close();
   }
-  return { time: median(times), memory };
+  return { time: median(times), read: median(readTimes), memory };
 }
 const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MB`;
 const grown = (m) =>
@@ -196,14 +203,14 @@ const grown = (m) =>
 rows.push(["Files read", `${written} record files and ${6 * 30} copy files`, ""]);
 const dropped = await timeOpening(dropFolder, folder);
 rows.push([
-  "Page: the folder dropped, read as a folder chosen with フォルダを選ぶ, from opening to the summary shown (median of 3)",
-  `${(dropped.time / 1000).toFixed(2)} s`,
+  "Page: the folder dropped, read as a folder chosen with フォルダを選ぶ: from opening to every file read / to the summary shown (median of 3)",
+  readAndShown(dropped),
   "≤ 3 s",
 ]);
 const input = await timeOpening((context, page, opened) => page.setInputFiles(".folder-input input", opened), folder);
 rows.push([
-  "Page: the folder through the folder input (Safari's way; フォルダのファイルを読み込む in Chromium), opened to shown (median of 3)",
-  `${(input.time / 1000).toFixed(2)} s`,
+  "Page: the folder through the folder input (Safari's way; フォルダのファイルを読み込む in Chromium): to every file read / to shown (median of 3)",
+  readAndShown(input),
   "≤ 3 s",
 ]);
 const memory = dropped.memory;
@@ -240,18 +247,20 @@ rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), re
     }, batch);
   }
   const own = [];
+  const ownRead = [];
   for (let i = 0; i < runs; ++i) {
     await page.goto(base + "summary.html");
     await page.waitForSelector("body.ready");
     await page.getByRole("button", { name: "この端末の記録" }).click();
     await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 120_000 });
-    own.push(
-      await page.evaluate(
-        () => performance.getEntriesByName("mirutana-summary-shown")[0].startTime - performance.getEntriesByName("mirutana-summary-open")[0].startTime,
-      ),
-    );
+    own.push(await shownAfter(page));
+    ownRead.push(await after(page, "mirutana-summary-read"));
   }
-  rows.push(["Page: the same files as this device's records (この端末の記録), opened to shown (median of 3)", `${(median(own) / 1000).toFixed(2)} s`, "≤ 3 s"]);
+  rows.push([
+    "Page: the same files as this device's records (この端末の記録): to every file read / to shown (median of 3)",
+    readAndShown({ read: median(ownRead), time: median(own) }),
+    "≤ 3 s",
+  ]);
   await context.close();
 }
 

@@ -47,7 +47,8 @@ export type Request =
 export type Reply =
   // Files read out of files found; comes only before a summary (a look of
   // a followed source with nothing to read is quiet but for "status").
-  | { kind: "progress"; read: number; found: number }
+  // all (added): every file found is read; the figures are being summed.
+  | { kind: "progress"; read: number; found: number; all?: boolean }
   // coreBytes (added): the size of the summary core's WebAssembly memory,
   // which the worker holds (it grows, and is never given back)
   | { kind: "summary"; view: SummaryView; coreBytes?: number }

@@ -251,12 +251,12 @@ class Reading {
     let shown = 0;
     // A look of a followed source that finds nothing to read is quiet: the
     // page shows progress only before a summary.
-    const progress = (force = false) => {
+    const progress = (force = false, all = false) => {
       if (!(always || first || changed > 0)) return;
       const t = performance.now();
       if (force || t - shown >= PROGRESS_MS) {
         shown = t;
-        post({ kind: "progress", read: done, found });
+        post({ kind: "progress", read: done, found, ...(all ? { all } : {}) });
       }
     };
     const reads = new ReadAhead<ToRead, Fetched>(
@@ -314,7 +314,7 @@ class Reading {
     }
     reads.end();
     if (!(await reading) || this.stopped) return;
-    progress(true);
+    progress(true, true);
     if (this.call("summary_endLook", ["number"], [missing ? 1 : 0]) || always) this.postSummary();
     else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
     if (this.source.kind === "directory" || this.source.kind === "private")

@@ -195,6 +195,8 @@ export class SummaryPage {
     switch (reply.kind) {
       case "progress":
         this.showProgress(reply.read, reply.found);
+        // The bench's end of a reading, before the figures are summed.
+        if (reply.all && this.firstSummary) performance.mark("mirutana-summary-read");
         break;
       case "summary":
         this.progress.hidden = true;
