@@ -93,7 +93,7 @@ async function writeYear(folder) {
         const day = 1 + (f % 8) * 3;
         const minute = 9 * 60 + (f % 5) * 50;
         last = signIn(name, minute * 60);
-        await writeFile(path.join(classFolder, `${name}_${two(month)}${two(day)}_${two(minute / 60)}${two(minute % 60)}.REC`), last);
+        await writeFile(path.join(classFolder, `${name}_${two(month)}${two(day)}_${two(Math.floor(minute / 60))}${two(minute % 60)}.REC`), last);
       }
       await writeFile(path.join(classFolder, "kiroku", `${name}.dat`), last);
     }
