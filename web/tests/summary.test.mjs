@@ -354,6 +354,10 @@ describe("the teacher's summary in Chromium", () => {
     await appendFile(path.join(folder.path, newest), ANOTHER_PROBLEM);
     await problemsShownWithin10s(page, "さくら", before + 1);
 
+    // A pupil signs in for the first time: a new file, and a new name in the list.
+    await writeFile(path.join(folder.path, "5年1組", "ひかり_0609_1500.REC"), Buffer.concat([Buffer.from("ミルタナ 'ひかり'\r\n"), ANOTHER_PROBLEM]));
+    await page.locator(".class-list .row.depth2", { hasText: "ひかり" }).waitFor({ timeout: 10_000 });
+
     // The next visit offers the folder by its name.
     await page.reload();
     await page.waitForSelector("body.ready");

@@ -6,6 +6,7 @@
 // come from the core; here are only the browser's ways to the bytes.
 import { unzipSync, Unzip, UnzipInflate } from "fflate";
 import type { PeriodChoice, Reply, Request, Source } from "./Protocol";
+import { FolderChanges } from "./FolderChanges";
 import { ReadAhead } from "./ReadAhead";
 
 interface SummaryModule {
@@ -22,6 +23,9 @@ type CreateSummary = (options?: Record<string, unknown>) => Promise<SummaryModul
 
 // The pause between the end of one look at a followed source and the next.
 const LOOK_MS = 3000;
+// Where the browser tells what changed, a look asks only for those files;
+// every file is listed anew at least this often all the same.
+const LIST_ALL_MS = 60_000;
 // Progress is posted at most this often.
 const PROGRESS_MS = 100;
 // Files up to this size are fetched whole, the larger ones a piece at a
@@ -141,6 +145,11 @@ class Reading {
   private timer: ReturnType<typeof setTimeout> | null = null;
   private stopped = false;
   private firstLook = true;
+  // What changed in a followed folder, where the browser tells it.
+  private changes: FolderChanges | null = null;
+  // The files of the last look, as it listed them.
+  private readonly known = new Map<string, Listed>();
+  private listedAllAt = 0;
   private zip: Uint8Array | null = null;
   private zipBroken = false;
   // A zip's entries by their path in the folder it stands for.
@@ -173,7 +182,25 @@ class Reading {
   stop(): void {
     this.stopped = true;
     if (this.timer !== null) clearTimeout(this.timer);
+    this.changes?.stop();
     this.zip = null;
+  }
+
+  // A followed source's folder where the browser tells what changed below it.
+  private async watch(): Promise<void> {
+    try {
+      if (this.source.kind === "directory") this.changes = await FolderChanges.watch(this.source.handle);
+      else if (this.source.kind === "private") this.changes = await FolderChanges.watch(await navigator.storage.getDirectory());
+    } catch {
+      this.changes = null; // looked at whole every time
+    }
+    if (this.stopped) this.changes?.stop();
+  }
+
+  // The paths of this source below its watched folder: this device's
+  // records are in records/ and copies/ of the private storage.
+  private inSource(path: string): boolean {
+    return this.source.kind !== "private" || /^(records|copies)\//.test(path);
   }
 
   // Opens the source in the core. A drop of one folder, or a zip of one,
@@ -239,6 +266,20 @@ class Reading {
     if (this.stopped) return;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
+    if (this.firstLook) await this.watch();
+    // Only the files the browser says changed, when it says; else all.
+    const taken = this.changes?.take() ?? null;
+    const changedPaths = taken === null ? null : [...taken].filter((p) => this.inSource(p));
+    const onlyChanged =
+      changedPaths !== null &&
+      !this.firstLook &&
+      !always &&
+      performance.now() - this.listedAllAt < LIST_ALL_MS &&
+      changedPaths.every((p) => this.isRecord(p));
+    if (!onlyChanged) {
+      this.listedAllAt = performance.now();
+      this.known.clear();
+    }
     const [day, seconds] = localMoment(Date.now());
     this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
     this.files.clear();
@@ -274,6 +315,7 @@ class Reading {
       const toRead: Listed[] = [];
       for (const f of group) {
         if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
+        this.known.set(f.path, { path: f.path, size: f.size, lastModified: f.lastModified, reach: f.reach });
         const [fileDay, fileSeconds] = localMoment(f.lastModified);
         const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
           f.path,
@@ -301,7 +343,8 @@ class Reading {
     reading.catch(() => undefined);
     let missing = false;
     try {
-      await this.list(take, unread);
+      if (onlyChanged) await this.listChanged(new Set(changedPaths), take, unread);
+      else await this.list(take, unread);
       // The rest of a large choice, read as it comes.
       for (let part = first ? await this.incoming?.next() : null; part && !this.stopped; part = await this.incoming?.next()) {
         this.chosen.push(...part);
@@ -556,6 +599,33 @@ class Reading {
       if (this.zipBroken) unread(source.file.name, "ZipError");
       take(listed);
     }
+  }
+
+  // The files of the last look, the changed ones asked for again: those
+  // gone are no longer listed.
+  private async listChanged(
+    changed: Set<string>,
+    take: (group: Listed[]) => void,
+    unread: (path: string, error: string) => void,
+  ): Promise<void> {
+    const group = [...this.known.values()].filter((f) => !changed.has(f.path));
+    for (const path of changed) this.known.delete(path);
+    const root = this.source.kind === "directory" ? this.source.handle : await navigator.storage.getDirectory();
+    await Promise.all(
+      [...changed].map(async (path) => {
+        const parts = path.split("/");
+        try {
+          let folder = root;
+          for (const part of parts.slice(0, -1)) folder = await folder.getDirectoryHandle(part);
+          const handle = await folder.getFileHandle(parts.at(-1) as string);
+          const file = await handle.getFile();
+          group.push({ path, size: file.size, lastModified: file.lastModified, reach: () => handle.getFile(), file });
+        } catch (e) {
+          if (errorName(e) !== "NotFoundError" && errorName(e) !== "TypeMismatchError") unread(path, errorName(e));
+        }
+      }),
+    );
+    if (!this.stopped) take(group);
   }
 
   private listChosen(chosen: Chosen): Listed[] {
