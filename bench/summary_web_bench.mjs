@@ -8,7 +8,7 @@
 //   (after scripts/build-web.sh; the desktop part needs the build's
 //   src/summary/mirutana-summary, by default build/)
 import { execFile } from "node:child_process";
-import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { appendFile, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -217,6 +217,49 @@ const memory = dropped.memory;
 rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${mb(memory.heap)} / ${mb(memory.worker)}`, ""]);
 rows.push(["Page: the summary core's WebAssembly memory after reading", mb(memory.core), ""]);
 rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading", grown(memory), ""]);
+
+// The dropped folder followed for 30 s with nothing changing, then a line
+// appended to a pupil's file on the disk: the processor time all of the
+// browser's processes took meanwhile, their memory, and how long the line
+// took to show.
+{
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.goto(base + "summary.html");
+  await page.waitForSelector("body.ready");
+  await dropFolder(context, page, folder);
+  await page.waitForFunction(() => performance.getEntriesByName("mirutana-summary-shown").length > 0, null, { timeout: 120_000 });
+  const processes = async () => {
+    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+    let cpu = 0;
+    let rss = 0;
+    for (const p of processInfo) {
+      cpu += p.cpuTime;
+      const status = await readFile(`/proc/${p.id}/status`, "utf8").catch(() => "");
+      rss += Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0);
+    }
+    return { cpu, rss };
+  };
+  const start = await processes();
+  let most = start.rss;
+  for (let s = 0; s < 30; ++s) {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    most = Math.max(most, (await processes()).rss);
+  }
+  const end = await processes();
+  rows.push([
+    "Page: the dropped folder followed 30 s, nothing changing: the browser's processor time / its processes' memory, resident at the start → the most",
+    `${(end.cpu - start.cpu).toFixed(1)} s / ${(start.rss / 1024).toFixed(0)} MB → ${(most / 1024).toFixed(0)} MB`,
+    "",
+  ]);
+  const shownBefore = await page.evaluate(() => performance.getEntriesByName("mirutana-summary-shown").length);
+  const pupilFile = (await readdir(path.join(folder, "5年1組"))).find((f) => f.endsWith(".REC"));
+  const appended = Date.now();
+  await appendFile(path.join(folder, "5年1組", pupilFile), Buffer.from("レベル02,'スタート','15:00:00'\r\n'0.2 X 4 = ','0.8',○,6,6'\r\n", "utf8"));
+  await page.waitForFunction((n) => performance.getEntriesByName("mirutana-summary-shown").length > n, shownBefore, { timeout: 120_000 });
+  rows.push(["Page: then a line appended to a pupil's file: shown after", `${((Date.now() - appended) / 1000).toFixed(1)} s`, "≤ 10 s"]);
+  await context.close();
+}
 
 // The same year as this device's own records (the browser's private
 // storage, as the drill keeps them: record files in records/, copies in

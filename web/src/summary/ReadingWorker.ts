@@ -266,7 +266,6 @@ class Reading {
     if (this.stopped) return;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
-    if (this.firstLook) await this.watch();
     // Only the files the browser says changed, when it says; else all.
     const taken = this.changes?.take() ?? null;
     const changedPaths = taken === null ? null : [...taken].filter((p) => this.inSource(p));
@@ -360,8 +359,13 @@ class Reading {
     progress(true, true);
     if (this.call("summary_endLook", ["number"], [missing ? 1 : 0]) || always) this.postSummary();
     else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
-    if (this.source.kind === "directory" || this.source.kind === "private")
+    if (this.source.kind === "directory" || this.source.kind === "private") {
+      // Watched once read: the browser's first watch of a folder takes it
+      // seconds, which the first summary does not wait for. The look after
+      // it lists everything again, so nothing changed meanwhile is missed.
+      if (first) void this.watch();
       this.timer = setTimeout(() => void serial(() => this.look()), LOOK_MS);
+    }
   }
 
   postSummary(): void {
