@@ -218,7 +218,8 @@ rows.push(["Page: JS heap after reading, the page's / the reading worker's", `${
 rows.push(["Page: the summary core's WebAssembly memory after reading", mb(memory.core), ""]);
 rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), resident before opening → after reading", grown(memory), ""]);
 
-// The dropped folder followed for 30 s with nothing changing, then a line
+// The dropped folder followed for 30 s with nothing changing (from 10 s
+// after it is shown), then a line
 // appended to a pupil's file on the disk: the processor time all of the
 // browser's processes took meanwhile, their memory, and how long the line
 // took to show.
@@ -240,6 +241,9 @@ rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), re
     }
     return { cpu, rss };
   };
+  // The page starts watching the folder once it is shown, and the look
+  // after lists everything once more: measured from 10 s on.
+  await new Promise((resolve) => setTimeout(resolve, 10_000));
   const start = await processes();
   let most = start.rss;
   for (let s = 0; s < 30; ++s) {
@@ -248,7 +252,7 @@ rows.push(["Page: renderer processes (page, reading worker, its WebAssembly), re
   }
   const end = await processes();
   rows.push([
-    "Page: the dropped folder followed 30 s, nothing changing: the browser's processor time / its processes' memory, resident at the start → the most",
+    "Page: the dropped folder followed 30 s (from 10 s after shown), nothing changing: the browser's processor time / its processes' memory, resident at the start → the most",
     `${(end.cpu - start.cpu).toFixed(1)} s / ${(start.rss / 1024).toFixed(0)} MB → ${(most / 1024).toFixed(0)} MB`,
     "",
   ]);
