@@ -139,7 +139,6 @@ class Incoming {
 }
 
 class Reading {
-  private readonly files = new Map<string, Reach>();
   // The chosen files that have come (a "files" source).
   private readonly chosen: Chosen = [];
   private timer: ReturnType<typeof setTimeout> | null = null;
@@ -147,7 +146,7 @@ class Reading {
   private firstLook = true;
   // What changed in a followed folder, where the browser tells it.
   private changes: FolderChanges | null = null;
-  // The files of the last look, as it listed them.
+  // The files of the last look, as it listed them, and how to reach each again.
   private readonly known = new Map<string, Listed>();
   private listedAllAt = 0;
   private zip: Uint8Array | null = null;
@@ -281,7 +280,6 @@ class Reading {
     }
     const [day, seconds] = localMoment(Date.now());
     this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
-    this.files.clear();
     const first = this.firstLook;
     this.firstLook = false;
     // Record files of a large choice still to come count as found from the start.
@@ -299,22 +297,17 @@ class Reading {
         post({ kind: "progress", read: done, found, ...(all ? { all } : {}) });
       }
     };
-    const reads = new ReadAhead<ToRead, Fetched>(
-      BATCHES,
-      (batch) => this.fetchBatch(batch),
-      (f, fetched) => {
-        this.parse(f.path, fetched, "summary_read", "summary_unread");
-        ++done;
-        progress();
-      },
-      () => this.stopped,
-    );
+    const reads = this.readAhead("summary_read", "summary_unread", () => {
+      ++done;
+      progress();
+    });
     // Files listed: each told to the core, the new and changed ones read.
     const take = (group: Listed[], counted = false) => {
       const toRead: Listed[] = [];
       for (const f of group) {
-        if (!this.files.has(f.path)) this.files.set(f.path, f.reach);
-        this.known.set(f.path, { path: f.path, size: f.size, lastModified: f.lastModified, reach: f.reach });
+        // A path listed twice (two dropped folders of one name) is reached as first listed.
+        if (!this.known.has(f.path))
+          this.known.set(f.path, { path: f.path, size: f.size, lastModified: f.lastModified, reach: f.reach });
         const [fileDay, fileSeconds] = localMoment(f.lastModified);
         const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
           f.path,
@@ -405,7 +398,7 @@ class Reading {
         const files = paths.map((path) => ({
           path,
           file: null,
-          reach: this.files.get(path) ?? (() => Promise.reject(new DOMException("gone", "NotFoundError"))),
+          reach: this.known.get(path)?.reach ?? (() => Promise.reject(new DOMException("gone", "NotFoundError"))),
         }));
         await this.readAll(files, "summary_pupilRead", "summary_pupilUnread", () => undefined);
       }
@@ -500,9 +493,10 @@ class Reading {
     return Promise.all(batch.map((f) => this.fetch(f.file, f.reach)));
   }
 
-  // Files fetched a few batches ahead and parsed in turn; `each` after each one.
-  private readAll(files: ToRead[], read: string, failed: string, each: () => void): Promise<boolean> {
-    const reads = new ReadAhead<ToRead, Fetched>(
+  // Files read as they are added, a few batches ahead, each parsed with
+  // `read` (`failed` names one that could not be fetched); `each` after each one.
+  private readAhead(read: string, failed: string, each: () => void): ReadAhead<ToRead, Fetched> {
+    return new ReadAhead<ToRead, Fetched>(
       BATCHES,
       (batch) => this.fetchBatch(batch),
       (f, fetched) => {
@@ -511,6 +505,11 @@ class Reading {
       },
       () => this.stopped,
     );
+  }
+
+  // Files fetched a few batches ahead and parsed in turn; `each` after each one.
+  private readAll(files: ToRead[], read: string, failed: string, each: () => void): Promise<boolean> {
+    const reads = this.readAhead(read, failed, each);
     reads.add(files);
     reads.end();
     return reads.run();
