@@ -5,7 +5,7 @@
 # (index.html at its root); any static web server can host it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1
 # Debian's emscripten finds its JavaScript helpers (acorn) among Debian's
 # node modules, which a node from elsewhere does not search by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

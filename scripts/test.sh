@@ -15,8 +15,8 @@ cmake --build "$root/build" -j"$jobs"
 
 # The web edition: its WebAssembly and page, the rules' own tests and the
 # drill's worked example as WebAssembly under node, and the page in Debian's
-# Chromium, headless.
-export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+# Chromium, headless, and, for the records, in Firefox ESR and WebKitGTK too.
+export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1
 bash "$root/scripts/build-web.sh"
 NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web/wasm" -j"$jobs" --target rules_tests_wasm
 node "$root/build-web/wasm/src/web/rules_tests_wasm.js"

@@ -47,6 +47,18 @@ const bundle = (entry, out, external = []) =>
 await bundle("src/summary/ReadingWorker.ts", "summary-worker.js", ["./mirutana_summary.mjs"]);
 for (const f of ["mirutana_summary.mjs", "mirutana_summary.wasm"])
   await copyFile(path.join(summaryWasmDir, f), path.join(site, f));
+// The worker that keeps the records through synchronous access handles
+// where the browser's file handles have no writable stream: a classic
+// worker, which every engine with such handles starts.
+await build({
+  entryPoints: [path.join(web, "src/stores/StoreWorker.ts")],
+  outfile: path.join(site, "store-worker.js"),
+  bundle: true,
+  format: "iife",
+  target: "es2020",
+  minify: true,
+  legalComments: "none",
+});
 // The teacher's summary: its own page, with the chart library only there.
 await bundle("src/summary/SummaryPage.ts", "summary.js");
 for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));

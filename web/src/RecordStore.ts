@@ -1,14 +1,16 @@
 import { mayWrite, type Settings } from "./Settings";
+import { HandleFolder } from "./stores/HandleFolder";
+import { type DeviceStore, joined, type StoreFolder } from "./stores/StoreFolder";
 
 // The record files behind the drill's paths: drive A: is the record folder,
-// B: the copy folder. The folder is one the teacher chose, or the
-// browser's own storage (Origin Private File System). A file opened for
-// writing collects its bytes and writes them all at its close, through the
-// browser's writable stream, which replaces the file only when it closes:
-// a line is in the file when the close says so, and a failure, a reload or
-// a killed tab leaves the file as it was.
+// B: the copy folder. Each is a folder the teacher chose, or the device's
+// own store (whichever the browser offers, chosen at start). A file opened
+// for writing collects its bytes and hands them to the store at its close,
+// which keeps them all or none: a line is in the file when the close says
+// so, and a failure, a reload or a killed tab leaves the file as it was.
 interface OpenFile {
-  file: FileSystemFileHandle;
+  folder: StoreFolder;
+  name: string;
   replace: boolean;
   chunks: Uint8Array[];
 }
@@ -20,14 +22,17 @@ export class RecordStore {
   private readonly open_ = new Map<number, OpenFile>();
   private next = 0;
 
-  constructor(private readonly settings: Settings) {}
+  constructor(
+    private readonly settings: Settings,
+    private readonly device: DeviceStore | null,
+  ) {}
 
   // The folder of a drive letter, or null for one that is not there. A
   // folder of the teacher's that the browser does not let the page write
   // (the tap at start refused) is not there either, whatever it would do.
-  async folder(letter: string): Promise<FileSystemDirectoryHandle | null> {
-    const own = async (name: string) => (await navigator.storage.getDirectory()).getDirectoryHandle(name, { create: true });
-    const chosen = async (folder: FileSystemDirectoryHandle) => ((await mayWrite(folder)) ? folder : null);
+  async folder(letter: string): Promise<StoreFolder | null> {
+    const own = async (name: string) => (this.device === null ? null : this.device.folder(name));
+    const chosen = async (folder: FileSystemDirectoryHandle) => ((await mayWrite(folder)) ? new HandleFolder(folder) : null);
     if (letter === "A") return this.settings.recordFolder === null ? own(OWN_RECORDS) : chosen(this.settings.recordFolder);
     if (letter === "B") {
       const copy = this.settings.copyFolder;
@@ -38,24 +43,21 @@ export class RecordStore {
   }
 
   // The folder and the file name of a drill path such as "A:\さくら_0615_0905.REC".
-  private async locate(path: string): Promise<{ folder: FileSystemDirectoryHandle; name: string } | null> {
-    const m = /^([A-Za-z]):\\(.*)$/s.exec(path);
+  // The drill's drives are folders without subfolders.
+  private async locate(path: string): Promise<{ folder: StoreFolder; name: string } | null> {
+    const m = /^([A-Za-z]):\\([^\\]*)$/s.exec(path);
     if (!m) return null;
-    let folder = await this.folder(m[1].toUpperCase());
-    if (folder === null) return null;
-    const parts = m[2].split("\\");
-    const name = parts.pop() ?? "";
-    for (const part of parts) folder = await folder.getDirectoryHandle(part); // never made: a missing folder is a missing medium
-    return { folder, name };
+    const folder = await this.folder(m[1].toUpperCase());
+    return folder === null ? null : { folder, name: m[2] };
   }
 
   async open(path: string, replace: boolean): Promise<number> {
     try {
       const at = await this.locate(path);
       if (at === null || at.name === "") return -1;
-      const file = await at.folder.getFileHandle(at.name, { create: true });
+      await at.folder.make(at.name);
       const handle = this.next++;
-      this.open_.set(handle, { file, replace, chunks: [] });
+      this.open_.set(handle, { ...at, replace, chunks: [] });
       return handle;
     } catch {
       return -1; // a folder gone or not permitted, a name the device refuses
@@ -73,15 +75,10 @@ export class RecordStore {
     const f = this.open_.get(handle);
     if (!f) return false;
     this.open_.delete(handle);
-    let stream: FileSystemWritableFileStream | null = null;
     try {
-      stream = await f.file.createWritable({ keepExistingData: !f.replace });
-      if (!f.replace) await stream.seek((await f.file.getFile()).size);
-      await stream.write(new Blob(f.chunks as BlobPart[]));
-      await stream.close();
+      await f.folder.write(f.name, joined(f.chunks), f.replace);
       return true;
     } catch {
-      await stream?.abort().catch(() => undefined);
       return false;
     }
   }
@@ -89,9 +86,7 @@ export class RecordStore {
   async read(path: string, maxBytes: number): Promise<Uint8Array | null> {
     try {
       const at = await this.locate(path);
-      if (at === null) return null;
-      const file = await (await at.folder.getFileHandle(at.name)).getFile();
-      return new Uint8Array(await file.slice(0, maxBytes).arrayBuffer());
+      return at === null ? null : await at.folder.read(at.name, maxBytes);
     } catch {
       return null;
     }
@@ -99,26 +94,21 @@ export class RecordStore {
 
   async list(folderPath: string): Promise<string[] | null> {
     try {
-      const at = await this.locate(folderPath.endsWith("\\") ? folderPath + "x" : folderPath + "\\x");
-      if (at === null) return null;
-      const names: string[] = [];
-      for await (const [name, entry] of (at.folder as unknown as AsyncIterable<[string, FileSystemHandle]>))
-        if (entry.kind === "file") names.push(name);
-      return names;
+      const at = await this.locate(folderPath.endsWith("\\") ? folderPath : folderPath + "\\");
+      return at === null ? null : await at.folder.names();
     } catch {
       return null;
     }
   }
 
-  // Every file of the record and copy folders, for the teacher's zip.
+  // Every file of the record and copy folders by its path in the teacher's
+  // zip: records/… and copies/….
   async allFiles(): Promise<Map<string, Uint8Array>> {
     const files = new Map<string, Uint8Array>();
     for (const [letter, prefix] of [["A", "records/"], ["B", "copies/"]]) {
       const folder = await this.folder(letter).catch(() => null);
       if (folder === null) continue;
-      for await (const [name, entry] of (folder as unknown as AsyncIterable<[string, FileSystemHandle]>))
-        if (entry.kind === "file")
-          files.set(prefix + name, new Uint8Array(await (await (entry as FileSystemFileHandle).getFile()).arrayBuffer()));
+      for (const name of await folder.names()) files.set(prefix + name, await folder.read(name, Infinity));
     }
     return files;
   }

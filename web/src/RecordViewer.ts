@@ -1,6 +1,9 @@
 import { element, pressable } from "./Controls";
 import { type Layout, letter, place } from "./Layout";
+import { handIn } from "./HandIn";
+import { PageCaptions } from "./PageCaptions";
 import type { RecordStore } from "./RecordStore";
+import type { Settings } from "./Settings";
 
 export interface ViewerCalls {
   names(): Promise<string[] | null>;
@@ -9,14 +12,15 @@ export interface ViewerCalls {
 
 // The record viewer "記録を見る", over the whole drawing area and modal as
 // the desktop's window: the list of record files, one file as text, and
-// "もどる". With the files in the browser's own storage, the teacher can
-// take all of them out as one zip file.
+// "もどる". Under the list, the web edition's own buttons: all the files
+// as one zip, and the zip that hands them in to the teacher.
 export class RecordViewer {
   constructor(
     private readonly area: HTMLElement,
     private readonly layout: Layout,
     private readonly calls: ViewerCalls,
     private readonly store: RecordStore,
+    private readonly settings: Settings,
     private readonly refit: () => void,
   ) {}
 
@@ -50,9 +54,12 @@ export class RecordViewer {
     });
     // The web edition's own button, under the list.
     const below = L.recordListPlace;
-    const zip = place(element("button", "button viewer-zip", viewer, "すべての記録をzipで保存"), [below[0], below[1] + below[3] + 20, below[2], 45]);
+    const zip = place(element("button", "button viewer-zip", viewer, PageCaptions.exportZip), [below[0], below[1] + below[3] + 20, below[2], 45]);
     letter(zip, L, { ...C.recordViewer.lettering, bold: true });
     pressable(zip, () => void this.exportZip());
+    const hand = place(element("button", "button viewer-hand-in", viewer, PageCaptions.handIn), [below[0], below[1] + below[3] + 75, below[2], 45]);
+    letter(hand, L, { ...C.recordViewer.lettering, bold: true });
+    pressable(hand, () => void handIn(this.store, this.settings, document.body));
   }
 
   private async exportZip(): Promise<void> {

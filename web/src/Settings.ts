@@ -1,24 +1,30 @@
 import { get, set } from "idb-keyval";
 
 // The teacher's choices for this device, kept in the browser's IndexedDB:
-// where the record files go, whether copies are made, and the band layout.
+// where the record files go, whether copies are made, the band layout, and
+// the class whose records this device hands in.
 // A folder is kept as its handle, which the browser lets the page use
 // again after one tap of permission.
 export interface Settings {
   recordFolder: FileSystemDirectoryHandle | null; // null: the browser's own storage
   copyFolder: FileSystemDirectoryHandle | "device" | null; // null: no copies
   bands: 1 | 3;
+  className: string; // "" until the teacher names it
 }
 
 const KEY = "mirutana-settings";
 const BANDS_KEY = "mirutana-bands";
 
 export async function loadSettings(): Promise<Settings> {
-  const saved = (await get(KEY).catch(() => undefined)) as Partial<Settings> | undefined;
+  // A browser without a database throws at once, or later: no settings then.
+  const saved = (await Promise.resolve()
+    .then(() => get(KEY))
+    .catch(() => undefined)) as Partial<Settings> | undefined;
   return {
     recordFolder: saved?.recordFolder ?? null,
     copyFolder: saved?.copyFolder ?? null,
     bands: saved?.bands === 1 ? 1 : 3,
+    className: typeof saved?.className === "string" ? saved.className : "",
   };
 }
 

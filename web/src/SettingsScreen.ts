@@ -1,10 +1,14 @@
 import { element } from "./Controls";
+import { PageCaptions } from "./PageCaptions";
 import { canChooseFolders, saveSettings, type Settings } from "./Settings";
+import { askToKeep, keptForSure } from "./stores/DeviceStoreChoice";
+import type { DeviceStore } from "./stores/StoreFolder";
 
 // The teacher's settings for this device, reached only by the address
 // ending in ?settings (pupils do not come upon it): where the record files
-// go, the optional copy folder, and the band layout.
-export function showSettingsScreen(settings: Settings): void {
+// go, the optional copy folder, the band layout and the class's name, and
+// where the browser keeps the records and whether it promised to keep them.
+export function showSettingsScreen(settings: Settings, device: DeviceStore | null): void {
   document.title = "ミルタナ 設定";
   const screen = element("main", "settings", document.body);
   element("h1", "", screen, "ミルタナ　先生用の設定（この端末）");
@@ -59,6 +63,28 @@ export function showSettingsScreen(settings: Settings): void {
       settings.copyFolder = await pick("copies").catch(() => settings.copyFolder);
       showCopy();
     });
+
+  // Which store this browser gave, and whether it may clear it.
+  const kept = section("この端末での記録の保存");
+  element("p", "store-kind", kept, `保存のしかた：${PageCaptions.storeKinds[device?.kind ?? "none"]}`);
+  const keptNow = element("p", "store-kept", kept);
+  const showKept = async () => {
+    const sure = await keptForSure();
+    keptNow.textContent = sure === null ? PageCaptions.kept.unknown : sure ? PageCaptions.kept.yes : PageCaptions.kept.no;
+    keepButton.hidden = sure !== false;
+  };
+  const keepButton = action(kept, PageCaptions.askToKeep, async () => {
+    await askToKeep();
+    await showKept();
+  });
+  void showKept();
+
+  const handIn = section("クラスの名前（記録を先生にわたすときのフォルダー名）");
+  const classLabel = element("label", "", handIn, "クラス：");
+  const className = element("input", "class-name", classLabel) as HTMLInputElement;
+  className.value = settings.className;
+  className.placeholder = "5年1組";
+  className.addEventListener("input", () => (settings.className = className.value.trim()));
 
   const layout = section("画面の使い方");
   for (const [bands, caption] of [[3, "三人で一つの画面（3段）"], [1, "一人で一つの端末（1段）"]] as const) {

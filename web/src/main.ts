@@ -8,6 +8,8 @@ import { RecordStore } from "./RecordStore";
 import { RecordViewer } from "./RecordViewer";
 import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBands } from "./Settings";
 import { showSettingsScreen } from "./SettingsScreen";
+import { PageCaptions } from "./PageCaptions";
+import { askToKeep, chooseDeviceStore, rememberKind } from "./stores/DeviceStoreChoice";
 
 interface DrillModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[], options?: { async: boolean }): unknown;
@@ -42,6 +44,19 @@ function askForFolders(folders: FileSystemDirectoryHandle[]): Promise<void> {
       resolve();
     });
   });
+}
+
+// A browser that keeps no files and no database (storage switched off, or
+// a private window that allows none): the drill could write no record, so
+// it says so instead of starting.
+function showNoStoreScreen(): void {
+  document.body.replaceChildren();
+  const screen = element("main", "no-store", document.body);
+  element("h1", "", screen, PageCaptions.noStore);
+  element("p", "", screen, PageCaptions.noStoreHelp);
+  const again = element("button", "", screen, PageCaptions.tryAgain);
+  again.type = "button";
+  again.addEventListener("click", () => location.reload());
 }
 
 // Instantiates the drill's WebAssembly from the response already asked for,
@@ -118,13 +133,17 @@ function start(): void {
   void gate.run(async () => {
     const settings = await loadSettings();
     performance.mark("mirutana-settings-read");
-    if (params.has("settings")) return showSettingsScreen(settings);
+    const device = await chooseDeviceStore();
+    if (device !== null) rememberKind(device.kind);
+    if (params.has("settings")) return showSettingsScreen(settings, device);
+    if (device === null && (settings.recordFolder === null || settings.copyFolder === "device")) return showNoStoreScreen();
+    if (device !== null) void askToKeep();
     if (bandsParam !== "1" && bandsParam !== "3") oneBand(settings.bands === 1);
 
     const waiting = await foldersWaitingForPermission(settings);
     if (waiting.length) await askForFolders(waiting);
 
-    const store = new RecordStore(settings);
+    const store = new RecordStore(settings, device);
     const beep = new Beep("beep.wav");
     let viewer: RecordViewer;
     let layout: Layout;
@@ -177,7 +196,7 @@ function start(): void {
         }),
       text: (name: string) =>
         gate.run(async () => takeText((await drill.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
-    }, store, () => fit(area));
+    }, store, settings, () => fit(area));
     performance.mark("mirutana-area-built");
     module = drill;
     await drill.ccall("drill_start", null, ["number"], [settings.copyFolder === null ? 0 : 1], { async: true });

@@ -18,8 +18,10 @@ export type Source =
   // again every few seconds, only changed files read again.
   | { kind: "directory"; handle: FileSystemDirectoryHandle }
   // This device's own drill records, in the browser's private storage:
-  // followed like a folder.
-  | { kind: "private" }
+  // followed like a folder. Where the drill keeps them in the browser's
+  // database instead, they come as files (records/…, copies/…), as read
+  // when the teacher opened them.
+  | { kind: "private"; files?: { path: string; file: File }[] }
   // A dropped or chosen folder (or several): each file with its path
   // relative to what was dropped, "/" between parts.
   // coming (added): the paths of more files of the same choice, in order,

@@ -165,7 +165,7 @@ class Reading {
     private readonly source: Source,
     private readonly incoming: Incoming | null,
   ) {
-    if (source.kind === "files") this.chosen.push(...source.files);
+    if (source.kind === "files" || (source.kind === "private" && source.files)) this.chosen.push(...(source.files ?? []));
   }
 
   private call<T = number>(name: string, types: string[], args: unknown[], returns: string | null = "number"): T {
@@ -189,7 +189,7 @@ class Reading {
   private async watch(): Promise<void> {
     try {
       if (this.source.kind === "directory") this.changes = await FolderChanges.watch(this.source.handle);
-      else if (this.source.kind === "private") this.changes = await FolderChanges.watch(await navigator.storage.getDirectory());
+      else if (this.source.kind === "private" && !this.source.files) this.changes = await FolderChanges.watch(await navigator.storage.getDirectory());
     } catch {
       this.changes = null; // looked at whole every time
     }
@@ -578,6 +578,8 @@ class Reading {
     const source = this.source;
     if (source.kind === "directory") {
       await this.walk(source.handle, "", take, unread, true);
+    } else if (source.kind === "private" && source.files) {
+      take(this.listChosen(this.chosen));
     } else if (source.kind === "private") {
       const root = await navigator.storage.getDirectory();
       await Promise.all(

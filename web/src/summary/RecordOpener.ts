@@ -1,5 +1,7 @@
 import { element } from "../Controls";
 import { loadSettings } from "../Settings";
+import { rememberedKind } from "../stores/DeviceStoreChoice";
+import { IndexedDbStore } from "../stores/IndexedDbStore";
 import { DroppedRecords } from "./DroppedRecords";
 import type { Source } from "./Protocol";
 import { RememberedFolder } from "./RememberedFolder";
@@ -102,7 +104,7 @@ export class RecordOpener {
   }
 
   // The drill's own records on this device: the folder its teacher chose
-  // for them, or the browser's private storage.
+  // for them, or the store the drill chose in this browser.
   private async ownRecords(): Promise<void> {
     const settings = await loadSettings();
     const folder = settings.recordFolder;
@@ -110,7 +112,7 @@ export class RecordOpener {
       this.open({ source: { kind: "directory", handle: folder }, name: folder.name, refused: [] });
       return;
     }
-    this.open({ source: { kind: "private" }, name: "この端末の記録", refused: [] });
+    this.open({ source: { kind: "private", files: await databaseFiles() }, name: "この端末の記録", refused: [] });
   }
 
   // Folders and zips dropped anywhere on the page.
@@ -136,4 +138,17 @@ export class RecordOpener {
       this.open({ ...dropped, name });
     });
   }
+}
+
+// The drill's records in the browser's database, where the drill keeps them
+// there; undefined where it keeps them in the private file system.
+async function databaseFiles(): Promise<{ path: string; file: File }[] | undefined> {
+  if (rememberedKind() !== "indexedDb") return undefined;
+  const store = await IndexedDbStore.open();
+  if (store === null) return [];
+  const files: { path: string; file: File }[] = [];
+  for (const folder of ["records", "copies"])
+    for (const f of await store.files(folder))
+      files.push({ path: `${folder}/${f.name}`, file: new File([f.bytes as BlobPart], f.name, { lastModified: f.modified }) });
+  return files;
 }
