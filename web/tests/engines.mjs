@@ -61,6 +61,7 @@ export async function chromiumEngine() {
       const context = await browser.newContext({ viewport: { width: 1024, height: 740 }, timezoneId: "Asia/Tokyo" });
       const page = await context.newPage();
       return {
+        page, // for what only Playwright sees: downloads
         goto: (url) => page.goto(url),
         reload: () => page.reload(),
         run: (source, arg) => page.evaluate(inPage(source, arg)),
