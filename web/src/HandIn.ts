@@ -15,7 +15,11 @@ export async function handIn(store: RecordStore, settings: Settings, host: HTMLE
     settings.className = name;
     await saveSettings(settings);
   }
-  const files = await store.allFiles();
+  const files = await store.allFiles().catch(() => null);
+  if (files === null) {
+    await tell(host, PageCaptions.handInFailed, PageCaptions.ok);
+    return;
+  }
   if (files.size === 0) {
     await tell(host, PageCaptions.handInNoRecords, PageCaptions.ok);
     return;

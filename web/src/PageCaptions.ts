@@ -12,8 +12,8 @@ export const PageCaptions = {
   cancel: "やめる",
   shareAgain: "記録をわたす",
   handInNoRecords: "わたす記録がありません。",
+  handInFailed: "記録を読み出せませんでした。",
   storeKinds: {
-    folder: "先生が選んだフォルダー",
     private: "ブラウザーの中のファイル",
     privateSync: "ブラウザーの中のファイル（同期アクセス）",
     indexedDb: "ブラウザーの中のデータベース（IndexedDB）",

@@ -9,6 +9,7 @@ export class WorkerStore implements DeviceStore {
   readonly kind = "privateSync";
   private next = 1;
   private readonly waiting = new Map<number, { resolve(v: unknown): void; reject(e: Error): void }>();
+  private broken: Error | null = null;
 
   private constructor(private readonly worker: Worker) {
     worker.addEventListener("message", (event: MessageEvent<StoreReply>) => {
@@ -17,6 +18,13 @@ export class WorkerStore implements DeviceStore {
       this.waiting.delete(reply.id);
       if (reply.ok) waiter?.resolve(reply.value);
       else waiter?.reject(new Error(reply.error));
+    });
+    // A worker that fails (or is ended by the browser) fails every write
+    // still waiting and every one after it, as a missing medium.
+    worker.addEventListener("error", () => {
+      this.broken = new Error("the records' worker has stopped");
+      for (const waiter of this.waiting.values()) waiter.reject(this.broken);
+      this.waiting.clear();
     });
   }
 
@@ -42,6 +50,7 @@ export class WorkerStore implements DeviceStore {
   }
 
   private ask(request: Request): Promise<unknown> {
+    if (this.broken) return Promise.reject(this.broken);
     const id = this.next++;
     return new Promise((resolve, reject) => {
       this.waiting.set(id, { resolve, reject });
