@@ -141,4 +141,55 @@ describe("the device's stores in Chromium", () => {
       await visit.close();
     }
   });
+
+  // Fifteen pupils' records on the device, the class named in the settings:
+  // the zip's name holds the names up to 40 characters.
+  const pupils = ["こう", "あおい", "いつき", "うた", "えま", "おと", "かい", "きら", "くう", "けい", "さき", "しん", "すず", "ちはる", "たけのしん"];
+  for (const sheet of [
+    { name: "shares the zip", answers: ["shared"], shared: true, again: false },
+    { name: "closed without a choice leaves it", answers: ["AbortError"], shared: false, again: false },
+    { name: "refused for a tap too long ago shares it at one more tap", answers: ["NotAllowedError", "shared"], shared: true, again: true },
+  ])
+    test(`the hand-in on a device with a share sheet: the sheet ${sheet.name}`, async () => {
+      const visit = await engine.visit();
+      try {
+        const names = pupils.map((p) => `${p}_0615_0900.REC`);
+        await startDrill(visit, base, { clock: true }, at("10:00:00"), `async () => {
+          const records = await (await navigator.storage.getDirectory()).getDirectoryHandle("records", { create: true });
+          for (const name of ${JSON.stringify(names)}) await records.getFileHandle(name, { create: true });
+        }`);
+        await visit.goto(base + "?settings");
+        await until(visit, () => document.querySelector(".settings .class-name") !== null);
+        await visit.run(() => {
+          const box = document.querySelector(".settings .class-name");
+          box.value = "5年1組";
+          box.dispatchEvent(new Event("input", { bubbles: true }));
+        });
+        await press(visit, ".settings button", "保存してミルタナを始める");
+        await ready(visit);
+        await visit.run((answers) => {
+          window.testShared = [];
+          window.testAsked = 0;
+          navigator.canShare = (data) => Array.isArray(data?.files);
+          navigator.share = async (data) => {
+            ++window.testAsked;
+            const answer = answers.shift();
+            if (answer !== "shared") throw new DOMException("the sheet's answer", answer);
+            window.testShared.push(data.files[0].name);
+          };
+        }, sheet.answers);
+        let downloads = 0;
+        visit.page.on("download", () => ++downloads);
+        await press(visit, "#record-viewer-button");
+        await press(visit, ".viewer-hand-in");
+        if (sheet.again) await press(visit, ".hand-in button", "記録をわたす");
+        const expected = "5年1組_あおい・いつき・うた・えま・おと・かい・きら・くう・けい・こう・さき・しん・すずほか2人_20260615.zip";
+        await until(visit, (asked) => window.testAsked === asked, sheet.answers.length);
+        assert.deepEqual(await visit.run(() => window.testShared), sheet.shared ? [expected] : []);
+        assert.equal(await visit.run(() => document.querySelectorAll("dialog").length), 0);
+        assert.equal(downloads, 0);
+      } finally {
+        await visit.close();
+      }
+    });
 });
