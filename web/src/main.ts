@@ -4,11 +4,11 @@ import { showClosingScreen, showMessage } from "./Dialogs";
 import { DrillPage, type Press } from "./DrillPage";
 import { Gate } from "./Gate";
 import type { Layout } from "./Layout";
+import { PageCaptions } from "./PageCaptions";
 import { RecordStore } from "./RecordStore";
 import { RecordViewer } from "./RecordViewer";
 import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBands } from "./Settings";
 import { showSettingsScreen } from "./SettingsScreen";
-import { PageCaptions } from "./PageCaptions";
 import { askToKeep, chooseDeviceStore, rememberKind } from "./stores/DeviceStoreChoice";
 
 interface DrillModule {
