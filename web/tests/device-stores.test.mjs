@@ -9,7 +9,7 @@ import { unzipSync } from "fflate";
 import path from "node:path";
 import { chromiumEngine, standInSite } from "./engines.mjs";
 import { root } from "./served-site.mjs";
-import { at, check, drawing, handedIn, press, ready, signIn, startDrill, startLevel, until } from "./drill-steps.mjs";
+import { at, band, check, drawing, handedIn, press, ready, signIn, startDrill, startLevel, until } from "./drill-steps.mjs";
 
 let engine;
 let site;
@@ -94,6 +94,35 @@ describe("the device's stores in Chromium", () => {
         await visit.close();
       }
     });
+
+  test("with IndexedDB, a check whose write fails takes no mark, and once the store writes again the check is written once, whole", async () => {
+    const visit = await engine.visit();
+    try {
+      await startDrill(visit, base, { noPrivateFiles: true, failingDatabase: true, clock: true, randoms: [drawing(4, 1, 9), drawing(3, 2, 8)] }, at("13:30:00"));
+      await signIn(visit, 1, "かい", 5);
+      await startLevel(visit, 1, 1);
+      const typeAnswer = async () => {
+        await press(visit, band(1, ".keypad .button"), "けす");
+        for (const key of ["1", "．", "2"]) await press(visit, band(1, ".keypad .button"), key);
+      };
+      await visit.run(() => localStorage.setItem("test-fail-writes", "1"));
+      await typeAnswer();
+      await press(visit, band(1, ".button"), "ﾁｪｯｸ");
+      // A key pressed after the check is taken once the check is over.
+      await press(visit, band(1, ".keypad .button"), "5");
+      await until(visit, (s) => document.querySelector(s).value === "1.25", band(1, ".answer"));
+      assert.equal(await visit.run((s) => document.querySelector(s).hidden, band(1, ".mark")), true);
+      await visit.run(() => localStorage.removeItem("test-fail-writes"));
+      await typeAnswer();
+      await press(visit, band(1, ".button"), "ﾁｪｯｸ");
+      await until(visit, (s) => !document.querySelector(s).hidden, band(1, ".mark"));
+      const { files } = await handedIn(visit);
+      assert.equal(new TextDecoder("shift_jis").decode(files["5年1組/records/かい_0615_1330.REC"]),
+        "ミルタナ 'かい'\r\nレベル01,'スタート','13:30:00'\r\n'0.4 X 3 = ','1.2',○,0,0'\r\n");
+    } finally {
+      await visit.close();
+    }
+  });
 
   test("a browser with no store at all says so at start, and no pupil can sign in to the floppy message", async () => {
     const visit = await engine.visit();

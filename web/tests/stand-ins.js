@@ -8,7 +8,9 @@
 // - randoms: the random source's next values;
 // - noWritableStreams: file handles without createWritable (Safari before 26);
 // - noPrivateFiles: no private file system (WebKitGTK);
-// - noDatabase: no IndexedDB (with noPrivateFiles: storage switched off).
+// - noDatabase: no IndexedDB (with noPrivateFiles: storage switched off);
+// - failingDatabase: IndexedDB refuses every write while localStorage
+//   "test-fail-writes" is set (a full disk).
 (() => {
   let given = null;
   try {
@@ -20,6 +22,13 @@
   if (given.noWritableStreams && typeof FileSystemFileHandle === "function") delete FileSystemFileHandle.prototype.createWritable;
   if (given.noPrivateFiles && typeof StorageManager === "function") delete StorageManager.prototype.getDirectory;
   if (given.noDatabase) Object.defineProperty(globalThis, "indexedDB", { value: undefined });
+  if (given.failingDatabase) {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (localStorage.getItem("test-fail-writes")) throw new DOMException("the disk is full", "QuotaExceededError");
+      return put.apply(this, args);
+    };
+  }
   if (given.randoms) {
     const own = Math.random;
     const left = given.randoms.slice();
