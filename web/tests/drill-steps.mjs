@@ -47,6 +47,7 @@ export async function startDrill(visit, base, standIns, time, prepare = null) {
   await visit.run(async ([standIns, time]) => {
     localStorage.clear();
     for (const r of (await navigator.serviceWorker?.getRegistrations()) ?? []) await r.unregister();
+    if (typeof caches === "object") for (const name of await caches.keys()) await caches.delete(name);
     for (const name of ["mirutana-records", "keyval-store"])
       await new Promise((resolve) => {
         const request = indexedDB.deleteDatabase(name);

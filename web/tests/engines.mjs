@@ -2,9 +2,10 @@
 // has, each driven as its own tools drive it: Chromium through
 // playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi,
 // WebKitGTK through WebKitWebDriver (W3C WebDriver over HTTP) on Xvfb.
-// Never a downloaded browser. Each engine gives fresh profiles ("visits")
-// with one interface: goto, reload, run (a function's source run in the
-// page with one argument, awaited, its result as JSON) and close.
+// Never a downloaded browser. Each engine gives visits with one interface:
+// goto, reload, run (a function's source run in the page with one
+// argument, awaited, its result as JSON) and close; Chromium and Firefox
+// give each visit a fresh profile.
 import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -115,7 +116,12 @@ export async function webKitEngine() {
   });
   const at = `http://127.0.0.1:${port}`;
   const call = async (method, url, body) => {
-    const response = await fetch(at + url, { method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body) });
+    const response = await fetch(at + url, {
+      method,
+      headers: { "Content-Type": "application/json" },
+      body: body && JSON.stringify(body),
+      signal: AbortSignal.timeout(90_000), // a page's script waits at most 60 s
+    });
     const reply = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${method} ${url}: ${JSON.stringify(reply.value)}`);
     return reply.value;
@@ -129,27 +135,36 @@ export async function webKitEngine() {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
+  // One browser for every visit: a new one each time takes seconds, and on
+  // a busy machine its start can hang. Each visit starts by clearing what
+  // the site keeps (drill-steps.mjs, startDrill).
+  let session = null;
+  const visit = async () => {
+    if (session === null) {
+      const { sessionId } = await call("POST", "/session", { capabilities: { alwaysMatch: {} } });
+      session = `/session/${sessionId}`;
+      await call("POST", `${session}/timeouts`, { script: 60000 });
+    }
+    const s = session;
+    return {
+      goto: (url) => call("POST", `${s}/url`, { url }),
+      reload: () => call("POST", `${s}/refresh`, {}),
+      async run(source, arg) {
+        const script = `const done = arguments[1];
+          Promise.resolve().then(() => (${source})(arguments[0])).then((v) => done({ value: v === undefined ? null : v }), (e) => done({ error: String(e) }));`;
+        const reply = await call("POST", `${s}/execute/async`, { script, args: [arg ?? null] });
+        if (reply && "error" in reply) throw new Error(reply.error);
+        return reply?.value;
+      },
+      close: () => call("POST", `${s}/url`, { url: "about:blank" }),
+    };
+  };
   return {
     name: "WebKitGTK",
     host: "localhost",
-    async visit() {
-      const { sessionId } = await call("POST", "/session", { capabilities: { alwaysMatch: {} } });
-      const s = `/session/${sessionId}`;
-      await call("POST", `${s}/timeouts`, { script: 60000 });
-      return {
-        goto: (url) => call("POST", `${s}/url`, { url }),
-        reload: () => call("POST", `${s}/refresh`, {}),
-        async run(source, arg) {
-          const script = `const done = arguments[1];
-            Promise.resolve().then(() => (${source})(arguments[0])).then((v) => done({ value: v === undefined ? null : v }), (e) => done({ error: String(e) }));`;
-          const reply = await call("POST", `${s}/execute/async`, { script, args: [arg ?? null] });
-          if (reply && "error" in reply) throw new Error(reply.error);
-          return reply?.value;
-        },
-        close: () => call("DELETE", s),
-      };
-    },
+    visit,
     close: async () => {
+      if (session !== null) await call("DELETE", session).catch(() => undefined);
       try {
         process.kill(-driver.pid);
       } catch {
