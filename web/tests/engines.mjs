@@ -109,10 +109,19 @@ async function freePort() {
 // one there): the site, served on 127.0.0.1, is reached by that name.
 export async function webKitEngine() {
   const port = await freePort();
-  const driver = spawn("xvfb-run", ["-a", process.env.WEBKIT_WEBDRIVER ?? "WebKitWebDriver", `--host=127.0.0.1`, `--port=${port}`], {
-    detached: true,
+  // An X screen of its own, its number as Xvfb reports it on fd 3.
+  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+  const display = await new Promise((resolve, reject) => {
+    let text = "";
+    xvfb.stdio[3].on("data", (d) => {
+      text += d;
+      if (text.includes("\n")) resolve(text.trim());
+    });
+    xvfb.on("exit", () => reject(new Error("Xvfb did not start")));
+  });
+  const driver = spawn(process.env.WEBKIT_WEBDRIVER ?? "WebKitWebDriver", ["--host=127.0.0.1", `--port=${port}`], {
     stdio: "ignore",
-    env: { ...process.env, TZ: "Asia/Tokyo" },
+    env: { ...process.env, DISPLAY: `:${display}`, TZ: "Asia/Tokyo" },
   });
   const at = `http://127.0.0.1:${port}`;
   const call = async (method, url, body) => {
@@ -165,11 +174,8 @@ export async function webKitEngine() {
     visit,
     close: async () => {
       if (session !== null) await call("DELETE", session).catch(() => undefined);
-      try {
-        process.kill(-driver.pid);
-      } catch {
-        // already gone
-      }
+      driver.kill();
+      xvfb.kill();
     },
   };
 }
