@@ -1,5 +1,6 @@
 import { element } from "./Controls";
 import { canChooseFolders, saveSettings, type Settings } from "./Settings";
+import { newVersionWaiting, takeNewVersion } from "./Update";
 
 // The teacher's settings for this device, reached only by the address
 // ending in ?settings (pupils do not come upon it): where the record files
@@ -77,8 +78,15 @@ export function showSettingsScreen(settings: Settings): void {
   open.href = "summary.html";
 
   const done = section("");
+  // A new version waits while a page of the old one is open; starting from
+  // here takes it whatever is open.
+  const update = line(done);
+  void newVersionWaiting().then((waiting) => {
+    if (waiting) update.textContent = "新しい版があります。「保存してミルタナを始める」で新しい版になります。";
+  });
   action(done, "保存してミルタナを始める", async () => {
     await saveSettings(settings);
+    await takeNewVersion();
     location.href = location.pathname;
   });
 }

@@ -8,6 +8,7 @@ import { RecordStore } from "./RecordStore";
 import { RecordViewer } from "./RecordViewer";
 import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBands } from "./Settings";
 import { showSettingsScreen } from "./SettingsScreen";
+import { registerServiceWorker } from "./Update";
 
 interface DrillModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[], options?: { async: boolean }): unknown;
@@ -186,6 +187,5 @@ function start(): void {
   });
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("sw.js").catch(() => undefined);
+registerServiceWorker();
 start();
