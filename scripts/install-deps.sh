@@ -22,8 +22,9 @@ packages=(
   # the cross compiler, Google Test's source, Wine and the Japanese locale
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
   # the web edition: the rules as WebAssembly, the page's build and its
-  # tests in a real browser
-  emscripten node-acorn chromium librsvg2-bin
+  # tests in a real browser; the summary's print in WebKitGTK, driven
+  # through its GObject bindings
+  emscripten node-acorn chromium librsvg2-bin python3-gi gir1.2-webkit2-4.1
 )
 
 missing=()

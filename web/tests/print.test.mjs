@@ -1,5 +1,6 @@
 // The teacher's printed report, read back from the PDF in two engines:
-// Debian's Chromium (page.pdf) and WebKitGTK (WebDriver's print command).
+// Debian's Chromium (page.pdf) and WebKitGTK (its own print operation to a
+// PDF, through GTK's file printer: its WebDriver has no print command).
 // A chosen class of a school prints that class alone, every sheet well
 // used, upright and across, with no two words over one another.
 import { after, before, describe, test } from "node:test";
@@ -8,6 +9,7 @@ import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { zipSync } from "fflate";
 import { startSite } from "./served-site.mjs";
@@ -124,5 +126,16 @@ describe("the printed report of a chosen class", () => {
     }
     assert.deepEqual(problems, []);
     await context.close();
+  });
+
+  test("in WebKitGTK, upright and across, and its charts on the screen drawn after printing", async () => {
+    const script = path.join(path.dirname(fileURLToPath(import.meta.url)), "webkit-print.py");
+    const { stdout } = await run("xvfb-run", ["-a", script, site.base + "summary.html", zip, CHOSEN, folder], { maxBuffer: 16 << 20, timeout: 240_000 });
+    const result = JSON.parse(stdout.trim().split("\n").pop());
+    assert.equal(result.error, undefined);
+    assert.equal(result.failed, undefined);
+    assert.ok(result.names.length >= PUPILS);
+    for (const shape of ["upright", "across"]) checkReport(await wordsOf(path.join(folder, `webkit-${shape}.pdf`)), result.names, `WebKitGTK ${shape}`);
+    assert.ok(result.chartsBefore && result.chartsAfter, "the charts on the screen are drawn after printing");
   });
 });

@@ -83,8 +83,10 @@ export class PrintReport {
       summary,
       group.pupils.map((i) => summary.pupils[i]),
     );
-    // Its struggles and charts on a page of their own, which they fill.
+    // Its struggles and charts follow the table, on the page where it ends
+    // if they fit there, so that no page holds only a few of its rows.
     if (group.struggle.length === 0 && group.levelBars.length === 0) return;
+    page.classList.add("continued");
     const more = element("section", "print-page class-charts-page", this.box);
     const h = element("h2", "", more, group.title);
     element("small", "", h, `　${summary.period.label}`);
@@ -95,9 +97,9 @@ export class PrintReport {
       new StruggleTableView(section).show(group.struggle);
     }
     this.chartRow(more, group.levelBars.length > 0, (row) => {
-      const level = new LevelChart(row, "level-chart", { width: 600, height: 300 });
+      const level = new LevelChart(row, "level-chart", { width: 640, height: 360 });
       level.show(group.levelBars);
-      const progress = new ProgressChart(row, "progress-chart", { width: 600, height: 300 });
+      const progress = new ProgressChart(row, "progress-chart", { width: 640, height: 360 });
       progress.show(group.bands, null);
       return [level, progress];
     }, "print-charts large");
