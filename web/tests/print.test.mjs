@@ -124,6 +124,23 @@ describe("the printed report of a chosen class", () => {
       await page.pdf({ path: pdf, printBackground: true, ...options });
       checkReport(await wordsOf(pdf), names, `Chromium ${shape}`);
     }
+    // A chosen pupil prints that pupil alone: さくら of this class, not her namesake of 5年2組.
+    await page.evaluate(() => document.body.classList.remove("printed"));
+    await page.evaluate((chosen) => {
+      let inside = false;
+      for (const row of document.querySelectorAll(".class-list .row")) {
+        if (row.classList.contains("depth1")) inside = row.querySelector(".name").textContent.startsWith(chosen);
+        else if (inside && row.querySelector(".name").textContent === "さくら") return row.click();
+      }
+    }, CHOSEN);
+    await page.getByRole("button", { name: "印刷・PDF" }).click();
+    await page.waitForSelector("body.printed");
+    const pdf = path.join(folder, "chromium-pupil.pdf");
+    await page.pdf({ path: pdf, printBackground: true, preferCSSPageSize: true });
+    const pages = await wordsOf(pdf);
+    const text = pages.flatMap((p) => p.words.map((w) => w.text)).join("");
+    assert.equal(pages.length, 1);
+    assert.ok(text.startsWith("さくら") && text.includes(CHOSEN) && !text.includes("5年2組"), text.slice(0, 80));
     assert.deepEqual(problems, []);
     await context.close();
   });
