@@ -84,6 +84,15 @@ function checkReport(pages, names, engine) {
   });
 }
 
+// The figures table's column captions whose words do not stand whole on
+// one line (the desktop's rule: a caption breaks after の or で, before a
+// bracket, or where it says).
+const BROKEN_CAPTION_WORDS = () => {
+  const shown = [...document.querySelectorAll(".detail th .sort .word")].filter((w) => w.getClientRects().length > 0);
+  if (shown.length === 0) return ["no caption kept as words"];
+  return shown.filter((w) => w.getClientRects().length > 1).map((w) => w.textContent);
+};
+
 const CHOOSE_CLASS = (name) => {
   const row = [...document.querySelectorAll(".class-list .row.depth1")].find((r) => r.querySelector(".name").textContent.startsWith(name));
   row.click();
@@ -98,8 +107,8 @@ const NAMES_OF_CHOSEN = (name) => {
   return found;
 };
 
-describe("the printed report of a chosen class", () => {
-  test("in Chromium, across (the page's own size) and upright", async () => {
+describe("the printed report of a chosen class, and the page's column captions at 1366 px", () => {
+  test("in Chromium, across (the page's own size) and upright; a chosen pupil alone", async () => {
     const context = await site.browser.newContext({ viewport: { width: 1366, height: 768 }, serviceWorkers: "block" });
     const page = await context.newPage();
     const problems = [];
@@ -112,6 +121,7 @@ describe("the printed report of a chosen class", () => {
     await page.evaluate(CHOOSE_CLASS, CHOSEN);
     const names = await page.evaluate(NAMES_OF_CHOSEN, CHOSEN);
     assert.ok(names.length >= PUPILS);
+    assert.deepEqual(await page.evaluate(BROKEN_CAPTION_WORDS), [], "the column captions break only between words");
     await page.getByRole("button", { name: "印刷・PDF" }).click();
     await page.waitForSelector("body.printed");
     for (const [shape, options] of [
@@ -152,6 +162,7 @@ describe("the printed report of a chosen class", () => {
     assert.equal(result.error, undefined);
     assert.equal(result.failed, undefined);
     assert.ok(result.names.length >= PUPILS);
+    assert.deepEqual(result.brokenCaptionWords, [], "the column captions break only between words");
     for (const shape of ["upright", "across"]) checkReport(await wordsOf(path.join(folder, `webkit-${shape}.pdf`)), result.names, `WebKitGTK ${shape}`);
     assert.ok(result.chartsBefore && result.chartsAfter, "the charts on the screen are drawn after printing");
   });

@@ -78,6 +78,13 @@ def print_to(path, orientation):
     inner.run()
 
 
+BROKEN_WORDS = (
+    "(() => { const shown = [...document.querySelectorAll('.detail th .sort .word')].filter((w) => w.getClientRects().length > 0);"
+    " return JSON.stringify(shown.length === 0 ? ['no caption kept as words']"
+    " : shown.filter((w) => w.getClientRects().length > 1).map((w) => w.textContent)); })()"
+)
+
+
 def run():
     until("document.body !== null && document.body.classList.contains('ready')")
     evaluate("window.print = () => document.body.classList.add('printed'); true")
@@ -98,6 +105,8 @@ def run():
         )
     )
     result["names"] = names
+    # The figures table's column captions at 1366 px: each word on one line.
+    result["brokenCaptionWords"] = json.loads(evaluate(BROKEN_WORDS))
     evaluate("[...document.querySelectorAll('.toolbar button')].find((b) => b.textContent === '印刷・PDF').click(); true")
     until("document.body.classList.contains('printed')")
     drawn = (
@@ -106,6 +115,9 @@ def run():
     )
     result["chartsBefore"] = evaluate(drawn) == "true"
     print_to(f"{out}/webkit-upright.pdf", Gtk.PageOrientation.PORTRAIT)
+    # The first print's afterprint lets its report go; the second print's
+    # beforeprint builds it again, after that.
+    pause(1)
     print_to(f"{out}/webkit-across.pdf", Gtk.PageOrientation.LANDSCAPE)
     # The browser's print ends with afterprint; the charts are drawn again at the next frame.
     pause(1)
