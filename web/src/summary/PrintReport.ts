@@ -117,6 +117,7 @@ export class PrintReport {
       const section = element("section", "print-section mistakes", bottom);
       element("h3", "", section, detail.mistakes.title);
       if (detail.mistakes.note) element("p", "", section, detail.mistakes.note);
+      if (detail.mistakes.counted) element("p", "", section, detail.mistakes.counted);
       for (const g of detail.mistakes.groups) {
         const p = element("p", "group", section);
         element("b", "", p, g.caption);
