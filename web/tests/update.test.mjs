@@ -17,7 +17,7 @@ let browser;
 
 // Another build of the same site: its lazily loaded chunks under other
 // names, its service worker another version, its page marked.
-async function anotherBuild(from, to) {
+async function anotherBuild(from, to, version) {
   await cp(from, to, { recursive: true });
   const renamed = [];
   for (const f of await readdir(to)) {
@@ -32,12 +32,18 @@ async function anotherBuild(from, to) {
     if (!/\.(m?js)$/.test(f)) continue;
     let text = await readFile(path.join(to, f), "utf8");
     for (const [old, now] of renamed) text = text.replaceAll(old, now);
-    if (f === "sw.js") text = text.replace(/"mirutana-[0-9a-f]+"/, '"mirutana-0000000000000002"');
+    if (f === "sw.js") text = text.replace(/"mirutana-[0-9a-f]+"/, `"mirutana-${version}"`);
     await writeFile(path.join(to, f), text);
   }
   const page = await readFile(path.join(to, "index.html"), "utf8");
-  await writeFile(path.join(to, "index.html"), page.replace("<head>", '<head>\n<meta name="mirutana-build" content="next">'));
+  await writeFile(path.join(to, "index.html"), page.replace("<head>", `<head>\n<meta name="mirutana-build" content="${version}">`));
   return renamed;
+}
+
+// The server's site from now on.
+async function serveFrom(name) {
+  await rm(path.join(folder, "current"), { force: true });
+  await symlink(path.join(folder, name), path.join(folder, "current"));
 }
 
 before(async () => {
@@ -115,9 +121,8 @@ describe("the site on a device", () => {
   test("a new version while the drill is open: the open page's export still loads its code, and the next start is the new version", async () => {
     const context = await browser.newContext({ serviceWorkers: "allow", acceptDownloads: true });
     const { page, problems } = await openDrill(context);
-    const renamed = await anotherBuild(path.join(folder, "first"), path.join(folder, "next"));
-    await rm(path.join(folder, "current"));
-    await symlink(path.join(folder, "next"), path.join(folder, "current"));
+    const renamed = await anotherBuild(path.join(folder, "first"), path.join(folder, "next"), "0000000000000002");
+    await serveFrom("next");
     // The old chunk is gone from the server.
     assert.equal((await fetch(base + renamed[0][0])).status, 404);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
@@ -137,6 +142,23 @@ describe("the site on a device", () => {
     await next.page.waitForFunction(() => document.querySelector('meta[name="mirutana-build"]') !== null);
     await next.page.waitForFunction(async () => (await caches.keys()).join() === "mirutana-0000000000000002");
     assert.deepEqual(next.problems, []);
+    await context.close();
+  });
+
+  test("the teacher's settings start the new version while a drill page of the old one is still open", async () => {
+    await serveFrom("first");
+    const context = await browser.newContext({ serviceWorkers: "allow" });
+    const { page } = await openDrill(context);
+    await anotherBuild(path.join(folder, "first"), path.join(folder, "third"), "0000000000000003");
+    await serveFrom("third");
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await page.waitForFunction(async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting));
+    const settings = await context.newPage();
+    await settings.goto(base + "?settings");
+    await settings.waitForFunction(() => document.body.innerText.includes("新しい版があります。"));
+    await settings.getByRole("button", { name: "保存してミルタナを始める" }).click();
+    await settings.waitForFunction(() => document.querySelector('meta[name="mirutana-build"]')?.content === "0000000000000003");
+    await settings.waitForSelector("body.ready");
     await context.close();
   });
 });
