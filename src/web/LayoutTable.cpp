@@ -65,10 +65,21 @@ public:
     }
 
     Json &oneBand(const layout::oneband::Places &p) {
-        open('{').key("least").size(p.least).key("heading").rect(p.heading).key("headingPixels").number(p.headingPixels);
+        open('{')
+            .key("least")
+            .size(p.least)
+            .key("heading")
+            .rect(p.heading)
+            .key("headingPixels")
+            .number(p.headingPixels);
         key("recordViewerButton").rect(p.recordViewerButton).key("quitButton").rect(p.quitButton);
         key("buttonPixels").number(p.buttonPixels).key("picture").rect(p.picture).key("bandAt").point(p.bandAt);
-        key("card").rect(p.card).key("scoreLineAt").point(p.scoreLineAt).key("scoreLinePixels").number(p.scoreLinePixels);
+        key("card")
+            .rect(p.card)
+            .key("scoreLineAt")
+            .point(p.scoreLineAt)
+            .key("scoreLinePixels")
+            .number(p.scoreLinePixels);
         key("promptAt").point(p.promptAt).key("promptPixels").number(p.promptPixels);
         key("problemAt").point(p.problemAt).key("markAt").point(p.markAt).key("workAtFoot").flag(p.workAtFoot);
         key("answerBox").rect(p.answerBox).key("keypad").rect(p.keypad).key("keySize").size(p.keySize);
