@@ -25,24 +25,35 @@ const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", arg
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const rows = [];
 
-// 1. What a first visit transfers, each file compressed as a server would (gzip -9).
+// 1. What a pupil's first visit transfers: every byte the server sends
+// (it gzips as a host would, and answers a file the browser has with 304),
+// the service worker's own requests included.
 {
+  let sent = 0;
+  let counting = true;
+  const files = new Map();
+  server.on("request", (request, response) =>
+    response.on("finish", () => {
+      if (!counting) return;
+      const length = Number(response.getHeader("content-length") ?? 0);
+      sent += length;
+      const name = new URL(request.url, "http://127.0.0.1").pathname;
+      files.set(name, (files.get(name) ?? 0) + length);
+    }),
+  );
   const context = await browser.newContext({ serviceWorkers: "allow" });
   const page = await context.newPage();
-  const files = new Set();
-  page.on("requestfinished", (r) => files.add(new URL(r.url()).pathname));
   await page.goto(base);
   await page.waitForSelector("body.ready");
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForTimeout(500); // the service worker's own fetches
-  let raw = 0;
-  let compressed = 0;
-  for (const f of files) {
-    const bytes = await readFile(path.join(site, f === "/" ? "index.html" : decodeURIComponent(f)));
-    raw += bytes.length;
-    compressed += gzipSync(bytes, { level: 9 }).length;
-  }
-  rows.push(["First visit, all files (service worker included)", `${(compressed / 1024).toFixed(0)} KB gzip (${(raw / 1024).toFixed(0)} KB raw)`, "≤ 1 MB compressed"]);
+  await page.waitForTimeout(1000); // the service worker's own fetches
+  counting = false;
+  const summary = [...files.keys()].filter((f) => f.includes("summary"));
+  rows.push([
+    "A pupil's first visit, everything the server sent (service worker included)",
+    `${(sent / 1024).toFixed(0)} KB gzip in ${files.size} files; the summary's files: ${summary.length ? summary.join(", ") : "none"}`,
+    "≤ 300 KB compressed",
+  ]);
   await context.close();
 }
 

@@ -23,8 +23,9 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
   # the web edition: the rules as WebAssembly, the page's build and its
   # tests in the three engines Debian has (Chromium, Firefox ESR, and
-  # WebKitGTK through its WebDriver, on Xvfb)
-  emscripten node-acorn chromium librsvg2-bin firefox-esr webkit2gtk-driver
+  # WebKitGTK through its WebDriver, on Xvfb); the summary's print in
+  # WebKitGTK, driven through its GObject bindings
+  emscripten node-acorn chromium librsvg2-bin firefox-esr webkit2gtk-driver python3-gi gir1.2-webkit2-4.1
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // Builds the static site: the page's script bundled by esbuild, the drill's
 // WebAssembly beside it, the artwork, the manifest, and a service worker
-// that keeps every file of the site for starts without a network.
+// that keeps the drill's files for starts without a network.
 import { build } from "esbuild";
 import { createHash } from "node:crypto";
 import { copyFile, mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
@@ -125,8 +125,10 @@ const manifest = {
 };
 await writeFile(path.join(site, "manifest.webmanifest"), JSON.stringify(manifest, null, 2));
 
-// The service worker lists every file of the site; its cache name follows
-// their contents, so a new build replaces the old files in one step.
+// The service worker lists the drill's files, which every device keeps,
+// and the summary's, which only a device that opens the summary keeps (its
+// page first); its cache name follows their contents, so a new build
+// brings its files beside the old ones, which go once no old page is open.
 const files = [];
 const walk = async (dir) => {
   for (const entry of await readdir(dir, { withFileTypes: true })) {
@@ -137,10 +139,14 @@ const walk = async (dir) => {
 };
 await walk(site);
 files.sort();
+const summaryFiles = ["summary.html", "summary.css", "summary.js", "summary-worker.js", "mirutana_summary.mjs", "mirutana_summary.wasm"];
+for (const f of summaryFiles) if (!files.includes(f)) throw new Error(`the site has no ${f}`);
+const drillFiles = ["./", ...files.filter((f) => !summaryFiles.includes(f))];
 const hash = createHash("sha256");
 for (const f of files) hash.update(f).update(await readFile(path.join(site, f)));
 const worker = (await readFile(path.join(site, "sw.js.in"), "utf8"))
-  .replace("__FILES__", JSON.stringify(["./", ...files]))
+  .replace("__DRILL_FILES__", JSON.stringify(drillFiles))
+  .replace("__SUMMARY_FILES__", JSON.stringify(summaryFiles))
   .replace("__VERSION__", hash.digest("hex").slice(0, 16));
 await writeFile(path.join(site, "sw.js"), worker);
 await rm(path.join(site, "sw.js.in"));

@@ -127,6 +127,12 @@ std::string SummaryTexts::mistakesTitle(const std::string &pupil, const SummaryP
 
 std::string SummaryTexts::noMistakes() { return "まちがえた答えはありません。"; }
 
+std::string SummaryTexts::mistakesCounted(std::size_t listed, int unlisted) {
+    if (unlisted <= 0) return {};
+    return "新しい " + std::to_string(listed) + " セットのまちがいを数えています（それより古い " +
+           std::to_string(unlisted) + " セットは一覧の表にだけ数えています）。";
+}
+
 std::string SummaryTexts::times(int count) { return std::to_string(count) + "回"; }
 
 std::string SummaryTexts::filesNotReadAgain(const std::vector<std::string> &files) {

@@ -5,6 +5,7 @@
 #include "figures/Summary.h"
 #include "figures/SummaryPeriod.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     // none, a kind's count, an example, and the files not read again.
     static std::string mistakesTitle(const std::string &pupil, const SummaryPeriod &period);
     static std::string noMistakes();
+    // What the mistakes count when a huge file's older sets are not listed
+    // (PupilSummary::unlistedSets); empty when every set is counted.
+    static std::string mistakesCounted(std::size_t listed, int unlisted);
     static std::string times(int count);
     static std::string filesNotReadAgain(const std::vector<std::string> &files);
 };

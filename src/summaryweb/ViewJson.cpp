@@ -291,7 +291,8 @@ std::string ViewJson::pupil(const PupilPage &r) {
     json.field("title", SummaryTexts::mistakesTitle(pupil.name, r.period))
         .field("total", r.digest.total())
         .field("caption", SummaryTexts::mistakesCaption(r.digest.total()))
-        .field("note", r.digest.total() == 0 ? SummaryTexts::noMistakes() : std::string());
+        .field("note", r.digest.total() == 0 ? SummaryTexts::noMistakes() : std::string())
+        .field("counted", SummaryTexts::mistakesCounted(pupil.sets().size(), pupil.unlistedSets));
     json.key("groups").beginArray();
     for (const MistakeDigest::Group &group : r.digest.groups()) {
         json.beginObject()

@@ -2,6 +2,7 @@
 
 #include "rules/JsonWriter.h"
 #include "ui/DrillLayout.h"
+#include "ui/OneBandLayout.h"
 
 #include <string_view>
 #include <utility>
@@ -61,6 +62,43 @@ public:
     Json &size(const QSize &s) { return open('[').number(s.width()).number(s.height()).close(']'); }
     Json &rect(const QRect &r) {
         return open('[').number(r.left()).number(r.top()).number(r.width()).number(r.height()).close(']');
+    }
+
+    Json &oneBand(const layout::oneband::Places &p) {
+        open('{')
+            .key("least")
+            .size(p.least)
+            .key("heading")
+            .rect(p.heading)
+            .key("headingPixels")
+            .number(p.headingPixels);
+        key("recordViewerButton").rect(p.recordViewerButton).key("quitButton").rect(p.quitButton);
+        key("buttonPixels").number(p.buttonPixels).key("picture").rect(p.picture).key("bandAt").point(p.bandAt);
+        key("card")
+            .rect(p.card)
+            .key("scoreLineAt")
+            .point(p.scoreLineAt)
+            .key("scoreLinePixels")
+            .number(p.scoreLinePixels);
+        key("promptAt").point(p.promptAt).key("promptPixels").number(p.promptPixels);
+        key("problemAt").point(p.problemAt).key("markAt").point(p.markAt).key("workAtFoot").flag(p.workAtFoot);
+        key("answerBox").rect(p.answerBox).key("keypad").rect(p.keypad).key("keySize").size(p.keySize);
+        key("keyPitch").size(p.keyPitch).key("checkButton").rect(p.checkButton);
+        key("previousAnswerButton").rect(p.previousAnswerButton).key("menuButton").rect(p.menuButton);
+        return key("desktopPanels").flag(p.desktopPanels).close('}');
+    }
+    Json &uprightPanels(const layout::oneband::UprightPanels &p) {
+        open('{').key("firstLevelButton").rect(p.firstLevelButton).key("levelButtonPitch").number(p.levelButtonPitch);
+        key("signInPrompt").rect(p.signInPrompt).key("signInPromptPixels").number(p.signInPromptPixels);
+        key("nameBox").rect(p.nameBox).key("kanaButton").rect(p.kanaButton).key("setSizeFrame").rect(p.setSizeFrame);
+        key("setSizeOptions").open('[');
+        for (const QRect &r : p.setSizeOptions) rect(r);
+        close(']').key("startButton").rect(p.startButton).key("kanaGridAt").point(p.kanaGridAt);
+        key("kanaKeySize").size(p.kanaKeySize).key("kanaKeyPitch").size(p.kanaKeyPitch);
+        key("kanaName").rect(p.kanaName).key("kanaDelete").rect(p.kanaDelete).key("kanaDone").rect(p.kanaDone);
+        key("bannerPicture").rect(p.bannerPicture).key("caption").rect(p.caption);
+        key("captionPixels").number(p.captionPixels).key("endMenuButton").rect(p.endMenuButton);
+        return key("perfectMenuButton").rect(p.perfectMenuButton).close('}');
     }
 
 private:
@@ -183,6 +221,11 @@ std::string LayoutTable::json() {
     j.key("recordTextPlace").rect(kRecordTextPlace);
     j.key("recordBackButtonPlace").rect(kRecordBackButtonPlace);
     j.key("recordListPlace").rect(kRecordListPlace);
+    j.key("oneBand").open('{');
+    j.key("upright").oneBand(oneband::kUpright).key("sideways").oneBand(oneband::kSideways);
+    j.key("keyCells").open('[');
+    for (const QPoint &p : oneband::kKeyCells) j.point(p);
+    j.close(']').key("uprightPanels").uprightPanels(oneband::kUprightPanels).close('}');
 
     // The faces, by the number a lettering names them with.
     j.key("faces").open('[');

@@ -90,5 +90,13 @@ TEST(SummaryTexts, FiguresAndSetsReadAsTheTeacherKnowsThem) {
     EXPECT_EQ(SetTexts::result(false, true), "終えた");
 }
 
+// A huge file's older sets are in the table but not among the mistakes:
+// the mistakes say how many sets they count.
+TEST(SummaryTexts, MistakesSayWhatTheyCountWhenOlderSetsAreNotListed) {
+    EXPECT_EQ(SummaryTexts::mistakesCounted(40, 0), "");
+    EXPECT_EQ(SummaryTexts::mistakesCounted(1500, 23500),
+              "新しい 1500 セットのまちがいを数えています（それより古い 23500 セットは一覧の表にだけ数えています）。");
+}
+
 } // namespace
 } // namespace mirutana::summary

@@ -119,6 +119,10 @@ export class DrillPage {
     const scoreLine = text(L.scoreLineAt);
     const prompt = text(L.promptAt);
     const problem = text(L.problemAt);
+    // Named for the one-band layout's stylesheet, which places them anew.
+    scoreLine.classList.add("score-line");
+    prompt.classList.add("prompt");
+    problem.classList.add("problem");
     const mark = text(L.markAt);
     mark.classList.add("mark");
     mark.style.color = rgb(L.markRed);
@@ -145,7 +149,9 @@ export class DrillPage {
     });
     const workControls = [keypad, check, previous, answer];
     for (const w of workControls) w.hidden = true;
-    menu.classList.add("work");
+    menu.classList.add("work", "menu");
+    check.classList.add("check");
+    previous.classList.add("previous-answer");
 
     // The panels below the sign-in panel and above it.
     const panel = (className: string, size: [number, number]) => place(element("div", `panel ${className}`, null), [...L.panelAt, ...size]);

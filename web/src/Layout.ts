@@ -108,6 +108,57 @@ export interface Layout {
   messageTitle: string;
   messageButtons: Record<"ok" | "yes" | "no", { text: string; key: string }>;
   captions: Record<CaptionName, Caption>;
+  oneBand: { upright: OneBandPlaces; sideways: OneBandPlaces; keyCells: Point[]; uprightPanels: UprightPanels };
+}
+
+// One pupil's band alone, held upright or sideways; sizes in its own pixels.
+export interface OneBandPlaces {
+  least: Size; // the width, and the least height
+  heading: Rect;
+  headingPixels: number;
+  recordViewerButton: Rect;
+  quitButton: Rect;
+  buttonPixels: number;
+  picture: Rect; // no width: not shown
+  bandAt: Point;
+  card: Rect;
+  scoreLineAt: Point;
+  scoreLinePixels: number;
+  promptAt: Point;
+  promptPixels: number;
+  problemAt: Point;
+  markAt: Point;
+  workAtFoot: boolean; // the work controls' places as (left, gap below, width, height)
+  answerBox: Rect;
+  keypad: Rect;
+  keySize: Size;
+  keyPitch: Size;
+  checkButton: Rect;
+  previousAnswerButton: Rect;
+  menuButton: Rect;
+  desktopPanels: boolean;
+}
+export interface UprightPanels {
+  firstLevelButton: Rect;
+  levelButtonPitch: number;
+  signInPrompt: Rect;
+  signInPromptPixels: number;
+  nameBox: Rect;
+  kanaButton: Rect;
+  setSizeFrame: Rect;
+  setSizeOptions: Rect[];
+  startButton: Rect;
+  kanaGridAt: Point;
+  kanaKeySize: Size;
+  kanaKeyPitch: Size;
+  kanaName: Rect;
+  kanaDelete: Rect;
+  kanaDone: Rect;
+  bannerPicture: Rect;
+  caption: Rect;
+  captionPixels: number;
+  endMenuButton: Rect;
+  perfectMenuButton: Rect;
 }
 
 // A face by its number in the table's faces, at a size in points.

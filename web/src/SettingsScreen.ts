@@ -3,6 +3,7 @@ import { PageCaptions } from "./PageCaptions";
 import { canChooseFolders, saveSettings, type Settings } from "./Settings";
 import { askToKeep, keptForSure } from "./stores/DeviceStoreChoice";
 import type { DeviceStore } from "./stores/StoreFolder";
+import { newVersionWaiting, takeNewVersion } from "./Update";
 
 // The teacher's settings for this device, reached only by the address
 // ending in ?settings (pupils do not come upon it): where the record files
@@ -103,8 +104,15 @@ export function showSettingsScreen(settings: Settings, device: DeviceStore | nul
   open.href = "summary.html";
 
   const done = section("");
+  // A new version waits while a page of the old one is open; starting from
+  // here takes it whatever is open.
+  const update = line(done);
+  void newVersionWaiting().then((waiting) => {
+    if (waiting) update.textContent = "新しい版があります。「保存してミルタナを始める」で新しい版になります。";
+  });
   action(done, "保存してミルタナを始める", async () => {
     await saveSettings(settings);
+    await takeNewVersion();
     location.href = location.pathname;
   });
 }

@@ -1,4 +1,5 @@
 import { type Caption, type Colour, fontCss, type Layout, type Lettering, type Rect, rgb } from "./Layout";
+import { oneBandCss } from "./OneBandArea";
 
 // The part of the drawing area a pupil needs first, written into the page
 // when the site is built: the canvas with its heading, its two buttons and
@@ -26,9 +27,8 @@ export function staticArea(L: Layout): { html: string; css: string } {
   rule("#quit-button", { ...at(L.quitButtonPlace), font: font(L.captions.quitButton.lettering), background: rgb(L.paleRed) });
   L.pictures.forEach((p, i) => rule(`#picture-${i + 1}`, at(p.place)));
 
-  // One band across the screen: band 1 and its picture, the area cut below them.
-  const oneBandHeight = L.canvasAt[1] + L.bandOrigins[0][1] + L.bandSize[1] + 8;
-  rule(".area.one-band", { height: `${oneBandHeight}px` });
+  // One band on a pupil's own device: band 1 alone, its places in
+  // OneBandArea; the page's script sizes the area to the screen.
   rule('.area.one-band .band:not([data-band="1"]), .area.one-band .picture:not(#picture-1)', { display: "none" });
   // The record viewer, as large as the window, takes the whole area while it is open.
   rule(".area.one-band.viewing", { height: `${L.windowOuterSize[1]}px` });
@@ -85,12 +85,13 @@ export function staticArea(L: Layout): { html: string; css: string } {
   const html =
     // Its sizes for the page's script, which scales it without asking the
     // browser to lay the page out first.
-    `<div class="area" id="area" data-width="${L.windowOuterSize[0]}" data-height="${L.windowOuterSize[1]}" data-one-band-height="${oneBandHeight}"><div class="canvas">` +
+    `<div class="area" id="area" data-width="${L.windowOuterSize[0]}" data-height="${L.windowOuterSize[1]}" ` +
+    `data-upright="${L.oneBand.upright.least.join("x")}" data-sideways="${L.oneBand.sideways.least.join("x")}"><div class="canvas">` +
     `<div class="label" id="heading">${text(L.captions.heading.text)}</div>` +
     button("record-viewer-button", "", L.captions.recordViewerButton) +
     button("quit-button", "", L.captions.quitButton) +
     pictures +
     bands +
     `</div></div>`;
-  return { html, css: rules.join("\n") + "\n" };
+  return { html, css: rules.join("\n") + "\n" + oneBandCss(L) };
 }

@@ -10,6 +10,7 @@ import { RecordViewer } from "./RecordViewer";
 import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBands } from "./Settings";
 import { showSettingsScreen } from "./SettingsScreen";
 import { askToKeep, chooseDeviceStore, rememberKind } from "./stores/DeviceStoreChoice";
+import { registerServiceWorker } from "./Update";
 
 interface DrillModule {
   ccall(name: string, returns: string | null, types: string[], args: unknown[], options?: { async: boolean }): unknown;
@@ -21,11 +22,25 @@ type CreateDrill = (options: Record<string, unknown>) => Promise<DrillModule>;
 // Scales the drawing area uniformly to the largest size that fits the
 // window, and centres it; text and artwork are drawn at the device's pixels.
 // Its size is the one the stylesheet gives it, read from the page rather
-// than from a layout, which the first one would wait for.
+// than from a layout, which the first one would wait for. One band alone
+// is laid out for the screen held upright or sideways, as wide as the
+// screen unless it is too low, and as high as the screen.
 function fit(area: HTMLElement): void {
-  const oneBand = area.classList.contains("one-band") && !area.classList.contains("viewing");
+  if (area.classList.contains("one-band") && !area.classList.contains("viewing")) {
+    const upright = innerHeight > innerWidth;
+    area.classList.toggle("upright", upright);
+    area.classList.toggle("sideways", !upright);
+    const [w, least] = (upright ? area.dataset.upright! : area.dataset.sideways!).split("x").map(Number);
+    const scale = Math.min(innerWidth / w, innerHeight / least);
+    area.style.width = `${w}px`;
+    area.style.height = `${innerHeight / scale}px`;
+    area.style.transform = `translate(${(innerWidth - w * scale) / 2}px, 0) scale(${scale})`;
+    return;
+  }
+  area.style.width = "";
+  area.style.height = "";
   const w = Number(area.dataset.width);
-  const h = Number(oneBand ? area.dataset.oneBandHeight : area.dataset.height);
+  const h = Number(area.dataset.height);
   const scale = Math.min(innerWidth / w, innerHeight / h);
   area.style.transform = `translate(${(innerWidth - w * scale) / 2}px, ${(innerHeight - h * scale) / 2}px) scale(${scale})`;
 }
@@ -205,6 +220,5 @@ function start(): void {
   });
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("sw.js").catch(() => undefined);
+registerServiceWorker();
 start();

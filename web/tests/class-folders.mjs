@@ -75,15 +75,15 @@ function day(name, rnd, start) {
 const crlf = (lines) => Buffer.from(lines.map((l) => l + "\r\n").join(""), "utf8");
 
 // The files of a generated folder: { path (relative, "/"), bytes, modified (ms) }.
-export function classFolders({ pupils = 12, days = 5, seed = 20260601 } = {}) {
+export function classFolders({ pupils = 12, days = 5, seed = 20260601, classNames = ["5年1組", "5年2組"] } = {}) {
   const rnd = random(seed);
   const files = [];
   const special = {
     "5年1組": ["<img src=x onerror=alert(1)>", 'o\'neil, "j"', "さくら"],
     "5年2組": ["0012", "=SUM(A1)", "さくら", "back\\slash"],
   };
-  for (const className of ["5年1組", "5年2組"]) {
-    const names = [...special[className]];
+  for (const className of classNames) {
+    const names = [...(special[className] ?? [])];
     for (let n = names.length; n < pupils; n++) names.push(`じどう${n + 1}`);
     names.forEach((name, index) => {
       let last = null;

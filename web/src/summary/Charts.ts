@@ -39,6 +39,16 @@ export class ChartBox {
     this.box = document.createElement("div");
     this.box.className = `chart ${className}`;
     parent.appendChild(this.box);
+    // A chart on the screen is hidden while the page prints; WebKit leaves
+    // its canvas blank afterwards, so it is drawn again.
+    if (!size) addEventListener("afterprint", () => requestAnimationFrame(() => this.redraw()));
+  }
+
+  // Drawn again at its box's size, with its figures.
+  redraw(): void {
+    if (!this.chart) return;
+    this.chart.resize();
+    this.chart.update("none");
   }
 
   draw(config: ChartConfiguration): void {
@@ -63,6 +73,7 @@ export class ChartBox {
       canvas.height = this.size.height;
       canvas.style.width = `${this.size.width}px`;
       canvas.style.height = `${this.size.height}px`;
+      this.box.style.setProperty("--width", `${this.size.width}px`);
     }
     this.box.replaceChildren(canvas);
     this.chart = new Chart(canvas, config);
@@ -85,8 +96,9 @@ export class ChartBox {
     const picture = document.createElement("img");
     picture.alt = "";
     picture.src = url;
-    picture.style.width = `${this.size.width}px`;
-    picture.style.height = `${this.size.height}px`;
+    // As wide as the page lets it, up to its own size, in its proportions.
+    picture.width = this.size.width;
+    picture.height = this.size.height;
     this.destroy();
     this.box.replaceChildren(picture);
     await picture.decode().catch(() => undefined); // ready before the print begins

@@ -16,6 +16,7 @@ export class MistakesView {
     const m = detail.mistakes;
     element("h3", "", this.box, m.title);
     if (m.note) element("p", "", this.box, m.note);
+    if (m.counted) element("p", "note", this.box, m.counted);
     for (const group of m.groups) {
       const p = element("p", "group", this.box);
       element("b", "", p, group.caption);

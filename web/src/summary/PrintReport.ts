@@ -3,13 +3,25 @@ import type { ChartBox } from "./Charts";
 import { FiguresTableView } from "./FiguresTableView";
 import { LevelChart } from "./LevelChart";
 import { ProgressChart } from "./ProgressChart";
-import type { ClassView, PupilDetailView, SummaryView } from "./Protocol";
+import type { ClassView, PupilDetailView, PupilView, SummaryView } from "./Protocol";
+import { resolve, type Selection } from "./Selection";
 import { StruggleTableView } from "./StruggleTableView";
 
-// What the browser prints (and saves as PDF): a page for each class, its
-// table carrying on, headed again, on the next page when the class is
-// large; then a page for each of its pupils with their levels, their
-// mistakes and the two charts. Built only for printing, then let go.
+// The pupils a print of the chosen covers: every class's, one class's, or
+// one pupil's.
+export function pupilsToPrint(summary: SummaryView, selection: Selection): PupilView[] {
+  const chosen = resolve(summary, selection);
+  return chosen.pupil ? [chosen.pupil] : chosen.pupils;
+}
+
+// What the browser prints (and saves as PDF), of what is chosen: for each
+// class its figures (the table carrying on, headed again, on the next page
+// when the class is large), then a page of its levels that struggle and
+// its two charts, drawn to fill it; then a page for each of its pupils
+// with their levels, their mistakes and the two charts. A chosen pupil
+// prints that pupil's page alone. It fits the paper upright or across:
+// the charts are drawn large and shrink to the page's width, side by side
+// where they fit. Built only for printing, then let go.
 export class PrintReport {
   private readonly charts: ChartBox[] = [];
   private readonly pictures: string[] = [];
@@ -19,8 +31,8 @@ export class PrintReport {
 
   // The pages with their charts drawn as pictures one pair at a time, so
   // that a school's report holds no canvas per pupil.
-  async build(summary: SummaryView, mistakes: Map<string, PupilDetailView>): Promise<void> {
-    this.buildPages(summary, mistakes);
+  async build(summary: SummaryView, selection: Selection, mistakes: Map<string, PupilDetailView>): Promise<void> {
+    this.buildPages(summary, selection, mistakes);
     for (const make of this.pending.splice(0))
       for (const chart of make()) {
         const url = await chart.toPicture();
@@ -30,14 +42,19 @@ export class PrintReport {
 
   // At once, for a print the browser has already begun: the charts stay
   // canvases.
-  buildNow(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
-    this.buildPages(summary, mistakes);
+  buildNow(summary: SummaryView, selection: Selection, mistakes: Map<string, PupilDetailView>): void {
+    this.buildPages(summary, selection, mistakes);
     for (const make of this.pending.splice(0)) this.charts.push(...make());
   }
 
-  private buildPages(summary: SummaryView, mistakes: Map<string, PupilDetailView>): void {
+  private buildPages(summary: SummaryView, selection: Selection, mistakes: Map<string, PupilDetailView>): void {
     this.clear();
-    const classes = summary.classes.length > 0 ? summary.classes : [summary.everyone];
+    const chosen = resolve(summary, selection);
+    if (chosen.pupil) {
+      this.pupilPage(summary, chosen.group, summary.pupils.indexOf(chosen.pupil), mistakes);
+      return;
+    }
+    const classes = selection.kind === "class" ? [chosen.group] : summary.classes.length > 0 ? summary.classes : [summary.everyone];
     for (const group of classes) {
       this.classPage(summary, group);
       for (const index of group.pupils) this.pupilPage(summary, group, index, mistakes);
@@ -66,19 +83,26 @@ export class PrintReport {
       summary,
       group.pupils.map((i) => summary.pupils[i]),
     );
+    // Its struggles and charts follow the table, on the page where it ends
+    // if they fit there, so that no page holds only a few of its rows.
+    if (group.struggle.length === 0 && group.levelBars.length === 0) return;
+    page.classList.add("continued");
+    const more = element("section", "print-page class-charts-page", this.box);
+    const h = element("h2", "", more, group.title);
+    element("small", "", h, `　${summary.period.label}`);
     if (group.struggle.length > 0) {
-      const section = element("section", "print-section", page);
+      const section = element("section", "print-section", more);
       element("h3", "", section, "つまずきの多いレベル");
       element("p", "note", section, summary.struggleNote);
       new StruggleTableView(section).show(group.struggle);
     }
-    this.chartRow(page, group.levelBars.length > 0, (row) => {
-      const level = new LevelChart(row, "level-chart", { width: 440, height: 250 });
+    this.chartRow(more, group.levelBars.length > 0, (row) => {
+      const level = new LevelChart(row, "level-chart", { width: 640, height: 360 });
       level.show(group.levelBars);
-      const progress = new ProgressChart(row, "progress-chart", { width: 540, height: 250 });
+      const progress = new ProgressChart(row, "progress-chart", { width: 640, height: 360 });
       progress.show(group.bands, null);
       return [level, progress];
-    });
+    }, "print-charts large");
   }
 
   private pupilPage(summary: SummaryView, group: ClassView, index: number, mistakes: Map<string, PupilDetailView>): void {
@@ -93,6 +117,7 @@ export class PrintReport {
       const section = element("section", "print-section mistakes", bottom);
       element("h3", "", section, detail.mistakes.title);
       if (detail.mistakes.note) element("p", "", section, detail.mistakes.note);
+      if (detail.mistakes.counted) element("p", "", section, detail.mistakes.counted);
       for (const g of detail.mistakes.groups) {
         const p = element("p", "group", section);
         element("b", "", p, g.caption);
@@ -111,9 +136,9 @@ export class PrintReport {
     });
   }
 
-  private chartRow(page: HTMLElement, any: boolean, make: (row: HTMLElement) => ChartBox[]): void {
+  private chartRow(page: HTMLElement, any: boolean, make: (row: HTMLElement) => ChartBox[], className = "print-charts"): void {
     if (!any) return;
-    const row = element("div", "print-charts", page);
+    const row = element("div", className, page);
     this.pending.push(() => make(row));
   }
 }

@@ -241,6 +241,7 @@ export interface PupilDetailView {
     caption: string; // added: the tab's caption, "まちがいの種類（7）"
     groups: MistakeGroupView[];
     note: string;
+    counted: string; // added: what the mistakes count when a huge file's older sets are not listed, "" when all
     unread: string[];
     unreadNote: string;
   };

@@ -1,21 +1,24 @@
 import { element } from "../Controls";
 
-const segmenter = typeof Intl.Segmenter === "function" ? new Intl.Segmenter("ja", { granularity: "word" }) : null;
-// The words of a heading; brackets and signs stay with the word they hold
-// or follow, so that "(秒)" never starts or ends a line alone.
-function words(text: string): string[] {
-  if (!segmenter) return [text];
+// The words of a heading, by the desktop's rule: Japanese has no blanks
+// between words, so a caption may break after a particle (の, で) and
+// before a bracket, never inside a word. A dictionary's segmenting differs
+// between engines and broke 終わった and left の alone on a line.
+export function words(text: string): string[] {
   const out: string[] = [];
-  let opening = "";
-  for (const { segment, isWordLike } of segmenter.segment(text)) {
-    if (/^[(（「]+$/.test(segment)) opening += segment;
-    else if (!isWordLike && out.length > 0 && !opening) out[out.length - 1] += segment;
-    else {
-      out.push(opening + segment);
-      opening = "";
+  let word = "";
+  [...text].forEach((c, i, all) => {
+    if ((c === "(" || c === "（") && word) {
+      out.push(word);
+      word = "";
     }
-  }
-  if (opening) out.push(opening);
+    word += c;
+    if (i + 1 < all.length && (c === "の" || c === "で") && [...word].length > 1) {
+      out.push(word);
+      word = "";
+    }
+  });
+  if (word) out.push(word);
   return out;
 }
 
@@ -85,9 +88,10 @@ export class SortableTable {
       // between words, never inside one.
       for (const [n, part] of column.caption.split("\n").entries()) {
         if (n > 0) element("br", "", button);
+        // Each word kept whole on its line, in every engine.
         for (const [w, word] of words(part).entries()) {
           if (w > 0) element("wbr", "", button);
-          button.append(word);
+          element("span", "word", button, word);
         }
       }
       if (column.tip) th.title = column.tip;

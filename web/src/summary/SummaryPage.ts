@@ -4,7 +4,7 @@ import { FiguresTableView } from "./FiguresTableView";
 import { LevelChart } from "./LevelChart";
 import { MistakesView } from "./MistakesView";
 import { PeriodChooser } from "./PeriodChooser";
-import { PrintReport } from "./PrintReport";
+import { PrintReport, pupilsToPrint } from "./PrintReport";
 import { ProgressChart } from "./ProgressChart";
 import type { PeriodChoice, PupilDetailView, PupilView, Reply, Request, SummaryView } from "./Protocol";
 import { PupilSetsView } from "./PupilSetsView";
@@ -111,7 +111,7 @@ export class SummaryPage {
     this.worker.addEventListener("error", () => this.showError("記録を読む部分を始められませんでした。"));
     // The browser's own print (its menu) prints at once, with what is at hand.
     addEventListener("beforeprint", () => {
-      if (this.summary && !this.reportReady) this.report.buildNow(this.summary, this.mistakes);
+      if (this.summary && !this.reportReady) this.report.buildNow(this.summary, this.selection, this.mistakes);
     });
     addEventListener("afterprint", () => {
       this.reportReady = false;
@@ -330,20 +330,22 @@ export class SummaryPage {
     this.tabs.caption(this.tabIndex.mistakes, detail.mistakes.caption);
   }
 
-  // Every pupil's mistakes are read again first (the records may have
-  // grown since), for their pages, then the browser prints (or saves as PDF).
+  // What is chosen is printed: every chosen pupil's mistakes are read
+  // again first (the records may have grown since), for their pages, then
+  // the browser prints (or saves as PDF).
   private printAll(): void {
     const summary = this.summary;
     if (!summary || this.printing) return;
-    if (summary.pupils.length === 0) return void this.printNow();
-    this.printing = { waiting: new Set(summary.pupils.map((p) => `${p.className}/${p.name}`)) };
+    const pupils = pupilsToPrint(summary, this.selection);
+    if (pupils.length === 0) return void this.printNow();
+    this.printing = { waiting: new Set(pupils.map((p) => `${p.className}/${p.name}`)) };
     this.notice.textContent = "印刷の用意をしています…";
-    for (const p of summary.pupils) this.askPupil("print", 0, 0, p);
+    for (const p of pupils) this.askPupil("print", 0, 0, p);
   }
 
   private async printNow(): Promise<void> {
     if (!this.summary) return;
-    await this.report.build(this.summary, this.mistakes);
+    await this.report.build(this.summary, this.selection, this.mistakes);
     this.printing = null;
     this.notice.textContent = "";
     this.reportReady = true;
