@@ -5,13 +5,14 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { access, appendFile, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { access, appendFile, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 import { zipSync } from "fflate";
 import { root, startSite } from "./served-site.mjs";
 import { classFolders, writeFolder } from "./class-folders.mjs";
+import { classHandIns } from "./hand-ins.mjs";
 
 const run = promisify(execFile);
 
@@ -442,6 +443,32 @@ describe("the teacher's summary in Chromium", () => {
     for (const start of starts) if (next < expected.length && start.startsWith(expected[next])) ++next;
     assert.equal(expected[next], undefined, `pages in order: ${JSON.stringify(starts)}`);
 
+    await context.close();
+    assert.deepEqual(problems, []);
+  });
+
+  test("a class's 36 hand-in zips chosen at once: each of the 35 pupils once, the status line counts them, the CSV is the desktop's", async () => {
+    const { zips, pupils } = classHandIns();
+    const paths = [];
+    for (const z of zips) {
+      const where = path.join(folders, z.path);
+      await mkdir(path.dirname(where), { recursive: true });
+      await writeFile(where, z.bytes);
+      paths.push(where);
+    }
+    const { context, page, problems } = await open();
+    await page.setInputFiles(".zip-input input", paths);
+    await summaryShown(page);
+    const names = await page.locator(".class-list .row.depth2 .name").allTextContents();
+    assert.deepEqual([...names].sort(), [...pupils].sort());
+    assert.match(await page.locator(".status span").first().textContent(), /zip 36 ・ そのファイル \d+ ・ 児童 35人/);
+    const csv = await downloadCsv(page);
+    const program = await desktopSummary();
+    if (program) {
+      const out = path.join(folders, "hand-ins.csv");
+      await run(program, ["--csv", out, path.join(folders, "hand-ins")], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      assert.equal(csv.bytes.toString("utf8"), (await readFile(out)).toString("utf8"));
+    }
     await context.close();
     assert.deepEqual(problems, []);
   });
