@@ -4,6 +4,9 @@
 #include "figures/ZipEntryName.h"
 #include "summary/ZipArchiveReader.h"
 
+#include <QDir>
+#include <QDirIterator>
+
 #include <array>
 #include <map>
 
@@ -39,21 +42,9 @@ std::map<std::size_t, std::size_t> listAll(const std::vector<HandInReader::Zip> 
     return numbers;
 }
 
-} // namespace
-
-std::string HandInReader::nameOf(const std::vector<Zip> &zips, const std::string &className) {
-    HandInBatch batch;
-    batch.begin(className);
-    listAll(zips, batch);
-    return batch.name();
-}
-
-HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &className, RecordFolderCache &cache) {
-    HandInBatch batch;
-    batch.begin(className);
-    const auto numbers = listAll(zips, batch);
-
-    // Versions of a file handed in more than once, told apart by their bytes.
+// Versions of a file handed in more than once, told apart by their bytes.
+void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<std::size_t, std::size_t> &numbers,
+                   HandInBatch &batch) {
     std::map<std::size_t, std::map<std::size_t, HandInBatch::Check>> checks; // zip → entry → check
     for (const auto &check : batch.checks()) {
         const auto &v = batch.version(check.version);
@@ -74,6 +65,52 @@ HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &clas
                 batch.check(check.version, std::move(digest));
             });
     }
+}
+
+} // namespace
+
+std::string HandInReader::nameOf(const std::vector<Zip> &zips, const std::string &className) {
+    HandInBatch batch;
+    batch.begin(className);
+    listAll(zips, batch);
+    return batch.name();
+}
+
+bool HandInReader::readEntry(const QString &folder, const std::string &path,
+                             const std::function<void(ByteSource &)> &read) {
+    std::vector<Zip> zips;
+    QDirIterator it(folder, {QStringLiteral("*.zip"), QStringLiteral("*.ZIP")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString zip = it.next();
+        zips.push_back({zip, QDir(folder).relativeFilePath(zip).toStdString()});
+    }
+    if (zips.empty()) return false;
+    HandInBatch batch;
+    batch.begin();
+    const auto numbers = listAll(zips, batch);
+    checkVersions(zips, numbers, batch);
+    for (const auto &v : batch.standing()) {
+        if (v.path != path) continue;
+        bool done = false;
+        ZipArchiveReader::read(
+            zips[numbers.at(v.zip)].file, HandInBatch::kMaxEntryBytes,
+            [&](std::size_t entry) { return entry == v.entry; },
+            [&](std::size_t, ByteSource &bytes) {
+                read(bytes);
+                done = true;
+            });
+        return done;
+    }
+    return false;
+}
+
+HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &className, RecordFolderCache &cache) {
+    HandInBatch batch;
+    batch.begin(className);
+    const auto numbers = listAll(zips, batch);
+
+    checkVersions(zips, numbers, batch);
 
     // What stands, read where it is new or changed.
     std::map<std::size_t, std::map<std::size_t, RecordFolderCache::Found>> toRead;

@@ -2,9 +2,12 @@
 
 #include "figures/HandInBatch.h"
 #include "figures/RecordFolderCache.h"
+#include "rules/ByteSource.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace mirutana::summary {
 
@@ -21,6 +24,10 @@ public:
         std::string name;
     };
     static HandIns read(const std::vector<Zip> &zips, const std::string &className, RecordFolderCache &cache);
+    // A file of the zips in `folder` (as a scan of it names it), read again
+    // through `read`: false when no zip holds it.
+    static bool readEntry(const QString &folder, const std::string &path,
+                          const std::function<void(ByteSource &)> &read);
     // The name a lone zip or a batch is shown by, without reading the entries' bytes.
     static std::string nameOf(const std::vector<Zip> &zips, const std::string &className);
 };

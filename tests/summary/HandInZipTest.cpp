@@ -1,4 +1,5 @@
 #include "summary/HandInZip.h"
+#include "summary/PupilSetReader.h"
 #include "summary/FixtureFolder.h"
 #include "summary/RecordFolderScanner.h"
 
@@ -49,7 +50,13 @@ TEST(HandInZips, AFolderOfHandInsIsOneFolderOfTheirClassesEachFileOnce) {
     EXPECT_EQ(summary.handIns->withoutClass, 1);
     EXPECT_TRUE(summary.complete());
     // The longest of さくら's versions stands: three problems, counted once.
-    EXPECT_EQ(summary.findPupil("5年1組", "さくら")->levels[0].problems, 3);
+    const PupilSummary *sakura = summary.findPupil("5年1組", "さくら");
+    EXPECT_EQ(sakura->levels[0].problems, 3);
+    // The window reads her set again, with every answer, from the zip.
+    const auto page = PupilSetReader::readPage(root.path(), *sakura, 0, 10);
+    EXPECT_TRUE(page.unread.isEmpty());
+    ASSERT_EQ(page.sets.size(), 1u);
+    EXPECT_EQ(page.sets[0].problems.size(), 3u);
 
     // Named for the batch by the teacher, the export is of another class.
     scanner.setClassName(QStringLiteral("5年2組"));
