@@ -198,7 +198,10 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     };
     if (!options.csv.isEmpty()) report(QStringLiteral("CSV"), options.csv, CsvFileWriter::write(summary, options.csv));
     if (!options.pdf.isEmpty()) {
-        const QByteArray pdf = SummaryPdfWriter::render(summary, QDir(options.folder).absolutePath());
+        // Zips named alone are shown by the folder of the first.
+        const QString shown = options.zips.isEmpty() ? QDir(options.folder).absolutePath()
+                                                     : QFileInfo(options.zips.front()).absolutePath();
+        const QByteArray pdf = SummaryPdfWriter::render(summary, shown);
         report(QStringLiteral("PDF"), options.pdf,
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }

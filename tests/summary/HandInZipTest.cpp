@@ -1,7 +1,8 @@
 #include "summary/HandInZip.h"
-#include "summary/PupilSetReader.h"
 #include "summary/FixtureFolder.h"
+#include "summary/PupilSetReader.h"
 #include "summary/RecordFolderScanner.h"
+#include "summary/SummaryCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,22 @@ TEST(HandInZips, AFolderOfHandInsIsOneFolderOfTheirClassesEachFileOnce) {
     ASSERT_EQ(page.sets.size(), 1u);
     EXPECT_EQ(page.sets[0].problems.size(), 3u);
 
-    // Named for the batch by the teacher, the export is of another class.
+    // Named for the batch by the teacher, the export is of another class,
+    // in the window as on the command line.
     scanner.setClassName(QStringLiteral("5年2組"));
     EXPECT_EQ(pupilsOf(scanner.scan(root.path())),
               (std::vector<std::string>{"5年1組/けん", "5年1組/さくら", "5年2組/ゆい"}));
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const QString csv = root.filePath(QStringLiteral("まとめ.csv"));
+    EXPECT_EQ(SummaryCommandLine::run({QStringLiteral("mirutana-summary"), QStringLiteral("--csv"), csv,
+                                       QStringLiteral("--class"), QStringLiteral("5年2組"),
+                                       root.filePath("4/5年1組.zip"), root.filePath("3/5年1組.zip")},
+                                      outStream, errStream),
+              SummaryCommandLine::kDone);
+    outStream.flush();
+    EXPECT_TRUE(out.contains(QStringLiteral("zip 2 ・ そのファイル 3 ・ 児童 2人"))) << out.toStdString();
+    EXPECT_TRUE(contents(csv).contains("\"5年2組\",\"ゆい\""));
 }
 
 TEST(HandInZips, ABombsEntryACutZipAndMixedNamesAreReadAsFarAsTheyGo) {

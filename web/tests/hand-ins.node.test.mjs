@@ -144,3 +144,19 @@ test("a bomb's entry, a zip cut short and a Windows-31J name in a UTF-8 folder: 
   }
   if (!desktopBuild) t.skip("MIRUTANA_DESKTOP_BUILD is not set: no desktop program to compare with");
 });
+
+test("devices' exports without a class folder are one class, the zips' common name until the teacher names it", async () => {
+  const record = (name) => new TextEncoder().encode(`ミルタナ '${name}'\r\nレベル03,'スタート','09:05:00'\r\n'0.4 X 3 = ','1.2',○,5,5'\r\n`);
+  const exported = (name) => zipSync({ [`records/${name}_0615_0905.REC`]: record(name), [`copies/${name}.dat`]: record(name) });
+  const zips = [
+    { path: "mirutana-20260615.zip", bytes: exported("けん") },
+    { path: "mirutana-20260615 (1).zip", bytes: exported("ゆい") },
+  ];
+  const opened = await openZips(zips);
+  assert.deepEqual(opened.view.classes.map((c) => c.name), ["mirutana-20260615"]);
+  assert.deepEqual([opened.view.handIns.withoutClass, opened.view.handIns.className], [2, "mirutana-20260615"]);
+  const named = await ask({ kind: "className", name: "5年2組" }, "summary");
+  assert.deepEqual(named.view.classes.map((c) => c.name), ["5年2組"]);
+  assert.deepEqual(named.view.pupils.map((p) => `${p.className}/${p.name}`), ["5年2組/けん", "5年2組/ゆい"]);
+  assert.equal(named.view.handIns.className, "5年2組");
+});
