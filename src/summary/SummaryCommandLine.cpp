@@ -82,6 +82,10 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     const auto isZip = [](const QString &path) { return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive); };
     if (!folders.isEmpty() && std::all_of(folders.begin(), folders.end(), isZip)) {
         options.zips = folders;
+        // The window follows a folder: zips in it are read with it.
+        if (!options.exportsOnly())
+            options.error = QStringLiteral("zip ファイルは --csv か --pdf といっしょに指定してください"
+                                           "（画面では、zip の入ったフォルダを開いてください）。");
         return options;
     }
     if (folders.size() > 1) {
