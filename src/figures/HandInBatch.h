@@ -32,6 +32,11 @@ public:
     // so a zip bomb costs nothing.
     static constexpr long long kMaxEntryBytes = 512LL << 20;
 
+    // Why a zip or an entry was not read, as both programs name it.
+    static constexpr const char *kNotAZip = "zip として読めませんでした（こわれているか、zip ではありません）";
+    static constexpr const char *kCut = "zip が途中で切れています（そこまでのファイルは読みました）";
+    static constexpr const char *kDamagedEntry = "zip の中のこのファイルは、こわれているか、開けない形です";
+
     struct Entry {
         std::string path;    // decoded (ZipEntryName), '/' between parts
         long long size = -1; // unpacked; −1 unknown

@@ -21,15 +21,13 @@ LocalMoment localMoment(const QDateTime &at) {
         at.time().msecsSinceStartOfDay() / 1000};
 }
 
-const std::string kNotAZip = "zip として読めませんでした（こわれているか、zip ではありません）";
-
 // Lists every zip into the batch; the zips listed, by their number in it.
 std::map<std::size_t, std::size_t> listAll(const std::vector<HandInReader::Zip> &zips, HandInBatch &batch) {
     std::map<std::size_t, std::size_t> numbers; // batch's zip → index in `zips`
     for (std::size_t i = 0; i < zips.size(); ++i) {
         const auto listing = ZipArchiveReader::list(zips[i].file, HandInBatch::kMaxEntryBytes);
         if (!listing.opened) {
-            batch.refuse(zips[i].name, kNotAZip);
+            batch.refuse(zips[i].name, HandInBatch::kNotAZip);
             continue;
         }
         std::vector<HandInBatch::Entry> entries;
@@ -37,7 +35,7 @@ std::map<std::size_t, std::size_t> listAll(const std::vector<HandInReader::Zip> 
             entries.push_back({ZipEntryName::decode(entry.rawName, entry.markedUtf8), entry.size,
                                entry.modified.toMSecsSinceEpoch(), localMoment(entry.modified)});
         numbers[batch.add(zips[i].name, entries)] = i;
-        if (!listing.cut.isEmpty()) batch.refuse(zips[i].name, listing.cut.toStdString(), true);
+        if (listing.cut) batch.refuse(zips[i].name, HandInBatch::kCut, true);
     }
     return numbers;
 }
@@ -127,7 +125,7 @@ HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &clas
                 auto parsed =
                     std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache.sourceOf(found), bytes));
                 if (parsed->readFailed)
-                    batch.failed(zip, entry, "zip の中のこのファイルは、こわれているか、途中で切れています");
+                    batch.failed(zip, entry, HandInBatch::kDamagedEntry);
                 else
                     cache.read(found, std::move(parsed));
             });

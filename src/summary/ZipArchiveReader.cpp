@@ -22,14 +22,6 @@ Archive open(const QString &zip) {
     return a;
 }
 
-QString cutReason(archive *a) {
-    const char *text = archive_error_string(a);
-    const QString why = text ? QString::fromLocal8Bit(text) : QString();
-    return why.contains(QLatin1String("Truncated"), Qt::CaseInsensitive) || why.isEmpty()
-               ? QStringLiteral("zip が途中で切れています（そこまでのファイルは読みました）")
-               : QStringLiteral("zip がとちゅうからこわれています（そこまでのファイルは読みました）");
-}
-
 // The local header's own name bytes and UTF-8 mark: libarchive converts
 // names to the system's character set, which loses Windows-31J ones.
 struct RawHeader {
@@ -102,13 +94,13 @@ ZipArchiveReader::Listing ZipArchiveReader::list(const QString &zip, long long c
             if (listing.entries.empty())
                 listing.opened = false;
             else
-                listing.cut = cutReason(a.get());
+                listing.cut = true;
             break;
         }
         const RawHeader raw = rawHeader(file, archive_read_header_position(a.get()));
         if (isFolder(entry, raw.name)) continue;
         if (raw.end > fileSize) {
-            listing.cut = cutReason(a.get());
+            listing.cut = true;
             break;
         }
         Entry found{raw.name, raw.markedUtf8, -1,
@@ -122,7 +114,7 @@ ZipArchiveReader::Listing ZipArchiveReader::list(const QString &zip, long long c
             la_ssize_t n = 0;
             while (size <= countUpTo && (n = archive_read_data(a.get(), buffer.data(), buffer.size())) > 0) size += n;
             if (n < 0) {
-                listing.cut = cutReason(a.get());
+                listing.cut = true;
                 break;
             }
             found.size = size;
@@ -132,17 +124,17 @@ ZipArchiveReader::Listing ZipArchiveReader::list(const QString &zip, long long c
     return listing;
 }
 
-QString ZipArchiveReader::read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
-                               const std::function<void(std::size_t, ByteSource &)> &read) {
+bool ZipArchiveReader::read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
+                            const std::function<void(std::size_t, ByteSource &)> &read) {
     Archive a = open(zip);
     QFile file(zip);
-    if (!a || !file.open(QIODevice::ReadOnly)) return QStringLiteral("開けませんでした");
+    if (!a || !file.open(QIODevice::ReadOnly)) return false;
     archive_entry *entry = nullptr;
     std::size_t index = 0;
     for (;;) {
         const int status = archive_read_next_header(a.get(), &entry);
-        if (status == ARCHIVE_EOF) return {};
-        if (status < ARCHIVE_WARN) return cutReason(a.get());
+        if (status == ARCHIVE_EOF) return true;
+        if (status < ARCHIVE_WARN) return false;
         const RawHeader raw = rawHeader(file, archive_read_header_position(a.get()));
         if (isFolder(entry, raw.name)) continue;
         if (wanted(index)) {

@@ -27,7 +27,7 @@ public:
     struct Listing {
         bool opened = false;
         std::vector<Entry> entries; // files only, in the zip's order
-        QString cut;                // why the zip ends before its end, "" when whole
+        bool cut = false;           // the zip ends before its end
     };
     // Every file of the zip; sizes that its headers leave out are counted
     // (up to `countUpTo` bytes, past which an entry is too large anyway).
@@ -35,9 +35,9 @@ public:
 
     // Reads the entries `wanted` says yes to, in order, each through `read`
     // (a ByteSource that fails past `limit` bytes or where the zip is
-    // damaged). Returns why the zip ended early, "" when it did not.
-    static QString read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
-                        const std::function<void(std::size_t, ByteSource &)> &read);
+    // damaged). False when the zip ended early.
+    static bool read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
+                     const std::function<void(std::size_t, ByteSource &)> &read);
 };
 
 } // namespace mirutana::summary

@@ -49,9 +49,9 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
     if (errorName == "NotReadableError")
         return "読めませんでした（ほかで書きかえられたか、記録のある場所に届きません）";
     if (errorName == "TypeMismatchError") return "ふつうのファイルではありません";
-    if (errorName == "ZipEntryError") return "zip の中のこのファイルは、こわれているか、開けない形です";
-    if (errorName == "ZipError") return "zip として読めませんでした（こわれているか、zip ではありません）";
-    if (errorName == "ZipCut") return "zip が途中で切れています（そこまでのファイルは読みました）";
+    if (errorName == "ZipEntryError") return HandInBatch::kDamagedEntry;
+    if (errorName == "ZipError") return HandInBatch::kNotAZip;
+    if (errorName == "ZipCut") return HandInBatch::kCut;
     return "読めませんでした";
 }
 

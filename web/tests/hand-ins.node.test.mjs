@@ -3,8 +3,9 @@
 // every zip named alike) give each pupil once and each problem once, the
 // same CSV as the class folder they stand for and as the desktop's
 // mirutana-summary reading a folder of them; a zip bomb's entry, a zip cut
-// short and a name of a UTF-8 folder and a Windows-31J file are read as
-// the desktop reads them.
+// short, a damaged entry and a name of a UTF-8 folder and a Windows-31J
+// file are read as the desktop reads them; devices' exports without a
+// class folder are the class the teacher names.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -96,7 +97,7 @@ test("36 hand-ins of a class of 35 give every pupil once and every problem once,
   assert.ok(desktop.equals(Buffer.from(csv.bytes)));
 });
 
-test("a bomb's entry, a zip cut short and a Windows-31J name in a UTF-8 folder: the rest read, each named, as the desktop reads them", async (t) => {
+test("a bomb's entry, a zip cut short, a damaged entry and a Windows-31J name in a UTF-8 folder: the rest read, each named, as the desktop reads them", async (t) => {
   const line = (s) => Buffer.from(s + "\r\n", "utf8");
   const record = (name) => Buffer.concat([line(`ミルタナ '${name}'`), line("レベル03,'スタート','09:05:00'"), line("'0.4 X 3 = ','1.2',○,5,5'"), line("レベル01,'メニューへもどる','09:06:00'")]);
   const stored = (name, data, utf8 = true) => ({ name: Buffer.isBuffer(name) ? name : Buffer.from(name, "utf8"), data, size: data.length, method: 0, utf8 });
@@ -118,6 +119,12 @@ test("a bomb's entry, a zip cut short and a Windows-31J name in a UTF-8 folder: 
       })(),
       pupils: ["ゆい"],
       unread: [["cut.zip", /途中で切れています/]],
+    },
+    {
+      name: "damaged.zip", // bytes that no longer match their check
+      bytes: rawZip([{ ...stored("5年1組/records/ゆい_0615_0905.REC", record("ゆい")), crc: 1 }, stored("5年1組/records/けん_0615_0905.REC", record("けん"))]),
+      pupils: ["けん"],
+      unread: [["damaged.zip/5年1組/records/ゆい_0615_0905.REC", /こわれている/]],
     },
     {
       name: "mixed.zip",

@@ -10,6 +10,7 @@ export interface ZipEntry {
   rawName: Uint8Array;
   utf8: boolean; // general purpose bit 11
   method: number;
+  crc: number; // of the unpacked bytes, checked at their end as the desktop's reader does
   packed: number;
   size: number;
   modified: number; // ms
@@ -81,6 +82,7 @@ function central(cd: Uint8Array, count: number): ZipEntry[] | null {
         rawName,
         utf8: (u16(cd, i + 8) & 0x800) !== 0,
         method: u16(cd, i + 10),
+        crc: u32(cd, i + 16),
         packed: u32(cd, i + 20),
         size: u32(cd, i + 24),
         modified: modifiedOf(cd.subarray(i + 46 + nameLength, i + 46 + nameLength + extraLength), dosTime(u16(cd, i + 12), u16(cd, i + 14))),
@@ -111,6 +113,7 @@ async function scanLocal(blob: Blob): Promise<ZipListing> {
         rawName,
         utf8: (flags & 0x800) !== 0,
         method: u16(fixed, 8),
+        crc: u32(fixed, 14),
         packed,
         size: u32(fixed, 22),
         modified: modifiedOf(named.subarray(nameLength), dosTime(u16(fixed, 10), u16(fixed, 12))),
@@ -118,6 +121,18 @@ async function scanLocal(blob: Blob): Promise<ZipListing> {
       });
     at = end;
   }
+}
+
+// CRC-32 (the zip's), a byte at a time through a table.
+const CRC_TABLE = new Int32Array(256).map((_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c;
+});
+function crc32(crc: number, bytes: Uint8Array): number {
+  let c = ~crc;
+  for (let i = 0; i < bytes.length; i++) c = CRC_TABLE[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
+  return ~c >>> 0;
 }
 
 // Packed bytes of an entry, from..to, at once.
@@ -148,6 +163,7 @@ export class EntryBytes {
   private readonly inflate: Inflate | null = null;
   private at = 0;
   private produced = 0;
+  private crc = 0;
   private done = false;
   private failed = false;
 
@@ -167,13 +183,15 @@ export class EntryBytes {
   private take(chunk: Uint8Array): void {
     this.produced += chunk.length;
     if (this.produced > this.limit) throw new RangeError("past the limit");
+    this.crc = crc32(this.crc, chunk);
     if (chunk.length > 0) this.queue.push(chunk);
   }
 
   read(size: number): Uint8Array | null {
     while (this.queue.length === 0) {
       if (this.failed) return null;
-      if (this.done) return new Uint8Array();
+      // Damaged bytes that unpack all the same are no record's.
+      if (this.done) return this.crc === this.entry.crc ? new Uint8Array() : null;
       if (this.at >= this.entry.packed) {
         // Stored bytes end with the entry; a deflate stream that has not ended is damaged.
         if (this.inflate) this.failed = true;
