@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  # the summary reads handed-in zips
+  libarchive-dev
   clang libclang-rt-14-dev
   # run: Qt's platform plugins and Japanese fonts
   qt6-qpa-plugins libqt6svg6 libqt6multimedia6 fonts-ipafont-gothic fonts-ipafont-mincho

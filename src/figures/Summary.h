@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/ClassSummary.h"
+#include "figures/HandIns.h"
 #include "figures/PupilSummary.h"
 #include "figures/SummaryPeriod.h"
 #include "figures/UnreadFile.h"
@@ -30,6 +31,8 @@ struct Summary {
     // the whole folder's and are never shown or exported as if they were.
     std::vector<UnreadFile> unreadFiles;
     bool folderMissing = false; // the folder itself is gone
+    // Read from handed-in zips: what they brought.
+    std::optional<HandIns> handIns;
 
     bool complete() const { return unreadFiles.empty() && !folderMissing; }
 

@@ -20,6 +20,7 @@ std::string SummaryTexts::folderStatus(const Summary &summary, const Look &look,
                        std::to_string(summary.recordFiles) + " ・ 写しファイル " + std::to_string(summary.copyFiles) +
                        " ・ セット " + std::to_string(summary.sets) + " ・ 読めなかった行 " +
                        std::to_string(summary.unreadableLines);
+    if (summary.handIns) text += " ・ " + handIns(*summary.handIns, summary.pupils.size());
     warn = true;
     if (look.missing) {
         text = "フォルダが見つかりません: " + look.folder + " ・ 下は " + (look.readAt.empty() ? "—" : look.readAt) +
@@ -41,6 +42,16 @@ std::string SummaryTexts::folderStatus(const Summary &summary, const Look &look,
     } else if (look.reading && look.lookedAt.empty()) {
         text = "読んでいます… ・ " + text;
     }
+    return text;
+}
+
+std::string SummaryTexts::handIns(const HandIns &handIns, std::size_t pupils) {
+    std::string text = "zip " + std::to_string(handIns.zips) + " ・ そのファイル " + std::to_string(handIns.files) +
+                       " ・ 児童 " + std::to_string(pupils) + "人";
+    if (!handIns.differing.empty())
+        text +=
+            " ・ 中身のちがう同じ名前のファイル " + std::to_string(handIns.differing.size()) + "（どれも読みました）";
+    if (handIns.refused > 0) text += " ・ 受け取れなかったもの " + std::to_string(handIns.refused);
     return text;
 }
 

@@ -28,6 +28,9 @@ public:
     // The status line: the folder, what was read and when it was looked at;
     // `warn` when it tells of something wrong.
     static std::string folderStatus(const Summary &summary, const Look &look, bool &warn);
+    // What handed-in zips brought: "zip 36 ・ そのファイル 210 ・ 児童 35人",
+    // the files handed in as differing versions, and what was refused.
+    static std::string handIns(const HandIns &handIns, std::size_t pupils);
     // A time of day with seconds: "9:05:30".
     static std::string timeOfDay(int seconds);
 

@@ -4,6 +4,7 @@
 #include "platform/NativeFolder.h"
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
+#include "summary/HandInReader.h"
 #include "summary/QFileByteSource.h"
 
 #include <QDir>
@@ -69,12 +70,14 @@ PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const Pupil
     std::map<std::string, std::map<int, SetDetail>> read;
     for (const auto &[path, lines] : starts) {
         QFile file;
-        if (!open(file, folder, path)) {
-            page.unread << QString::fromStdString(path);
+        if (open(file, folder, path)) {
+            QFileByteSource bytes(file);
+            read[path] = SetDetailReader::read(bytes, lines);
             continue;
         }
-        QFileByteSource bytes(file);
-        read[path] = SetDetailReader::read(bytes, lines);
+        // A file handed in in a zip of the folder.
+        const auto inZip = [&](ByteSource &bytes) { read[path] = SetDetailReader::read(bytes, lines); };
+        if (!HandInReader::readEntry(folder, path, inZip)) page.unread << QString::fromStdString(path);
     }
     for (std::size_t i = first; i < last; ++i) {
         const auto file = read.find(sets[i].sourcePath());

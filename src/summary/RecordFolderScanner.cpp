@@ -5,6 +5,7 @@
 #include "platform/NativeFolder.h"
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
+#include "summary/HandInReader.h"
 #include "summary/QFileByteSource.h"
 
 #include <QDir>
@@ -131,7 +132,25 @@ QString RecordFolderScanner::classOf(const QString &folder, const QString &fileP
                                                              QDir(folder).relativeFilePath(filePath).toStdString()));
 }
 
-Summary RecordFolderScanner::summarise(const SummaryOptions &options) { return cache_.summarise(options); }
+Summary RecordFolderScanner::summarise(const SummaryOptions &options) {
+    Summary summary = cache_.summarise(options);
+    if (!summary.folderMissing) summary.handIns = handIns_;
+    return summary;
+}
+
+Summary RecordFolderScanner::scanZips(const QStringList &zips, const SummaryOptions &options) {
+    std::vector<HandInReader::Zip> batch;
+    for (const QString &zip : zips)
+        batch.push_back({QFileInfo(zip).absoluteFilePath(), QFileInfo(zip).fileName().toStdString()});
+    const std::string name = HandInReader::nameOf(batch, className_);
+    folder_.clear();
+    folders_.clear();
+    filesByChange_.clear();
+    cache_.begin("zips:" + zips.join(QLatin1Char('\n')).toStdString(), name);
+    handIns_ = HandInReader::read(batch, className_, cache_);
+    cache_.end();
+    return summarise(options);
+}
 
 Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &options) {
     const QString root = QDir(folder).absolutePath();
@@ -149,6 +168,7 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         unread.push_back({".", problem.toStdString()});
 
     QList<FoundFile> found;
+    std::vector<HandInReader::Zip> zips;
     // System: FIFOs, devices and dangling links are listed too, to be named
     // instead of passed over.
     QDirIterator it(root, QDir::AllDirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -163,6 +183,8 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
             continue;
         }
         const auto kind = RecordFolderCache::kindOf(info.fileName().toStdString());
+        if (info.isFile() && info.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0)
+            zips.push_back({info.absoluteFilePath(), relative(info.absoluteFilePath())});
         if (kind == RecordFolderCache::FileKind::Other) continue;
         if (!info.isFile()) {
             // Reading a FIFO would wait for ever; a device is no record.
@@ -205,9 +227,14 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         else
             cache_.unread({toRead[i].entry.path, read[i].error.toStdString()});
     }
+    // Handed-in zips beside them, as more of the folder's files.
+    handIns_.reset();
+    if (!zips.empty()) handIns_ = HandInReader::read(zips, className_, cache_);
     cache_.end();
+    // Files of the folder itself, to be watched: zips' entries are none.
     for (const std::string &path : cache_.filesByChange())
-        filesByChange_.append(pathOf.value(QString::fromStdString(path)));
+        if (const auto listed = pathOf.constFind(QString::fromStdString(path)); listed != pathOf.constEnd())
+            filesByChange_.append(*listed);
 
     Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read

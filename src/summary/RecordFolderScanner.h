@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace mirutana::summary {
 
@@ -20,7 +21,12 @@ namespace mirutana::summary {
 // folder that is gone is marked.
 class RecordFolderScanner {
 public:
+    // Zips in the folder are read too, as handed-in records (HandInReader).
     Summary scan(const QString &folder, const SummaryOptions &options = {});
+    // Handed-in zip files alone, as one folder.
+    Summary scanZips(const QStringList &zips, const SummaryOptions &options = {});
+    // The class of handed-in zips without a class folder; "" their common name.
+    void setClassName(const QString &name) { className_ = name.toStdString(); }
     // The files of the last scan summed up again for other options (another
     // period, a later moment), without looking at the folder.
     Summary summarise(const SummaryOptions &options);
@@ -34,7 +40,8 @@ public:
     bool lastScanChanged() const { return cache_.lastLookChanged(); }
     // The subfolders (and the folder) seen in the last scan.
     const QStringList &folders() const { return folders_; }
-    // The record and copy files of the last scan, the most recently changed first.
+    // The record and copy files of the last scan (the folder's own: no zip's
+    // entries), the most recently changed first.
     const QStringList &filesByChange() const { return filesByChange_; }
 
     // The class of a file: its first subfolder below the folder, or the
@@ -43,6 +50,8 @@ public:
 
 private:
     QString folder_;
+    std::string className_;
+    std::optional<HandIns> handIns_;
     std::function<void()> betweenListingAndReading_;
     RecordFolderCache cache_;
     QStringList folders_;

@@ -3,6 +3,7 @@
 #include "platform/NativeFolder.h"
 
 #include "figures/ErrorReason.h"
+#include "figures/SummaryTexts.h"
 #include "summary/CsvFileWriter.h"
 #include "summary/ExportFile.h"
 #include "summary/RecordFolderScanner.h"
@@ -12,14 +13,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace mirutana::summary {
 
 QString SummaryCommandLine::usage() {
     return QStringLiteral(
-        "使い方: mirutana-summary [--csv 出力.csv] [--pdf 出力.pdf] [--period 期間] [フォルダ]\n"
-        "  フォルダ      学習記録（.REC と .dat）の入ったフォルダ。下のフォルダも読みます\n"
+        "使い方: mirutana-summary [--csv 出力.csv] [--pdf 出力.pdf] [--period 期間] [--class クラス名]\n"
+        "                        [フォルダ | zipファイル…]\n"
+        "  フォルダ      学習記録（.REC と .dat）の入ったフォルダ。下のフォルダと、中の zip も読みます\n"
+        "  zipファイル   端末からわたされた zip（いくつでも）。まとめて一つのフォルダとして読みます\n"
+        "  --class 名前  クラスのフォルダがない zip（records/ だけのもの）のクラス名。ないときは zip の名前の共通部分\n"
         "  --csv ファイル  まとめを CSV（UTF-8、BOM つき）に書き出して終わります\n"
         "  --pdf ファイル  まとめを PDF（クラスごと・児童ごとのページ）に書き出して終わります\n"
         "  --period 期間  まとめる期間: today（今日）、week（この1週間）、all（すべて。ないときも）、\n"
@@ -35,8 +40,9 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     const QCommandLineOption csv(QStringLiteral("csv"), QString(), QStringLiteral("file"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("file"));
     const QCommandLineOption period(QStringLiteral("period"), QString(), QStringLiteral("period"));
+    const QCommandLineOption className(QStringLiteral("class"), QString(), QStringLiteral("name"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({csv, pdf, period, help});
+    parser.addOptions({csv, pdf, period, className, help});
     parser.addPositionalArgument(QStringLiteral("folder"), QString());
 
     Options options;
@@ -50,7 +56,7 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     options.help = parser.isSet(help);
     // The parser keeps only the last of a repeated option: a second --csv
     // would leave the first file unwritten without a word.
-    for (const QCommandLineOption *option : {&csv, &pdf, &period}) {
+    for (const QCommandLineOption *option : {&csv, &pdf, &period, &className}) {
         if (parser.values(*option).size() > 1) {
             options.error = QStringLiteral("--%1 は一度だけ指定してください。").arg(option->names().front());
             return options;
@@ -71,9 +77,19 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
         options.error = QStringLiteral("書き出すファイルの名前がありません。");
         return options;
     }
+    options.className = parser.value(className);
     const QStringList folders = parser.positionalArguments();
+    const auto isZip = [](const QString &path) { return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive); };
+    if (!folders.isEmpty() && std::all_of(folders.begin(), folders.end(), isZip)) {
+        options.zips = folders;
+        // The window follows a folder: zips in it are read with it.
+        if (!options.exportsOnly())
+            options.error = QStringLiteral("zip ファイルは --csv か --pdf といっしょに指定してください"
+                                           "（画面では、zip の入ったフォルダを開いてください）。");
+        return options;
+    }
     if (folders.size() > 1) {
-        options.error = QStringLiteral("フォルダはひとつだけ指定してください。");
+        options.error = QStringLiteral("フォルダはひとつだけ指定してください（zip ファイルならいくつでも）。");
         return options;
     }
     if (!folders.isEmpty()) options.folder = folders.front();
@@ -128,11 +144,17 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
         out << usage();
         return kDone;
     }
-    if (options.folder.isEmpty()) {
+    if (options.folder.isEmpty() && options.zips.isEmpty()) {
         err << QStringLiteral("学習記録のフォルダを指定してください。\n") << usage();
         return kWrongArguments;
     }
-    if (!QFileInfo(options.folder).isDir()) {
+    for (const QString &zip : options.zips) {
+        if (!QFileInfo(zip).isFile()) {
+            err << QStringLiteral("zip ファイルがありません: %1\n").arg(zip);
+            return kFailed;
+        }
+    }
+    if (options.zips.isEmpty() && !QFileInfo(options.folder).isDir()) {
         // A name too long or a folder on the way without rights is no
         // missing folder.
         const int error = NativeFolder::lookUpError(QFile::encodeName(options.folder));
@@ -153,7 +175,9 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
 
     SummaryOptions summaryOptions;
     summaryOptions.period = *periodOf(options.period, options.today.value_or(QDate::currentDate()));
-    const Summary summary = scanner.scan(options.folder, summaryOptions);
+    scanner.setClassName(options.className);
+    const Summary summary = options.zips.isEmpty() ? scanner.scan(options.folder, summaryOptions)
+                                                   : scanner.scanZips(options.zips, summaryOptions);
     int status = kDone;
     if (summary.folderMissing) {
         // Nothing read from a folder that went is trusted: no export is
@@ -178,10 +202,15 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     };
     if (!options.csv.isEmpty()) report(QStringLiteral("CSV"), options.csv, CsvFileWriter::write(summary, options.csv));
     if (!options.pdf.isEmpty()) {
-        const QByteArray pdf = SummaryPdfWriter::render(summary, QDir(options.folder).absolutePath());
+        // Zips named alone are shown by the folder of the first.
+        const QString shown = options.zips.isEmpty() ? QDir(options.folder).absolutePath()
+                                                     : QFileInfo(options.zips.front()).absolutePath();
+        const QByteArray pdf = SummaryPdfWriter::render(summary, shown);
         report(QStringLiteral("PDF"), options.pdf,
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }
+    if (summary.handIns)
+        note << QString::fromStdString(SummaryTexts::handIns(*summary.handIns, summary.pupils.size())) << '\n';
     note << QStringLiteral("児童 %1人、セット %2、記録ファイル %3、写しファイル %4、読めなかった行 %5、"
                            "読めなかったファイル・フォルダ %6\n")
                 .arg(summary.pupils.size())

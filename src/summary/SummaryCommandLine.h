@@ -15,6 +15,7 @@ class RecordFolderScanner;
 
 // The summary without a window, for a school's scripts:
 //   mirutana-summary --csv out.csv FOLDER
+//   mirutana-summary --csv out.csv HANDIN.zip …   (zips handed in, one folder)
 //   mirutana-summary --pdf out.pdf FOLDER
 // (both at once work too), of all the records or of a period:
 //   --period today|week|all|FROM..TO   (dates as 2024-06-10 or 2024/06/10;
@@ -32,6 +33,8 @@ public:
 
     struct Options {
         QString folder;
+        QStringList zips;  // zip files named instead of a folder
+        QString className; // --class: the class of zips without a class folder
         QString csv;
         QString pdf;
         // The period as given; "all" when none is given.

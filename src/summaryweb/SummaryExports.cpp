@@ -6,7 +6,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include "figures/ZipEntryName.h"
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -41,6 +45,36 @@ std::vector<std::string> lines(const char *text) {
     for (std::string line; std::getline(in, line);) list.push_back(line);
     return list;
 }
+
+// A zip's listing as the page packs it: per entry the name's length (4
+// bytes), its bytes, the UTF-8 mark (1 byte), the size and the time of its
+// last change in milliseconds (8-byte doubles), and that time's local day
+// and second (4-byte integers); all little-endian.
+std::vector<mirutana::summary::HandInBatch::Entry> listing(const char *bytes, int size) {
+    std::vector<mirutana::summary::HandInBatch::Entry> entries;
+    const auto take = [&](auto &value, int &at) {
+        if (at + static_cast<int>(sizeof value) > size) return false;
+        std::memcpy(&value, bytes + at, sizeof value);
+        at += static_cast<int>(sizeof value);
+        return true;
+    };
+    for (int at = 0; at < size;) {
+        std::uint32_t length = 0;
+        if (!take(length, at) || at + static_cast<int>(length) > size) break;
+        const std::string_view raw(bytes + at, length);
+        at += static_cast<int>(length);
+        std::uint8_t marked = 0;
+        double entrySize = 0, changedAt = 0;
+        std::int32_t day = 0, seconds = 0;
+        if (!take(marked, at) || !take(entrySize, at) || !take(changedAt, at) || !take(day, at) || !take(seconds, at))
+            break;
+        entries.push_back({mirutana::summary::ZipEntryName::decode(raw, marked != 0), static_cast<long long>(entrySize),
+                           static_cast<long long>(changedAt), moment(day, seconds)});
+    }
+    return entries;
+}
+
+std::vector<SummarySession::ZipRead> zipReads;
 
 } // namespace
 
@@ -155,6 +189,57 @@ EMSCRIPTEN_KEEPALIVE void summary_pupilReadBytes(const char *path, const char *b
 EMSCRIPTEN_KEEPALIVE void summary_pupilUnread(const char *path) { session.pupilUnread(path); }
 
 EMSCRIPTEN_KEEPALIVE int summary_pupilNext() { return session.pupilNext() ? 1 : 0; }
+
+// Handed-in zips (source kind "zips"), in a look: the batch begun, each
+// zip's listing added (its number) or the zip refused (ZipError, ZipCut).
+EMSCRIPTEN_KEEPALIVE void summary_zipsBegin(const char *className) { session.zipsBegin(className); }
+
+EMSCRIPTEN_KEEPALIVE int summary_zipAdd(const char *zipName, const char *bytes, int size) {
+    return static_cast<int>(session.zipAdd(zipName, listing(bytes, size)));
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_zipRefuse(const char *zipName, const char *errorName, int cut) {
+    session.zipRefuse(zipName, errorName, cut != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE double summary_maxEntryBytes() {
+    return static_cast<double>(mirutana::summary::HandInBatch::kMaxEntryBytes);
+}
+
+// The versions to hash, one a line: "zip\tentry\tpath" (the line's number is the check's).
+EMSCRIPTEN_KEEPALIVE const char *summary_zipChecks() {
+    std::string lines;
+    for (const auto &check : session.zipChecks()) {
+        const auto &v = session.zipBatch().version(check.version);
+        lines += std::to_string(v.zip) + "\t" + std::to_string(v.entry) + "\t" + v.path + "\n";
+    }
+    return answer(lines);
+}
+
+// A version's bytes, asked for a piece at a time (Module.readChunk).
+EMSCRIPTEN_KEEPALIVE void summary_zipCheck(int check) {
+    mirutana::summary::PageByteSource bytes;
+    session.zipCheck(static_cast<std::size_t>(check), bytes);
+}
+
+// The entries to read, one a line: "zip\tentry\tpath" (the line's number is the read's).
+EMSCRIPTEN_KEEPALIVE const char *summary_zipsToRead() {
+    zipReads = session.zipsToRead();
+    std::string lines;
+    for (const auto &read : zipReads)
+        lines += std::to_string(read.zip) + "\t" + std::to_string(read.entry) + "\t" + read.path + "\n";
+    return answer(lines);
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_zipRead(int read) {
+    mirutana::summary::PageByteSource bytes;
+    session.zipRead(zipReads.at(static_cast<std::size_t>(read)), bytes);
+}
+
+EMSCRIPTEN_KEEPALIVE void summary_zipsEnd() {
+    session.zipsEnd();
+    zipReads.clear();
+}
 
 EMSCRIPTEN_KEEPALIVE const char *summary_pupilView() { return answer(session.pupilView()); }
 

@@ -4,6 +4,7 @@
 #include "figures/SetDetailReader.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
+#include "figures/ZipEntryName.h"
 #include "rules/JsonWriter.h"
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
@@ -31,6 +32,7 @@ SummarySession::SourceKind SummarySession::sourceKind(const std::string &kind) {
     if (kind == "private") return SourceKind::Device;
     if (kind == "zip") return SourceKind::Zip;
     if (kind == "deviceZip") return SourceKind::DeviceZip;
+    if (kind == "zips") return SourceKind::Zips;
     return SourceKind::Files;
 }
 
@@ -47,8 +49,9 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
     if (errorName == "NotReadableError")
         return "読めませんでした（ほかで書きかえられたか、記録のある場所に届きません）";
     if (errorName == "TypeMismatchError") return "ふつうのファイルではありません";
-    if (errorName == "ZipEntryError") return "zip の中のこのファイルは、こわれているか、開けない形です";
-    if (errorName == "ZipError") return "zip として読めませんでした（こわれているか、zip ではありません）";
+    if (errorName == "ZipEntryError") return HandInBatch::kDamagedEntry;
+    if (errorName == "ZipError") return HandInBatch::kNotAZip;
+    if (errorName == "ZipCut") return HandInBatch::kCut;
     return "読めませんでした";
 }
 
@@ -60,8 +63,7 @@ std::string SummarySession::zipName(const std::string &name) {
         if (c > 0xFF) return name;
         bytes += static_cast<char>(static_cast<unsigned char>(c));
     }
-    if (Utf8::decode(bytes)) return bytes;
-    return Windows31J::decode(bytes);
+    return ZipEntryName::decode(bytes, false);
 }
 
 void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<sys_days> from,
@@ -91,6 +93,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     period_ = chooseToday ? SummaryPeriod::all() : periodOf(period, from, to);
     periodChosen_ = !chooseToday;
     pupil_.reset();
+    handIns_.reset();
     // A source opened anew is read anew: a zip or a drop of the same name may hold other files.
     cache_ = RecordFolderCache{};
 }
@@ -170,11 +173,11 @@ bool SummarySession::endLook(bool folderMissing) {
         cache_.endMissing();
     else
         cache_.end();
-    Summary read = cache_.summarise(options());
+    Summary read = summarise();
     // A lesson under way: the view opens on today's sets.
     if (!periodChosen_ && read.newestDay == now_.day && !read.folderMissing) {
         period_ = SummaryPeriod::day(now_.day);
-        read = cache_.summarise(options());
+        read = summarise();
     }
     lastWasLook_ = true;
     lookedAt_ = now_.seconds;
@@ -201,7 +204,69 @@ void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, 
     period_ = periodOf(period, from, to);
     periodChosen_ = true;
     if (missing_) return;
-    summary_ = cache_.summarise(options());
+    summary_ = summarise();
+}
+
+Summary SummarySession::summarise() {
+    Summary summary = cache_.summarise(options());
+    summary.handIns = handIns_;
+    return summary;
+}
+
+void SummarySession::zipsBegin(const std::string &className) {
+    batch_.begin(className);
+    checks_.clear();
+}
+
+std::size_t SummarySession::zipAdd(const std::string &zipName, const std::vector<HandInBatch::Entry> &entries) {
+    const std::size_t zip = batch_.add(zipName, entries);
+    // The batch's name is known as its zips come: the page's title and the CSV's name.
+    name_ = batch_.name();
+    return zip;
+}
+
+void SummarySession::zipRefuse(const std::string &zipName, const std::string &reason, bool cut) {
+    batch_.refuse(zipName, reasonOf(reason), cut);
+    name_ = batch_.name();
+}
+
+const std::vector<HandInBatch::Check> &SummarySession::zipChecks() {
+    checks_ = batch_.checks();
+    return checks_;
+}
+
+void SummarySession::zipCheck(std::size_t check, ByteSource &bytes) {
+    ContentDigest digest(checks_.at(check).marks);
+    char buffer[1 << 14];
+    std::ptrdiff_t n = 0;
+    while ((n = bytes.read(buffer, sizeof buffer)) > 0)
+        digest.add(std::string_view(buffer, static_cast<std::size_t>(n)));
+    if (n < 0) digest.fail();
+    batch_.check(checks_[check].version, std::move(digest));
+}
+
+std::vector<SummarySession::ZipRead> SummarySession::zipsToRead() {
+    std::vector<ZipRead> toRead;
+    for (const HandInBatch::Version &v : batch_.standing())
+        if (found(v.path, v.size, v.changedAt, v.modified) == 1) toRead.push_back({v.zip, v.entry, v.path});
+    return toRead;
+}
+
+void SummarySession::zipRead(const ZipRead &entry, ByteSource &bytes) {
+    const auto file = pending_.find(entry.path);
+    if (file == pending_.end()) return;
+    auto parsed =
+        std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache_.sourceOf(file->second), bytes));
+    if (parsed->readFailed)
+        batch_.failed(entry.zip, entry.entry, reasonOf("ZipEntryError"));
+    else
+        cache_.read(file->second, std::move(parsed));
+    pending_.erase(file);
+}
+
+void SummarySession::zipsEnd() {
+    for (UnreadFile &file : batch_.unread()) cache_.unread(std::move(file));
+    handIns_ = batch_.handIns();
 }
 
 std::string SummarySession::status(bool &warn) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figures/HandInBatch.h"
 #include "figures/MistakeDigest.h"
 #include "figures/RecordFolderCache.h"
 #include "figures/SetDetail.h"
@@ -32,6 +33,7 @@ public:
         Files,     // files dropped or chosen, with their paths
         Zip,       // a zip of folders
         DeviceZip, // a zip of a device's own records, as the drill exports them
+        Zips,      // handed-in zips, one or many, as one folder (HandInBatch)
     };
     // A new source. `name`: a folder's own name, a zip's file name, the
     // common folder of a drop (commonFolder). `chooseToday`: the period
@@ -56,6 +58,24 @@ public:
     // records: "records/…" and "copies/…" alone. Such a zip is one pupil's
     // or one device's records, of the class its name tells, not two classes.
     static bool isDeviceExport(const std::vector<std::string> &paths);
+
+    // Handed-in zips (SourceKind::Zips): at each look, after beginLook,
+    // zipsBegin, each zip listed (zipAdd) or refused; the versions of a file
+    // handed in more than once hashed (zipChecks, zipCheck); then the
+    // entries to read (zipsToRead, each zipRead or zipUnread), zipsEnd.
+    void zipsBegin(const std::string &className);
+    std::size_t zipAdd(const std::string &zipName, const std::vector<HandInBatch::Entry> &entries);
+    void zipRefuse(const std::string &zipName, const std::string &reason, bool cut);
+    const std::vector<HandInBatch::Check> &zipChecks();
+    void zipCheck(std::size_t check, ByteSource &bytes);
+    struct ZipRead {
+        std::size_t zip, entry;
+        std::string path;
+    };
+    std::vector<ZipRead> zipsToRead();
+    void zipRead(const ZipRead &entry, ByteSource &bytes);
+    void zipsEnd();
+    const HandInBatch &zipBatch() const { return batch_; }
 
     // A look: begin, each file listed (1: read it, 0: unchanged, −1: no
     // record file), read or unread, end.
@@ -100,6 +120,10 @@ private:
     std::string status(bool &warn) const;
 
     RecordFolderCache cache_;
+    HandInBatch batch_;
+    std::vector<HandInBatch::Check> checks_;
+    std::optional<HandIns> handIns_;
+    Summary summarise();
     std::string name_; // the folder's own name
     bool classesBySubfolder_ = true;
     bool following_ = false;

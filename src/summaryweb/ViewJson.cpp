@@ -186,6 +186,21 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
     json.beginObject().field("sourceName", frame.sourceName);
     json.field("status", frame.status).field("warn", frame.warn);
     json.field("following", frame.following);
+    // Handed-in zips: what they brought, and the class given to those without a class folder.
+    json.key("handIns");
+    if (s.handIns) {
+        json.beginObject()
+            .field("zips", s.handIns->zips)
+            .field("files", s.handIns->files)
+            .field("refused", s.handIns->refused)
+            .field("withoutClass", s.handIns->withoutClass)
+            .field("className", s.handIns->className);
+        json.key("differing").beginArray();
+        for (const std::string &path : s.handIns->differing) json.value(path);
+        json.endArray().endObject();
+    } else {
+        json.null();
+    }
     json.key("period").beginObject().field("label", FigureText::period(s.period));
     dateOrNull(json, "from", s.period.from);
     dateOrNull(json, "to", s.period.to);

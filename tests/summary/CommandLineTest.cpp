@@ -66,6 +66,10 @@ TEST(SummaryCommandLine, ReportsWrongArguments) {
         {{QStringLiteral("--csv"), csv, out.path(), out.path()}, 2},
         {{QStringLiteral("--csv"), csv, out.filePath(QStringLiteral("no-such-folder"))}, 1},
         {{QStringLiteral("--csv"), out.filePath(QStringLiteral("no-such-folder/a.csv")), out.path()}, 1},
+        // zips: to export only, each there, not beside a folder
+        {{out.filePath(QStringLiteral("a.zip"))}, 2},
+        {{QStringLiteral("--csv"), csv, out.filePath(QStringLiteral("no-such.zip"))}, 1},
+        {{QStringLiteral("--csv"), csv, out.path(), out.filePath(QStringLiteral("a.zip"))}, 2},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);

@@ -5,13 +5,14 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { access, appendFile, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { access, appendFile, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 import { zipSync } from "fflate";
 import { root, startSite } from "./served-site.mjs";
 import { classFolders, writeFolder } from "./class-folders.mjs";
+import { classHandIns } from "./hand-ins.mjs";
 
 const run = promisify(execFile);
 
@@ -444,5 +445,46 @@ describe("the teacher's summary in Chromium", () => {
 
     await context.close();
     assert.deepEqual(problems, []);
+  });
+
+  test("a class's 36 hand-in zips, chosen at once or dropped as their folder: each of the 35 pupils once, the status line counts them, the CSV is the desktop's", async () => {
+    const { zips, pupils } = classHandIns();
+    const paths = [];
+    for (const z of zips) {
+      const where = path.join(folders, z.path);
+      await mkdir(path.dirname(where), { recursive: true });
+      await writeFile(where, z.bytes);
+      paths.push(where);
+    }
+    const ways = [
+      ["chosen with the zip input", (page) => page.setInputFiles(".zip-input input", paths)],
+      [
+        "their folder dropped",
+        async (page, context) => {
+          const session = await context.newCDPSession(page);
+          const data = { items: [], files: [path.join(folders, "hand-ins")], dragOperationsMask: 1 };
+          for (const type of ["dragEnter", "dragOver", "drop"]) await session.send("Input.dispatchDragEvent", { type, x: 683, y: 400, data });
+        },
+      ],
+    ];
+    const csvs = [];
+    for (const [way, give] of ways) {
+      const { context, page, problems } = await open();
+      await give(page, context);
+      await summaryShown(page);
+      const names = await page.locator(".class-list .row.depth2 .name").allTextContents();
+      assert.deepEqual([...names].sort(), [...pupils].sort(), way);
+      assert.match(await page.locator(".status span").first().textContent(), /zip 36 ・ そのファイル \d+ ・ 児童 35人/, way);
+      csvs.push((await downloadCsv(page)).bytes.toString("utf8"));
+      await context.close();
+      assert.deepEqual(problems, [], way);
+    }
+    assert.equal(csvs[1], csvs[0]);
+    const program = await desktopSummary();
+    if (program) {
+      const out = path.join(folders, "hand-ins.csv");
+      await run(program, ["--csv", out, path.join(folders, "hand-ins")], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+      assert.equal(csvs[0], (await readFile(out)).toString("utf8"));
+    }
   });
 });

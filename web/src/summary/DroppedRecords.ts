@@ -12,7 +12,8 @@ export interface Dropped {
 
 // What a teacher dropped on the page, or chose with the folder input, as a
 // source of records: a folder (followed, when the browser hands over its
-// handle), a zip, or the files of one or more folders with their paths.
+// handle), zips (one or many, or a folder of them: a class's hand-ins), or
+// the files of one or more folders with their paths.
 export class DroppedRecords {
   // Read at once, during the drop: the browser empties the list after it.
   static fromDrop(data: DataTransfer): Promise<Dropped | null> {
@@ -23,9 +24,15 @@ export class DroppedRecords {
     const files = items.map((item) => item.getAsFile()).filter((f): f is File => f !== null);
     return (async () => {
       const h = await handle?.catch(() => null);
-      if (h && h.kind === "directory") return { source: { kind: "directory", handle: h as FileSystemDirectoryHandle }, refused: [] };
-      if (files.length === 1 && entries[0]?.isFile !== false && /\.zip$/i.test(files[0].name))
-        return { source: { kind: "zip", file: files[0] }, refused: [] };
+      if (h && h.kind === "directory") {
+        // A folder of zips is the zips it holds; any other folder is followed.
+        const zips: Found = [];
+        await DroppedRecords.zipsIn(h as FileSystemDirectoryHandle, `${h.name}/`, zips).catch(() => undefined);
+        if (zips.length > 0) return { source: { kind: "zips", files: zips }, refused: [] };
+        return { source: { kind: "directory", handle: h as FileSystemDirectoryHandle }, refused: [] };
+      }
+      if (files.length > 0 && entries.every((e) => e.isFile) && files.every((f) => DroppedRecords.isZip(f.name)))
+        return { source: { kind: "zips", files: files.map((file) => ({ path: file.name, file })) }, refused: [] };
       // Files handed over without their place (no entries): each by its name.
       if (entries.length === 0)
         return files.length === 0 ? null : { source: { kind: "files", files: files.map((file) => ({ path: file.name, file })) }, refused: [] };
@@ -34,8 +41,26 @@ export class DroppedRecords {
       const found: Found = [];
       const refused: string[] = [];
       for (const entry of entries) await DroppedRecords.walk(entry, found, refused);
-      return { source: { kind: "files", files: found }, refused };
+      return { source: DroppedRecords.sourceOf(found), refused };
     })();
+  }
+
+  static isZip(name: string): boolean {
+    return /\.zip$/i.test(name);
+  }
+
+  // Files of folders: the zips among them when there are any (a folder of
+  // hand-ins), else the record files.
+  private static sourceOf(found: Found): Source {
+    const zips = found.filter((f) => DroppedRecords.isZip(f.path));
+    return zips.length > 0 ? { kind: "zips", files: zips } : { kind: "files", files: found };
+  }
+
+  private static async zipsIn(folder: FileSystemDirectoryHandle, prefix: string, zips: Found): Promise<void> {
+    for await (const [name, entry] of folder as unknown as AsyncIterable<[string, FileSystemHandle]>) {
+      if (entry.kind === "directory") await DroppedRecords.zipsIn(entry as FileSystemDirectoryHandle, `${prefix}${name}/`, zips);
+      else if (DroppedRecords.isZip(name)) zips.push({ path: prefix + name, file: await (entry as FileSystemFileHandle).getFile() });
+    }
   }
 
   private static async walk(entry: Entry, found: Found, refused: string[]): Promise<void> {
@@ -59,7 +84,7 @@ export class DroppedRecords {
   // start with the chosen folder's name, the folder opened.
   static fromFolderInput(list: FileList): Source | null {
     if (list.length === 0) return null;
-    return { kind: "files", files: [...list].map((file) => ({ path: file.webkitRelativePath || file.name, file })) };
+    return DroppedRecords.sourceOf([...list].map((file) => ({ path: file.webkitRelativePath || file.name, file })));
   }
 
   static folderName(list: FileList): string {

@@ -29,7 +29,12 @@ export type Source =
   // while to hand each file to another thread, so a large choice is handed
   // over a few hundred files at a time while the worker reads those it has.
   | { kind: "files"; files: { path: string; file: File }[]; coming?: string[] }
-  // A zip of folders, such as the drill's export of a device's records.
+  // Zips, one or many, read as one folder: devices' hand-ins (their class
+  // folder: 5年1組/records/…), devices' exports (records/… alone: the class
+  // the teacher names, "className"), or a zip of folders. `path`: the zip's
+  // name, with the folder it was found in when a folder of zips was opened.
+  | { kind: "zips"; files: { path: string; file: File }[] }
+  // One zip: read as the zips above.
   | { kind: "zip"; file: File };
 
 // Page to worker.
@@ -42,6 +47,8 @@ export type Request =
   | { kind: "rescan" } // the teacher's 読み直す
   | { kind: "pupil"; className: string; name: string; offset: number; count: number }
   | { kind: "csv" }
+  // The class of the zips without a class folder, named by the teacher ("": the zips' common name).
+  | { kind: "className"; name: string }
   // added: the next files of the choice opened last (Source "files", coming)
   | { kind: "more"; files: { path: string; file: File }[] };
 
@@ -166,6 +173,17 @@ export interface SummaryView {
   status: string; // what was read and when it was looked at
   warn: boolean; // the status tells of something wrong
   following: boolean; // looked at again every few seconds
+  // What handed-in zips brought (null for other sources): zips opened,
+  // files read, what was refused, the files handed in as differing
+  // versions, and the class given to the zips without a class folder.
+  handIns: {
+    zips: number;
+    files: number;
+    refused: number;
+    withoutClass: number;
+    className: string;
+    differing: string[];
+  } | null;
   // added: choice, which of the page's four the period is (for its chooser)
   period: { label: string; from: string | null; to: string | null; choice: PeriodChoice["kind"] };
   today: string;

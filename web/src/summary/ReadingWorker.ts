@@ -1,12 +1,12 @@
 // The summary page's reading worker: lists the records of a source (a
-// folder, this device's own storage, dropped files, a zip), hands each file's
+// folder, this device's own storage, dropped files, handed-in zips), hands each file's
 // bytes to the C++ summary core (mirutana_summary.mjs) a piece at a time,
 // and posts what the core makes of them. Which files are records, which
 // changed and are read again, their classes, every figure and every text
 // come from the core; here are only the browser's ways to the bytes.
-import { unzipSync, Unzip, UnzipInflate } from "fflate";
 import type { PeriodChoice, Reply, Request, Source } from "./Protocol";
 import { FolderChanges } from "./FolderChanges";
+import { HandedInZips } from "./HandedInZips";
 import { ReadAhead } from "./ReadAhead";
 
 interface SummaryModule {
@@ -149,13 +149,10 @@ class Reading {
   // The files of the last look, as it listed them, and how to reach each again.
   private readonly known = new Map<string, Listed>();
   private listedAllAt = 0;
-  private zip: Uint8Array | null = null;
-  private zipBroken = false;
-  // A zip's entries by their path in the folder it stands for.
-  private readonly zipEntries = new Map<string, { name: string; size: number; mtime: number }>();
-  // The entries' names as the zip reader gives them → their paths.
-  private readonly zipPaths = new Map<string, string>();
-  // The one folder a drop or a zip holds, "" when none.
+  // Handed-in zips, and the class of those without a class folder ("": their common name).
+  private zips: HandedInZips | null = null;
+  private className = "";
+  // The one folder a drop holds, "" when none.
   private common = "";
   // Record files among the chosen files still to come.
   private recordsComing = 0;
@@ -182,7 +179,12 @@ class Reading {
     this.stopped = true;
     if (this.timer !== null) clearTimeout(this.timer);
     this.changes?.stop();
-    this.zip = null;
+  }
+
+  // The class of the zips without a class folder, named by the teacher: read again under it.
+  async nameClass(name: string): Promise<void> {
+    this.className = name;
+    await this.look(true);
   }
 
   // A followed source's folder where the browser tells what changed below it.
@@ -202,8 +204,8 @@ class Reading {
     return this.source.kind !== "private" || /^(records|copies)\//.test(path);
   }
 
-  // Opens the source in the core. A drop of one folder, or a zip of one,
-  // is that folder, as when it is unpacked and opened.
+  // Opens the source in the core. A drop of one folder is that folder, as
+  // when it is opened; zips are listed here and told to the core at each look.
   async open(period: PeriodChoice, chooseToday: boolean): Promise<void> {
     let name = "";
     let kind: string = this.source.kind;
@@ -215,34 +217,10 @@ class Reading {
       const strip = this.common === "" ? 0 : this.common.length + 1;
       this.recordsComing = (source.coming ?? []).filter((p) => this.isRecord(p.slice(strip))).length;
       name = this.common;
-    } else if (source.kind === "zip") {
-      this.zip = new Uint8Array(await source.file.arrayBuffer());
-      const entries: { name: string; path: string; size: number; mtime: number }[] = [];
-      try {
-        unzipSync(this.zip, {
-          filter: (info) => {
-            if (!info.name.endsWith("/"))
-              entries.push({
-                name: info.name,
-                path: this.text("summary_zipName", ["string"], [info.name]),
-                size: info.originalSize,
-                mtime: info.mtime.getTime(),
-              });
-            return false;
-          },
-        });
-      } catch {
-        this.zipBroken = true;
-      }
-      this.common = this.text("summary_commonFolder", ["string"], [entries.map((e) => e.path).join("\n")]);
-      const strip = this.common === "" ? 0 : this.common.length + 1;
-      for (const e of entries) {
-        this.zipEntries.set(e.path.slice(strip), e);
-        this.zipPaths.set(e.name, e.path.slice(strip));
-      }
-      name = this.common === "" ? source.file.name : this.common;
-      const paths = [...this.zipEntries.keys()].join("\n");
-      if (this.common === "" && this.call("summary_isDeviceExport", ["string"], [paths]) === 1) kind = "deviceZip";
+    } else if (source.kind === "zips" || source.kind === "zip") {
+      this.zips = new HandedInZips(this.m, source.kind === "zip" ? [{ path: source.file.name, file: source.file }] : source.files);
+      await this.zips.list();
+      kind = "zips";
     }
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
     const [day, seconds] = localMoment(Date.now());
@@ -322,12 +300,7 @@ class Reading {
       done += group.length - toRead.length;
       changed += toRead.length;
       progress();
-      if (this.source.kind === "zip")
-        this.readZipEntries(toRead, "summary_read", () => {
-          ++done;
-          progress();
-        });
-      else reads.add(toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach })));
+      reads.add(toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach })));
     };
     const unread = (path: string, error: string) => this.call("summary_unread", ["string", "string"], [path, error], null);
     const reading = reads.run();
@@ -335,7 +308,22 @@ class Reading {
     reading.catch(() => undefined);
     let missing = false;
     try {
-      if (onlyChanged) await this.listChanged(new Set(changedPaths), take, unread);
+      if (this.zips) {
+        const zips = this.zips;
+        await zips.look(
+          this.className,
+          (count) => {
+            found += count;
+            progress(true);
+          },
+          () => {
+            ++done;
+            ++changed;
+            progress();
+          },
+          () => this.stopped,
+        );
+      } else if (onlyChanged) await this.listChanged(new Set(changedPaths), take, unread);
       else await this.list(take, unread);
       // The rest of a large choice, read as it comes.
       for (let part = first ? await this.incoming?.next() : null; part && !this.stopped; part = await this.incoming?.next()) {
@@ -388,12 +376,13 @@ class Reading {
     }
     for (;;) {
       const paths = this.text("summary_pupilFiles").split("\n").filter((p) => p !== "");
-      if (this.source.kind === "zip") {
-        this.readZipEntries(
-          paths.map((path) => ({ path, size: 0, lastModified: 0, reach: async () => new Uint8Array() })),
-          "summary_pupilRead",
-          () => undefined,
-        );
+      if (this.zips) {
+        for (const path of paths)
+          await this.zips.readAgain(
+            path,
+            () => this.call("summary_pupilRead", ["string"], [path], null),
+            () => this.call("summary_pupilUnread", ["string"], [path], null),
+          );
       } else {
         const files = paths.map((path) => ({
           path,
@@ -515,62 +504,6 @@ class Reading {
     return reads.run();
   }
 
-  // The zip's entries named, each unpacked and read in turn, one at a time.
-  private readZipEntries(wanted: Listed[], read: string, each: () => void): void {
-    const zip = this.zip;
-    const names = new Set(wanted.map((f) => f.path));
-    const failed = (path: string) =>
-      read === "summary_read"
-        ? this.call("summary_unread", ["string", "string"], [path, "ZipEntryError"], null)
-        : this.call("summary_pupilUnread", ["string"], [path], null);
-    if (zip === null) {
-      for (const path of names) failed(path);
-      return;
-    }
-    const seen = new Set<string>();
-    const unzip = new Unzip((entry) => {
-      const path = this.zipPaths.get(entry.name);
-      if (path === undefined || !names.has(path) || seen.has(path)) return;
-      seen.add(path);
-      const chunks: Uint8Array[] = [];
-      let length = 0;
-      entry.ondata = (error, chunk, final) => {
-        if (error) {
-          failed(path);
-          each();
-          return;
-        }
-        chunks.push(chunk);
-        length += chunk.length;
-        if (!final) return;
-        const bytes = chunks.length === 1 ? chunks[0] : new Uint8Array(length);
-        if (chunks.length > 1) {
-          let at = 0;
-          for (const c of chunks) {
-            bytes.set(c, at);
-            at += c.length;
-          }
-        }
-        chunks.length = 0;
-        this.parseBytes(path, bytes, read);
-        each();
-      };
-      try {
-        entry.start();
-      } catch {
-        failed(path);
-        each();
-      }
-    });
-    unzip.register(UnzipInflate);
-    try {
-      unzip.push(zip, true);
-    } catch {
-      // A zip cut short: what was not reached is not read.
-    }
-    for (const path of names) if (!seen.has(path)) failed(path);
-  }
-
   // Every file of the source, with its size and time, handed to `take` a
   // group at a time as they are listed; `unread` names what cannot be listed.
   // Throws when the source itself cannot be listed.
@@ -595,14 +528,6 @@ class Reading {
       );
     } else if (source.kind === "files") {
       take(this.listChosen(this.chosen));
-    } else {
-      const listed: Listed[] = [];
-      for (const [path, entry] of this.zipEntries) {
-        if (!this.isRecord(path)) continue;
-        listed.push({ path, size: entry.size, lastModified: entry.mtime, reach: async () => new Uint8Array() });
-      }
-      if (this.zipBroken) unread(source.file.name, "ZipError");
-      take(listed);
     }
   }
 
@@ -728,6 +653,8 @@ async function handle(request: Request, parts: Incoming | null, open: number): P
       return reading.pupil(request.className, request.name, request.offset, request.count);
     case "csv":
       return reading.csv();
+    case "className":
+      return reading.nameClass(request.name);
   }
 }
 

@@ -49,11 +49,18 @@ export class RecordOpener {
       folder.multiple = true;
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
-    const zip = this.fileInput(ways, "zipファイルを選ぶ", "zip-input");
+    // A class's hand-ins: any number of zips at once.
+    const zip = this.fileInput(ways, "zipファイルを選ぶ（いくつでも）", "zip-input");
     zip.accept = ".zip,application/zip";
+    zip.multiple = true;
     zip.addEventListener("change", () => {
-      const file = zip.files?.[0];
-      if (file) this.open({ source: { kind: "zip", file }, name: file.name, refused: [] });
+      const files = [...(zip.files ?? [])];
+      if (files.length > 0)
+        this.open({
+          source: { kind: "zips", files: files.map((file) => ({ path: file.name, file })) },
+          name: files.length === 1 ? files[0].name : `zip ${files.length}個`,
+          refused: [],
+        });
       zip.value = "";
     });
     this.button(ways, "この端末の記録", () => this.ownRecords());
@@ -64,7 +71,7 @@ export class RecordOpener {
       folder.setAttribute("webkitdirectory", "");
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
-    element("p", "drop-hint", this.panel, "フォルダやzipファイルをこの画面にドロップしても開けます。");
+    element("p", "drop-hint", this.panel, "フォルダやzipファイル（いくつでも、zipの入ったフォルダでも）をこの画面にドロップしても開けます。");
     this.close = element("button", "close", this.panel, "閉じる");
     this.close.type = "button";
     this.close.addEventListener("click", () => (this.panel.hidden = true));

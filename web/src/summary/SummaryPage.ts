@@ -1,5 +1,6 @@
 import { element } from "../Controls";
 import { ClassList } from "./ClassList";
+import { ClassNaming } from "./ClassNaming";
 import { FiguresTableView } from "./FiguresTableView";
 import { LevelChart } from "./LevelChart";
 import { MistakesView } from "./MistakesView";
@@ -57,6 +58,7 @@ export class SummaryPage {
   private readonly progressChart: ProgressChart;
   private readonly status = element("footer", "status", document.body);
   private readonly notice = element("p", "notice", null);
+  private readonly classNaming = new ClassNaming((name) => this.send({ kind: "className", name }));
   private readonly report = new PrintReport(element("div", "print-report", document.body));
   private readonly period: PeriodChooser;
   private readonly folderActions: HTMLButtonElement[] = [];
@@ -244,6 +246,8 @@ export class SummaryPage {
     this.period.show(summary);
     const status = element("span", summary.warn ? "warn" : "", null, summary.status);
     this.status.replaceChildren(status);
+    this.classNaming.show(summary);
+    this.status.append(this.classNaming.box);
     if (this.opened?.refused.length)
       this.status.append(element("span", "warn", null, ` ・ ブラウザーが渡さなかったファイル: ${this.opened.refused.join("、")}`));
     this.status.append(this.notice);
