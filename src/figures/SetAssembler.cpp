@@ -99,7 +99,7 @@ void SetAssembler::settle() {
         // Readings that hold the same open sets go on alike: the better one is enough.
         const auto alike = [](const Reading &a, const Reading &b) {
             if (a.lastRightAnswerSet != b.lastRightAnswerSet || a.lastEstimate != b.lastEstimate ||
-                a.open.size() != b.open.size())
+                a.sideBySide != b.sideBySide || a.open.size() != b.open.size())
                 return false;
             for (std::size_t i = 0; i < a.open.size(); ++i) {
                 const PracticeSet &x = a.open[i], &y = b.open[i];
@@ -149,6 +149,7 @@ void SetAssembler::start(Reading &reading, const NumberedLine &numbered) {
     set.lineNumber = numbered.number;
     if (reading.open.size() >= kOpenSetsMax) close(reading, 0, false);
     reading.open.push_back(std::move(set));
+    if (reading.open.size() > 1) reading.sideBySide = true;
     reading.lastEstimate = numbered.seconds;
     reading.lastRightAnswerSet = kNone;
 }
@@ -243,12 +244,12 @@ void SetAssembler::menuReturn(Reading &reading, const NumberedLine &numbered, co
     // At the end of a set the return follows its last, right answer, and the
     // set's problems are ones the drill ends a set with; otherwise a band's
     // menu button ended its set, which then was cut short. Alone, a set's
-    // return comes right after that answer; side by side, another band's
-    // lines may come between.
+    // return comes right after that answer; once sets ran side by side,
+    // another band's lines may come between, its return among them.
     const auto index = static_cast<std::size_t>(choice.set);
     PracticeSet &set = reading.open[index];
-    const bool afterRight = reading.open.size() > 1 ? !set.answers.empty() && set.answers.back().right
-                                                    : reading.lastRightAnswerSet == choice.set;
+    const bool afterRight = reading.sideBySide ? !set.answers.empty() && set.answers.back().right
+                                               : reading.lastRightAnswerSet == choice.set;
     set.ended = true;
     close(reading, index, afterRight && ProblemGrouper::endsASet(ProblemGrouper::group(set)));
     reading.lastEstimate = numbered.seconds;
@@ -261,6 +262,7 @@ void SetAssembler::close(Reading &reading, std::size_t index, bool finished) {
     set.answers.shrink_to_fit(); // a year of sets stays in memory
     reading.closed.push_back(std::move(set));
     reading.open.erase(reading.open.begin() + static_cast<std::ptrdiff_t>(index));
+    if (reading.open.empty()) reading.sideBySide = false;
 }
 
 void SetAssembler::spillOver(std::size_t kept, std::function<void(PracticeSet &&)> spill) {

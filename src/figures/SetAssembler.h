@@ -61,6 +61,7 @@ private:
         std::vector<PracticeSet> closed;
         int lastEstimate = -1; // the time of day the previous line was probably written
         int lastRightAnswerSet = kNone;
+        bool sideBySide = false; // sets ran side by side since none was open
         int outside = 0;
         int breaks = 0; // lines against their set's times
         int cost = 0;   // seconds beyond the earliest the times allow, and returns by the menu button

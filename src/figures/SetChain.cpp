@@ -3,6 +3,8 @@
 #include "figures/ProblemGrouper.h"
 #include "rules/SetRules.h"
 
+#include <algorithm>
+
 namespace mirutana::summary {
 namespace {
 
@@ -39,7 +41,8 @@ std::optional<int> SetChain::answerSlack(const PracticeSet &set, const AnswerAtt
     }
     const int delay = shownAt - last.total;
     if (delay < 0 || delay > kShowDelayMax) return std::nullopt;
-    return delay;
+    // The drill's mark lasts one to two seconds.
+    return delay == 0 ? 1 : std::max(0, delay - kMarkSeconds);
 }
 
 bool SetChain::couldHaveEnded(const PracticeSet &set) {
@@ -50,8 +53,11 @@ std::optional<int> SetChain::returnCost(const PracticeSet &set, int seconds) {
     const int gap = clockDifference(lastSeconds(set), seconds);
     // The times of day are read from whole seconds on two clocks' roundings.
     if (gap < -1) return std::nullopt;
-    if (gap <= kEndDelayMax && couldHaveEnded(set)) return gap < 0 ? 0 : gap;
-    return kMenuButtonCost;
+    // After an answer the band waits for its mark to go, the drill's return
+    // and the menu button's alike: one to three seconds as the lines give it.
+    const int early = set.answers.empty() || gap >= 1 ? 0 : 1 - gap;
+    if (gap <= kEndDelayMax && couldHaveEnded(set)) return early;
+    return kMenuButtonCost + early;
 }
 
 } // namespace mirutana::summary

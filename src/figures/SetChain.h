@@ -19,6 +19,7 @@ public:
     // The most seconds a problem is shown after its predecessor's last
     // answer: the drill's mark lasts up to 2 s, a busy machine adds some.
     static constexpr int kShowDelayMax = 10;
+    static constexpr int kMarkSeconds = 2;
     // The drill writes the return of a set that ends within this many
     // seconds of its last answer's time (the mark, and the clock's rounding).
     static constexpr int kEndDelayMax = 3;
@@ -26,12 +27,14 @@ public:
     // at a set's end.
     static constexpr int kMenuButtonCost = kEndDelayMax + 1;
 
-    // How many seconds later than the earliest it could be the line follows
-    // the set's lines; nothing when it cannot be one of the set's.
+    // How far the line's times are from those the drill gives (a set's first
+    // problem shown at once, a later one once the mark has gone); nothing
+    // when it cannot be one of the set's lines.
     static std::optional<int> answerSlack(const PracticeSet &set, const AnswerAttempt &line);
     // The same for a return to the menu at this time of day: a set whose
-    // problems end a set takes its return at once, any other only by the
-    // menu button (kMenuButtonCost).
+    // problems end a set takes its return once its mark has gone, any other
+    // only by the menu button (kMenuButtonCost); a return in the second of
+    // the set's last answer costs more, since the mark was still showing.
     static std::optional<int> returnCost(const PracticeSet &set, int seconds);
     // The time of day of the set's last line.
     static int lastSeconds(const PracticeSet &set);

@@ -67,5 +67,37 @@ TEST(SharedRecordFile, ReadsEachBandsSetAsItWasWorked) {
     }
 }
 
+// Band 1's first answer fits band 2's set as well, until band 2's first
+// answer comes; band 1's set ends while band 2's second problem is open, and
+// band 2's wrong answer comes between band 1's last answer and its return.
+// Both sets are whole: five problems each, finished.
+TEST(SharedRecordFile, KeepsEachSetWholeWhereALineFitsBoth) {
+    const std::vector<std::string> lines{
+        "ミルタナ 'みお'",
+        "ミルタナ 'みお'",
+        "レベル01,'スタート','10:00:00'",
+        "レベル01,'スタート','10:00:10'",
+        "'0.2 X 6 = ','1.2',○,12,12'",
+        "'0.3 X 4 = ','1.2',○,14,14'",
+        "'0.4 X 3 = ','1.2',○,26,12'",
+        "'0.6 X 2 = ','1.2',○,31,3'",
+        "'0.7 X 3 = ','2.1',○,36,3'",
+        "'0.8 X 3 = ','2.4',○,41,3'",
+        "'0.9 X 3 = ','27',×,32,16'",
+        "レベル01,'メニューへもどる','10:00:43'",
+        "'0.9 X 3 = ','2.7',○,40,24'",
+        "'0.3 X 6 = ','1.8',○,45,3'",
+        "'0.4 X 4 = ','1.6',○,50,3'",
+        "'0.6 X 3 = ','1.8',○,55,3'",
+        "レベル01,'メニューへもどる','10:01:07'",
+    };
+    fixture::TwoBandsRecord record;
+    record.lines = lines;
+    record.fileName = "みお_0613_1000.REC";
+    record.sets[0] = {1, 10 * 3600, true, true, 5, 0, 0, 0};
+    record.sets[1] = {1, 10 * 3600 + 10, true, true, 4, 1, 0, 0};
+    expectReadAsWorked(record);
+}
+
 } // namespace
 } // namespace mirutana::summary
