@@ -73,20 +73,38 @@ void SetAssembler::add(const NumberedLine &numbered) {
 }
 
 template <typename Choose, typename Take> void SetAssembler::branch(Choose choose, Take take) {
-    std::vector<Reading> next;
+    struct Branch {
+        std::size_t reading;
+        Choice choice;
+        int breaks, cost;
+    };
+    std::vector<Branch> branches;
     for (std::size_t r = 0; r < readings_.size(); ++r) {
         const std::vector<Choice> choices = choose(readings_[r]);
         if (choices.size() == 1 && readings_.size() == 1) {
             take(readings_[r], choices.front());
             return;
         }
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            next.push_back(i + 1 < choices.size() ? readings_[r] : std::move(readings_[r]));
-            Reading &reading = next.back();
-            reading.cost += choices[i].cost;
-            if (choices[i].breaks) ++reading.breaks;
-            take(reading, choices[i]);
-        }
+        for (const Choice &choice : choices)
+            branches.push_back(
+                {r, choice, readings_[r].breaks + (choice.breaks ? 1 : 0), readings_[r].cost + choice.cost});
+    }
+    // Only the best few are made: no line copies more than a few readings.
+    std::stable_sort(branches.begin(), branches.end(), [](const Branch &a, const Branch &b) {
+        return std::tie(a.breaks, a.cost) < std::tie(b.breaks, b.cost);
+    });
+    if (branches.size() > kReadingsMax) branches.resize(kReadingsMax);
+    // A reading is moved into its last branch, copied into the others.
+    std::vector<std::size_t> uses(readings_.size(), 0);
+    for (const Branch &branch : branches) ++uses[branch.reading];
+    std::vector<Reading> next;
+    next.reserve(branches.size());
+    for (const Branch &branch : branches) {
+        next.push_back(--uses[branch.reading] > 0 ? readings_[branch.reading] : std::move(readings_[branch.reading]));
+        Reading &reading = next.back();
+        reading.breaks = branch.breaks;
+        reading.cost = branch.cost;
+        take(reading, branch.choice);
     }
     readings_ = std::move(next);
 }
