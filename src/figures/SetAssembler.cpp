@@ -80,7 +80,7 @@ template <typename Choose, typename Take> void SetAssembler::branch(Choose choos
     };
     std::vector<Branch> branches;
     for (std::size_t r = 0; r < readings_.size(); ++r) {
-        const std::vector<Choice> choices = choose(readings_[r]);
+        const Choices choices = choose(readings_[r]);
         if (choices.size() == 1 && readings_.size() == 1) {
             take(readings_[r], choices.front());
             return;
@@ -172,16 +172,16 @@ void SetAssembler::start(Reading &reading, const NumberedLine &numbered) {
     reading.lastRightAnswerSet = kNone;
 }
 
-std::vector<SetAssembler::Choice> SetAssembler::answerChoices(const Reading &reading, const AnswerAttempt &line) const {
-    if (reading.open.empty()) return {{kOutside, 0, true}};
-    if (reading.open.size() == 1 && !fromCopy_ && readings_.size() == 1) return {{0, 0, false}};
+SetAssembler::Choices SetAssembler::answerChoices(const Reading &reading, const AnswerAttempt &line) const {
+    if (reading.open.empty()) return Choice{kOutside, 0, true};
+    if (reading.open.size() == 1 && !fromCopy_ && readings_.size() == 1) return Choice{0, 0, false};
     // The sets whose times the line continues; ties go to the set started last.
-    std::vector<Choice> choices;
+    Choices choices;
     for (std::size_t i = reading.open.size(); i-- > 0;) {
         const PracticeSet &set = reading.open[i];
         const auto slack = SetChain::answerSlack(set, line);
         const int back = secondsBack(reading.lastEstimate, static_cast<int>((set.startSeconds + line.total) % kDay));
-        if (slack && back <= kRoundingBack) choices.push_back({static_cast<int>(i), *slack + back, false});
+        if (slack && back <= kRoundingBack) choices.add({static_cast<int>(i), *slack + back, false});
     }
     if (!choices.empty()) return choices;
 
@@ -207,8 +207,8 @@ std::vector<SetAssembler::Choice> SetAssembler::answerChoices(const Reading &rea
     // A copy file begins where a sign-in replaced it, so the answers of a
     // set another band had started before that come without their level
     // start: an answer of no open set's level is one of them.
-    if (fromCopy_ && !line.fits(reading.open[best].level)) return {{kOutside, 0, true}};
-    return {{static_cast<int>(best), 0, true}};
+    if (fromCopy_ && !line.fits(reading.open[best].level)) return Choice{kOutside, 0, true};
+    return Choice{static_cast<int>(best), 0, true};
 }
 
 void SetAssembler::answer(Reading &reading, const AnswerAttempt &line, const Choice &choice) {
@@ -230,26 +230,25 @@ void SetAssembler::answer(Reading &reading, const AnswerAttempt &line, const Cho
     }
 }
 
-std::vector<SetAssembler::Choice> SetAssembler::returnChoices(const Reading &reading,
-                                                              const NumberedLine &numbered) const {
+SetAssembler::Choices SetAssembler::returnChoices(const Reading &reading, const NumberedLine &numbered) const {
     // Without an open set a level start failed to write, or the set began
     // before the file did.
-    if (reading.open.empty() || reading.lastRightAnswerSet == kOutside) return {{kOutside, 0, false}};
+    if (reading.open.empty() || reading.lastRightAnswerSet == kOutside) return Choice{kOutside, 0, false};
     // Alone, a set takes the return; otherwise the return right after a
     // right answer is that answer's set's, or else the set started last's.
     const int usual =
         reading.lastRightAnswerSet >= 0 ? reading.lastRightAnswerSet : static_cast<int>(reading.open.size()) - 1;
-    if (reading.open.size() == 1 && readings_.size() == 1) return {{usual, 0, false}};
+    if (reading.open.size() == 1 && readings_.size() == 1) return Choice{usual, 0, false};
     // Side by side, the sets whose last line the return follows; the usual one first.
-    std::vector<Choice> choices;
+    Choices choices;
     const auto consider = [&](int i) {
         if (const auto cost = SetChain::returnCost(reading.open[static_cast<std::size_t>(i)], numbered.seconds))
-            choices.push_back({i, *cost, false});
+            choices.add({i, *cost, false});
     };
     consider(usual);
     for (int i = static_cast<int>(reading.open.size()); i-- > 0;)
         if (i != usual) consider(i);
-    if (choices.empty()) return {{usual, 0, true}};
+    if (choices.empty()) return Choice{usual, 0, true};
     return choices;
 }
 

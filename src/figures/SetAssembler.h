@@ -4,6 +4,7 @@
 #include "figures/PracticeSet.h"
 #include "figures/SetDating.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -67,15 +68,31 @@ private:
         int cost = 0;   // seconds beyond the earliest the times allow, and returns by the menu button
     };
     struct Choice {
-        int set; // index into the open sets, or kOutside
-        int cost;
-        bool breaks;
+        int set = kOutside; // index into the open sets, or kOutside
+        int cost = 0;
+        bool breaks = false;
+    };
+    // At most one for each open set, kept in place: every line makes them.
+    class Choices {
+    public:
+        Choices() = default;
+        Choices(const Choice &only) { add(only); }
+        void add(const Choice &choice) { items_[size_++] = choice; }
+        bool empty() const { return size_ == 0; }
+        std::size_t size() const { return size_; }
+        const Choice &front() const { return items_[0]; }
+        const Choice *begin() const { return items_.data(); }
+        const Choice *end() const { return items_.data() + size_; }
+
+    private:
+        std::array<Choice, kOpenSetsMax> items_{};
+        std::size_t size_ = 0;
     };
 
     void start(Reading &reading, const NumberedLine &numbered);
-    std::vector<Choice> answerChoices(const Reading &reading, const AnswerAttempt &line) const;
+    Choices answerChoices(const Reading &reading, const AnswerAttempt &line) const;
     void answer(Reading &reading, const AnswerAttempt &line, const Choice &choice);
-    std::vector<Choice> returnChoices(const Reading &reading, const NumberedLine &numbered) const;
+    Choices returnChoices(const Reading &reading, const NumberedLine &numbered) const;
     void menuReturn(Reading &reading, const NumberedLine &numbered, const Choice &choice);
     void close(Reading &reading, std::size_t index, bool finished);
     void spillOldest();
