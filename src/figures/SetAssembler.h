@@ -19,7 +19,9 @@ namespace mirutana::summary {
 // a line continues more than one set, each reading is followed until the
 // lines that come after rule all but one out: the reading kept is the one
 // that keeps every set whole (no line against its set's times), then the one
-// whose returns come where the drill writes them, then the tightest times.
+// whose returns come where the drill writes them, then the tightest times;
+// of readings alike in all that, a return goes to the set whose right answer
+// came just before it, a line to the set started last.
 // A line that continues no set goes to the set it fits best (a second
 // attempt at a problem still open, a problem of the set's level, the set's
 // running time).
