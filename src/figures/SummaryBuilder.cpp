@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace mirutana::summary {
 
@@ -22,22 +23,30 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
         return copy.className;
     if (classes.size() == 1) return classes.front();
     // A copy folder shared above the classes, with pupils of one name in
-    // several: the class whose record files hold most of the copy's level
-    // starts (ended or not), then the fewest lines left over.
+    // several: the class whose record files hold most of the copy's answer
+    // lines (namesakes may start sets in the same second, but their lines,
+    // with their times, differ), then most of its level starts (ended or
+    // not), then the fewest lines left over.
     std::string best = copy.className;
-    std::pair<std::size_t, std::size_t> bestScore{0, 0};
+    std::tuple<std::size_t, std::size_t, std::size_t> bestScore{0, 0, 0};
     bool any = false;
     for (const std::string &className : classes) {
+        std::unordered_set<std::uint64_t> answers;
+        for (const PracticeSet *set : records.ofPupil(className, copy.pupil))
+            for (const AnswerAttempt &answer : set->answers) answers.insert(answer.text);
+        std::size_t matched = 0;
         std::size_t starts = 0;
-        for (const NumberedLine &line : copy.lines)
+        for (const NumberedLine &line : copy.lines) {
+            if (line.kind == RecordLineKind::Answer && answers.contains(line.answer.text)) ++matched;
             if (line.kind == RecordLineKind::LevelStart &&
                 !records
                      .startedAtAbout(className, copy.pupil, copy.dating.dateOf(line.seconds), line.level, line.seconds)
                      .empty())
                 ++starts;
+        }
         const std::size_t left =
             CopyFileFilter::remaining(className, copy.pupil, copy.dating, copy.lines, records).size();
-        const std::pair<std::size_t, std::size_t> score{starts, copy.lines.size() - left};
+        const std::tuple<std::size_t, std::size_t, std::size_t> score{matched, starts, copy.lines.size() - left};
         if (!any || score > bestScore) {
             best = className;
             bestScore = score;

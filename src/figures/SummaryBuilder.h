@@ -47,7 +47,7 @@ public:
     // belongs to that class whenever the class has record files of its
     // pupil. A copy folder shared above the classes is no class of its own:
     // its copy file joins the class whose record files hold its pupil (of
-    // several, the one whose record files hold most of the copy's sets); a
+    // several, the one whose record files hold most of the copy's lines); a
     // copy whose pupil has no record files stays where its place puts it.
     static std::string classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records);
 };
