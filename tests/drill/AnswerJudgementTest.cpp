@@ -22,27 +22,26 @@ TEST(AnswerJudgementTest, VerdictAndRecordLine) {
     const struct {
         const Problem &problem;
         const char *typed;
-        int attempt;
         long total, taken;
         Verdict verdict;
         const char *line;
     } cases[] = {
-        {twelveTenths, "1.2", 1, 8, 8, Verdict::Right, "'0.2 X 6 = ','1.2',○,8,8'"},
-        {twelveTenths, "01.2", 2, 40, 21, Verdict::Right, "'0.2 X 6 = ','01.2',○,40,21'"},
-        {twelveTenths, "1.2.", 3, 41, 22, Verdict::Right, "'0.2 X 6 = ','1.2.',○,41,22'"},
-        {twelveTenths, "1.20", 1, 33, 14, Verdict::Wrong, "'0.2 X 6 = ','1.20',×,33,14'"},
-        {twelveTenths, "12", 1, 5, 5, Verdict::Wrong, "'0.2 X 6 = ','12',×,5,5'"},
-        {half, "0.5", 1, 1, 1, Verdict::Right, "'0.1 X 5 = ','0.5',○,1,1'"},
-        {half, ".5", 1, 1, 1, Verdict::Wrong, "'0.1 X 5 = ','.5',×,1,1'"},
-        {half, " .5", 1, 1, 1, Verdict::Right, "'0.1 X 5 = ',' .5',○,1,1'"},
-        {twelve, "12.", 1, 0, 0, Verdict::Right, "'2 X 6 = ','12.',○,0,0'"},
-        {twelve, "12.0", 1, 0, 0, Verdict::Wrong, "'2 X 6 = ','12.0',×,0,0'"},
+        {twelveTenths, "1.2", 8, 8, Verdict::Right, "'0.2 X 6 = ','1.2',○,8,8'"},
+        {twelveTenths, "01.2", 40, 21, Verdict::Right, "'0.2 X 6 = ','01.2',○,40,21'"},
+        {twelveTenths, "1.2.", 41, 22, Verdict::Right, "'0.2 X 6 = ','1.2.',○,41,22'"},
+        {twelveTenths, "1.20", 33, 14, Verdict::Wrong, "'0.2 X 6 = ','1.20',×,33,14'"},
+        {twelveTenths, "12", 5, 5, Verdict::Wrong, "'0.2 X 6 = ','12',×,5,5'"},
+        {half, "0.5", 1, 1, Verdict::Right, "'0.1 X 5 = ','0.5',○,1,1'"},
+        {half, ".5", 1, 1, Verdict::Wrong, "'0.1 X 5 = ','.5',×,1,1'"},
+        {half, " .5", 1, 1, Verdict::Right, "'0.1 X 5 = ',' .5',○,1,1'"},
+        {twelve, "12.", 0, 0, Verdict::Right, "'2 X 6 = ','12.',○,0,0'"},
+        {twelve, "12.0", 0, 0, Verdict::Wrong, "'2 X 6 = ','12.0',×,0,0'"},
         // Typed at the keyboard: apostrophes and commas are not escaped.
-        {twelve, "1,2'x", 1, 3, 3, Verdict::Wrong, "'2 X 6 = ','1,2'x',×,3,3'"},
+        {twelve, "1,2'x", 3, 3, Verdict::Wrong, "'2 X 6 = ','1,2'x',×,3,3'"},
         // Judged as typed, written with 〓 for what Windows-31J lacks.
-        {twelveTenths, "1.2é", 1, 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
-        {twelveTenths, "1😀", 2, 9, 9, Verdict::Wrong, "'0.2 X 6 = ','1〓',×,9,9'"},
-        {twelveTenths, "1.2\n", 1, 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
+        {twelveTenths, "1.2é", 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
+        {twelveTenths, "1😀", 9, 9, Verdict::Wrong, "'0.2 X 6 = ','1〓',×,9,9'"},
+        {twelveTenths, "1.2\n", 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
