@@ -14,9 +14,8 @@ struct AnswerJudgement {
     std::string typed; // as typed
     std::string recordLine;
 
-    // Judges the typed text against the problem (see AnswerJudge). total: whole seconds since the set began; taken: since
-    // the problem was shown. The line holds the answer in the form the
-    // record can hold (RecordableAnswer).
+    // Judges the typed text against the problem (see AnswerJudge). total: whole seconds since the set began; taken:
+    // since the problem was shown. The line holds the answer in the form the record can hold (RecordableAnswer).
     static AnswerJudgement of(const Problem &problem, std::string_view typed, long total, long taken);
 };
 

@@ -114,7 +114,8 @@ Band::Next Band::settle() {
 
 int Band::wrongCount() const {
     if (stage_ != Stage::InSet && stage_ != Stage::SetOver) return 0;
-    return static_cast<int>(std::count_if(problems_.begin(), problems_.end(), [](const Problem &p) { return p.hadWrongAnswer(); }));
+    return static_cast<int>(
+        std::count_if(problems_.begin(), problems_.end(), [](const Problem &p) { return p.hadWrongAnswer(); }));
 }
 
 std::string Band::resultCaption() const { return resultCaption(problemNumber(), wrongCount()); }

@@ -29,7 +29,8 @@ std::optional<std::string> NameMessage::about(std::string_view name) {
     // The longest record file name the name can have: every date and time
     // takes as many digits.
     const std::string recordName = RecordFileName{std::string(name), 12, 31, 23, 59}.compose();
-    if (!FileNameRules::fitsLength(recordName) || !FileNameRules::fitsLength(RecordFileName::copyFileName(std::string(name))))
+    if (!FileNameRules::fitsLength(recordName) ||
+        !FileNameRules::fitsLength(RecordFileName::copyFileName(std::string(name))))
         return kTooLong;
     return std::nullopt;
 }

@@ -17,7 +17,8 @@ ProblemResult Problem::result() const {
 }
 
 bool Problem::hadWrongAnswer() const {
-    return std::any_of(attempts_.begin(), attempts_.end(), [](const Attempt &a) { return a.verdict == Verdict::Wrong; });
+    return std::any_of(attempts_.begin(), attempts_.end(),
+                       [](const Attempt &a) { return a.verdict == Verdict::Wrong; });
 }
 
 std::string Problem::mark() const { return std::string(resultMark(result())); }

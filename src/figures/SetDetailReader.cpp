@@ -1,9 +1,9 @@
 #include "figures/SetDetailReader.h"
 
 #include "rules/MistakeClassifier.h"
+#include "rules/ProblemOutcome.h"
 #include "rules/RecordFileReader.h"
 #include "rules/RecordLineReader.h"
-#include "rules/ProblemOutcome.h"
 
 namespace mirutana::summary {
 namespace {

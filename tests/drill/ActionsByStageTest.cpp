@@ -59,7 +59,8 @@ struct World {
     std::string seen() const {
         const FakeView::Band &v = view.at(one);
         std::string all;
-        for (const auto &[panel, shown] : v.panels) all += std::to_string(static_cast<int>(panel)) + (shown ? "+" : "-");
+        for (const auto &[panel, shown] : v.panels)
+            all += std::to_string(static_cast<int>(panel)) + (shown ? "+" : "-");
         all += "|" + std::to_string(v.workControls) + v.answer + "|" + std::to_string(v.highlighted) +
                std::to_string(v.nameFocused) + std::to_string(v.cards.size()) + v.mark +
                std::to_string(v.marks.size()) + v.caption + std::to_string(view.beeps) +
@@ -79,12 +80,6 @@ struct World {
     ScriptedRandom random;
     MemoryFiles files;
     Drill drill;
-};
-
-enum Expect {
-    Takes,   // taken at once: something changes
-    Refused, // nothing changes, now or later
-    Held,    // nothing changes while the mark shows; taken as the mark goes
 };
 
 struct Action {
@@ -134,78 +129,101 @@ TEST(ActionsByStage, OnlyWhatTheBandsStageAllowsIsTaken) {
     };
     const std::vector<Stage> stages = {
         {"signed out", [](World &) {}, false},
-        {"sign-in failed", [](World &w) {
+        {"sign-in failed",
+         [](World &w) {
              w.files.failing = true;
              w.drill.signIn(w.one);
              w.files.failing = false;
-         }, false},
+         },
+         false},
         {"at the menu after the sign-in", signIn, false},
-        {"level start failed", [signIn](World &w) {
+        {"level start failed",
+         [signIn](World &w) {
              signIn(w);
              w.files.failing = true;
              w.drill.startLevel(w.one, 1);
              w.files.failing = false;
-         }, false},
+         },
+         false},
         {"a problem shown", level, false},
-        {"after a wrong answer", [level](World &w) {
+        {"after a wrong answer",
+         [level](World &w) {
              level(w);
              w.answer("7777");
-         }, false},
-        {"mark of a wrong answer", [level](World &w) {
+         },
+         false},
+        {"mark of a wrong answer",
+         [level](World &w) {
              level(w);
              w.check("7777");
-         }, true},
-        {"mark of the set's last answer", [level](World &w) {
+         },
+         true},
+        {"mark of the set's last answer",
+         [level](World &w) {
              level(w);
              for (int q = 0; q < 4; ++q) w.answer(w.rightText());
              w.check(w.rightText());
-         }, true},
-        {"全問正解 over the menu", [level](World &w) {
+         },
+         true},
+        {"全問正解 over the menu",
+         [level](World &w) {
              level(w);
              w.perfectSet();
-         }, false},
-        {"おわり over the menu", [level](World &w) {
+         },
+         false},
+        {"おわり over the menu",
+         [level](World &w) {
              level(w);
              w.answer("7777");
              w.perfectSet();
-         }, false},
-        {"at the menu after a banner", [level](World &w) {
+         },
+         false},
+        {"at the menu after a banner",
+         [level](World &w) {
              level(w);
              w.perfectSet();
              w.drill.closePerfectBanner(w.one);
-         }, false},
-        {"at the menu after メニュー", [level](World &w) {
+         },
+         false},
+        {"at the menu after メニュー",
+         [level](World &w) {
              level(w);
              w.answer(w.rightText());
              w.drill.backToMenu(w.one);
-         }, false},
+         },
+         false},
         {"全問正解 over the work", returnFails, false},
-        {"the work after a set", [returnFails](World &w) {
+        {"the work after a set",
+         [returnFails](World &w) {
              returnFails(w);
              w.drill.closePerfectBanner(w.one);
-         }, false},
+         },
+         false},
     };
-    // Rows: the stages above; columns: the actions above.
-    const std::vector<std::vector<Expect>> expected = {
-        // スタ  panel lvl  dig  pt   けす box  typ  bs   ﾁｪｯｸ 前解  メニ おわ 全問
-        {Takes, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Takes, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Refused, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Refused, Refused},
-        {Refused, Refused, Refused, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Takes, Refused, Refused},
-        {Refused, Refused, Refused, Held, Held, Held, Held, Held, Held, Held, Held, Held, Refused, Refused},
-        {Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Takes},
-        {Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Takes, Refused},
-        {Refused, Refused, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Takes, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused},
-        {Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Takes},
-        {Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Refused, Takes, Refused, Refused},
+    // What each stage does with each action, in the order of the actions
+    // above (0 スタート, 1 sign-in panel, 2 level, 3-10 digit, point, けす,
+    // box, typed, backspace, ﾁｪｯｸ, 前解答, 11 メニュー, 12-13 the banners'
+    // メニュー): T taken at once, - refused, H held behind the mark and taken
+    // as it goes.
+    const std::vector<const char *> expected = {
+        "TT------------", // signed out
+        "TT------------", // sign-in failed
+        "--T-----------", // at the menu after the sign-in
+        "--T-----------", // level start failed
+        "---TTTTTTTTT--", // a problem shown
+        "---TTTTTTTTT--", // after a wrong answer
+        "---HHHHHHHHH--", // mark of a wrong answer
+        "--------------", // mark of the set's last answer
+        "-------------T", // 全問正解 over the menu
+        "------------T-", // おわり over the menu
+        "--T-----------", // at the menu after a banner
+        "--T-----------", // at the menu after メニュー
+        "-------------T", // 全問正解 over the work
+        "-----------T--", // the work after a set
     };
     ASSERT_EQ(expected.size(), stages.size());
     for (std::size_t s = 0; s < stages.size(); ++s) {
-        ASSERT_EQ(expected[s].size(), actions.size()) << stages[s].name;
+        ASSERT_EQ(std::string(expected[s]).size(), actions.size()) << stages[s].name;
         for (std::size_t a = 0; a < actions.size(); ++a) {
             SCOPED_TRACE(::testing::Message() << stages[s].name << ": " << actions[a].name);
             // The box holds a text, and shows neither focus nor colour, so
@@ -235,16 +253,16 @@ TEST(ActionsByStage, OnlyWhatTheBandsStageAllowsIsTaken) {
             actions[a].run(*late);
 
             switch (expected[s][a]) {
-            case Takes:
+            case 'T':
                 EXPECT_NE(now, before);
                 break;
-            case Refused:
-                EXPECT_EQ(now, before);
-                EXPECT_EQ(acting->seen(), resting->seen());
-                break;
-            case Held:
+            case 'H':
                 EXPECT_EQ(now, before);
                 EXPECT_EQ(acting->seen(), late->seen());
+                break;
+            default:
+                EXPECT_EQ(now, before);
+                EXPECT_EQ(acting->seen(), resting->seen());
                 break;
             }
         }

@@ -239,8 +239,16 @@ TEST_F(BandTest, RefusesWhatItsStateDoesNotAllow) {
         std::function<void(BandTest &)> step;
         Refusal refusal;
     } cases[] = {
-        {"set size 7", none, [](BandTest &t) { t.band.signIn({"A:\\a.REC", ""}, 7); }, Invalid},
-        {"no set size", none, [](BandTest &t) { t.band.signIn({"A:\\a.REC", ""}, 0); }, Invalid},
+        {"set size 7", none,
+         [](BandTest &t) {
+             t.band.signIn({"A:\\a.REC", ""}, 7);
+         },
+         Invalid},
+        {"no set size", none,
+         [](BandTest &t) {
+             t.band.signIn({"A:\\a.REC", ""}, 0);
+         },
+         Invalid},
         {"level 42", signedIn, [](BandTest &t) { t.band.chooseLevel(42, t.clock); }, Invalid},
         {"level 0", signedIn, [](BandTest &t) { t.band.chooseLevel(0, t.clock); }, Invalid},
         {"a first problem of another level", levelChosen,
@@ -248,9 +256,12 @@ TEST_F(BandTest, RefusesWhatItsStateDoesNotAllow) {
         {"a next problem of another level", right, [](BandTest &t) { t.band.showProblem(problemOf(8, 1), t.clock); },
          Invalid},
         {"a level before the sign-in", none, [](BandTest &t) { t.band.chooseLevel(2, t.clock); }, OutOfOrder},
-        {"a second sign-in", signedIn, [](BandTest &t) { t.band.signIn({"A:\\b.REC", ""}, 8); }, OutOfOrder},
-        {"a set without a level", signedIn, [](BandTest &t) { t.band.startSet(problemOf(2, 0), t.clock); },
+        {"a second sign-in", signedIn,
+         [](BandTest &t) {
+             t.band.signIn({"A:\\b.REC", ""}, 8);
+         },
          OutOfOrder},
+        {"a set without a level", signedIn, [](BandTest &t) { t.band.startSet(problemOf(2, 0), t.clock); }, OutOfOrder},
         {"an answer at the menu", signedIn, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); },
          OutOfOrder},
         {"settling at the menu", signedIn, [](BandTest &t) { t.band.settle(); }, OutOfOrder},
@@ -261,8 +272,7 @@ TEST_F(BandTest, RefusesWhatItsStateDoesNotAllow) {
         {"settling twice", wrongOnce, [](BandTest &t) { t.band.settle(); }, OutOfOrder},
         {"a next problem while this one is open", wrongOnce,
          [](BandTest &t) { t.band.showProblem(problemOf(2, 1), t.clock); }, OutOfOrder},
-        {"a fourth answer", wrongThrice, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Wrong)); },
-         OutOfOrder},
+        {"a fourth answer", wrongThrice, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Wrong)); }, OutOfOrder},
         {"an answer to a problem right already", right,
          [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); }, OutOfOrder},
         {"an answer after the set's end", setOver, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); },

@@ -243,7 +243,8 @@ TEST_F(GeneratorTest, ComparesOnlyWithTheLast27Problems) {
     // problem 2 (8 X 20).
     startLevel(6);
     skipTo(29);
-    for (int i = 1; i <= 28; ++i) earlier[static_cast<std::size_t>(i - 1)] = Problem(0, 0, 0, static_cast<float>(1000 + i), "");
+    for (int i = 1; i <= 28; ++i)
+        earlier[static_cast<std::size_t>(i - 1)] = Problem(0, 0, 0, static_cast<float>(1000 + i), "");
     earlier[0] = Problem(20, 1, 60, ProblemAnswer::of(20, 1, 60), "2 X 60 =");
     earlier[1] = Problem(80, 1, 20, ProblemAnswer::of(80, 1, 20), "8 X 20 =");
     ScriptedRandom random({at(80, 11, 89), at(20, 11, 88), at(20, 11, 89), at(60, 11, 88)});
