@@ -5,6 +5,9 @@
 namespace mirutana {
 
 AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
+    // No line for a problem that takes no answer: the band would refuse it
+    // only after the line was written.
+    if (band.stage() != Band::Stage::InSet || band.problems().empty() || band.currentProblem().settled()) return {};
     Band::CheckTimes times;
     try {
         times = band.checkTimes(clock_);
@@ -28,9 +31,7 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
                     record->close(); // nothing was written, nothing to lose
                     return {};
                 }
-                const Problem &problem = band.currentProblem();
-                outcome.judgement =
-                    AnswerJudgement::of(problem, typed, problem.nextAttemptNumber(), times.total, times.taken);
+                outcome.judgement = AnswerJudgement::of(band.currentProblem(), typed, times.total, times.taken);
                 judged = true;
             }
             if (!recordWritten) {

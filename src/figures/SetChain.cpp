@@ -1,7 +1,7 @@
 #include "figures/SetChain.h"
 
 #include "figures/ProblemGrouper.h"
-#include "rules/SetRules.h"
+#include "rules/ProblemOutcome.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ std::optional<int> SetChain::answerSlack(const PracticeSet &set, const AnswerAtt
     for (auto it = set.answers.rbegin(); it != set.answers.rend() && it->problem == last.problem; ++it) ++attempts;
     // A problem answered wrong and tried fewer than three times is still
     // shown: the line is another attempt at it, shown at the same moment.
-    const bool stillOpen = !last.right && attempts < SetRules::kAttempts;
+    const bool stillOpen = ProblemOutcome::after(attempts, last.right) == ProblemResult::Open;
     if (stillOpen) {
         if (line.problem == last.problem && shownAt == last.total - last.taken) return 0;
         return std::nullopt;

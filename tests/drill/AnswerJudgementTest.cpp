@@ -10,13 +10,7 @@ namespace mirutana {
 namespace {
 
 Problem problem(int a, int decimals, int b, const char *text) {
-    Problem p;
-    p.firstFactor = a;
-    p.decimals = decimals;
-    p.secondFactor = b;
-    p.answer = ProblemAnswer::of(a, decimals, b);
-    p.text = text;
-    return p;
+    return Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), text);
 }
 
 // The judgement of one answer: its verdict and the line the record files
@@ -28,33 +22,31 @@ TEST(AnswerJudgementTest, VerdictAndRecordLine) {
     const struct {
         const Problem &problem;
         const char *typed;
-        int attempt;
         long total, taken;
         Verdict verdict;
         const char *line;
     } cases[] = {
-        {twelveTenths, "1.2", 1, 8, 8, Verdict::Right, "'0.2 X 6 = ','1.2',○,8,8'"},
-        {twelveTenths, "01.2", 2, 40, 21, Verdict::Right, "'0.2 X 6 = ','01.2',○,40,21'"},
-        {twelveTenths, "1.2.", 3, 41, 22, Verdict::Right, "'0.2 X 6 = ','1.2.',○,41,22'"},
-        {twelveTenths, "1.20", 1, 33, 14, Verdict::Wrong, "'0.2 X 6 = ','1.20',×,33,14'"},
-        {twelveTenths, "12", 1, 5, 5, Verdict::Wrong, "'0.2 X 6 = ','12',×,5,5'"},
-        {half, "0.5", 1, 1, 1, Verdict::Right, "'0.1 X 5 = ','0.5',○,1,1'"},
-        {half, ".5", 1, 1, 1, Verdict::Wrong, "'0.1 X 5 = ','.5',×,1,1'"},
-        {half, " .5", 1, 1, 1, Verdict::Right, "'0.1 X 5 = ',' .5',○,1,1'"},
-        {twelve, "12.", 1, 0, 0, Verdict::Right, "'2 X 6 = ','12.',○,0,0'"},
-        {twelve, "12.0", 1, 0, 0, Verdict::Wrong, "'2 X 6 = ','12.0',×,0,0'"},
+        {twelveTenths, "1.2", 8, 8, Verdict::Right, "'0.2 X 6 = ','1.2',○,8,8'"},
+        {twelveTenths, "01.2", 40, 21, Verdict::Right, "'0.2 X 6 = ','01.2',○,40,21'"},
+        {twelveTenths, "1.2.", 41, 22, Verdict::Right, "'0.2 X 6 = ','1.2.',○,41,22'"},
+        {twelveTenths, "1.20", 33, 14, Verdict::Wrong, "'0.2 X 6 = ','1.20',×,33,14'"},
+        {twelveTenths, "12", 5, 5, Verdict::Wrong, "'0.2 X 6 = ','12',×,5,5'"},
+        {half, "0.5", 1, 1, Verdict::Right, "'0.1 X 5 = ','0.5',○,1,1'"},
+        {half, ".5", 1, 1, Verdict::Wrong, "'0.1 X 5 = ','.5',×,1,1'"},
+        {half, " .5", 1, 1, Verdict::Right, "'0.1 X 5 = ',' .5',○,1,1'"},
+        {twelve, "12.", 0, 0, Verdict::Right, "'2 X 6 = ','12.',○,0,0'"},
+        {twelve, "12.0", 0, 0, Verdict::Wrong, "'2 X 6 = ','12.0',×,0,0'"},
         // Typed at the keyboard: apostrophes and commas are not escaped.
-        {twelve, "1,2'x", 1, 3, 3, Verdict::Wrong, "'2 X 6 = ','1,2'x',×,3,3'"},
+        {twelve, "1,2'x", 3, 3, Verdict::Wrong, "'2 X 6 = ','1,2'x',×,3,3'"},
         // Judged as typed, written with 〓 for what Windows-31J lacks.
-        {twelveTenths, "1.2é", 1, 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
-        {twelveTenths, "1😀", 2, 9, 9, Verdict::Wrong, "'0.2 X 6 = ','1〓',×,9,9'"},
-        {twelveTenths, "1.2\n", 1, 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
+        {twelveTenths, "1.2é", 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
+        {twelveTenths, "1😀", 9, 9, Verdict::Wrong, "'0.2 X 6 = ','1〓',×,9,9'"},
+        {twelveTenths, "1.2\n", 9, 9, Verdict::Right, "'0.2 X 6 = ','1.2〓',○,9,9'"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerJudgement j = AnswerJudgement::of(c.problem, c.typed, c.attempt, c.total, c.taken);
+        const AnswerJudgement j = AnswerJudgement::of(c.problem, c.typed, c.total, c.taken);
         EXPECT_EQ(j.verdict, c.verdict);
-        EXPECT_EQ(j.attemptNumber, c.attempt);
         EXPECT_EQ(j.typed, c.typed);
         EXPECT_EQ(j.recordLine, c.line);
         EXPECT_TRUE(Windows31J::canEncode(j.recordLine));

@@ -2,6 +2,8 @@
 #include "WindowHarness.h"
 #include "drill/DrillHarness.h"
 #include "drill/FloppyMessage.h"
+#include "drill/NameMessage.h"
+#include "rules/Utf8.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,7 +33,21 @@ struct NameCase {
     const char *what;
     QString name;
     bool accepted;
+    // What the pupil is told, when the name is refused.
+    std::string message = {};
 };
+
+// 「…」は つかえません。… for the characters.
+std::string unusable(const char *characters) {
+    std::string text;
+    const std::u32string decoded = Utf8::decode(characters).value();
+    for (const char32_t c : decoded) {
+        text += "「";
+        Utf8::append(text, c);
+        text += "」";
+    }
+    return text + "は つかえません。ほかの かきかたで 入力してください。";
+}
 
 class NameBox : public ::testing::TestWithParam<NameCase> {};
 
@@ -54,7 +70,7 @@ TEST_P(NameBox, EitherSignsInWithBothFilesOrSaysSoAndWritesNothing) {
                       std::vector<std::string>{"ミルタナ '" + GetParam().name.toStdString() + "'"});
             EXPECT_TRUE(fs::exists(w.copyFile(2)));
         } else {
-            EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_EQ(w.messages, std::vector<std::string>{GetParam().message});
             EXPECT_TRUE(w.shown("signInPanel_1"));
             EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
             // The pupil types a name that works.
@@ -69,14 +85,20 @@ TEST_P(NameBox, EitherSignsInWithBothFilesOrSaysSoAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameBox,
-    ::testing::Values(NameCase{"Slash", "../../x", false}, NameCase{"Backslash", "..\\x", false},
-                      NameCase{"DriveLetter", "C:x", false}, NameCase{"DotDot", "..", false},
-                      NameCase{"Tab", "a\tb", false}, NameCase{"LineFeed", "a\nb", false},
-                      NameCase{"Nul", QString("a") + QChar(0) + "b", false}, NameCase{"Escape", "\x1b[31m", false},
-                      NameCase{"ThreeHundredLetters", QString(300, 'x'), false},
-                      NameCase{"ThreeHundredKana", QString(300, QChar(0x3042)), false},
-                      NameCase{"Accent", "café", false}, NameCase{"Emoji", "😀", false},
-                      NameCase{"Hangul", "한글", false}, NameCase{"LoneSurrogate", QString(QChar(0xD800)), false},
+    ::testing::Values(NameCase{"Slash", "../../x", false, unusable("/")},
+                      NameCase{"Backslash", "..\\x", false, unusable("\\")},
+                      NameCase{"DriveLetter", "C:x", false, unusable(":")},
+                      NameCase{"DotDot", "..", false, NameMessage::kNotAName},
+                      NameCase{"Tab", "a\tb", false, NameMessage::kNotAName},
+                      NameCase{"LineFeed", "a\nb", false, NameMessage::kNotAName},
+                      NameCase{"Nul", QString("a") + QChar(0) + "b", false, NameMessage::kNotAName},
+                      NameCase{"Escape", "\x1b[31m", false, NameMessage::kNotAName},
+                      NameCase{"ThreeHundredLetters", QString(300, 'x'), false, NameMessage::kTooLong},
+                      NameCase{"ThreeHundredKana", QString(300, QChar(0x3042)), false, NameMessage::kTooLong},
+                      NameCase{"Accent", "café", false, unusable("é")}, NameCase{"Emoji", "😀", false, unusable("😀")},
+                      NameCase{"Hangul", "한글", false, unusable("한글")},
+                      // The window hands the drill a "?" for it.
+                      NameCase{"LoneSurrogate", QString(QChar(0xD800)), false, unusable("?")},
                       NameCase{"Blanks", "   ", true}, NameCase{"IdeographicBlank", "　", true},
                       NameCase{"Apostrophe", "o'neil, ken", true}, NameCase{"TrailingDot", "ken.", true}),
     [](const auto &info) { return std::string(info.param.what); });
@@ -99,7 +121,7 @@ TEST_P(AnswerBoxInput, IsJudgedAndWrittenAsOneWholeLine) {
     w.random.push(ScriptedRandom::drawing(4, 1, 9));
     w.random.push(ScriptedRandom::drawing(3, 2, 8));
     w.startLevel(1, 1);
-    ASSERT_EQ(w.state(1).currentProblem().answer, 1.2f);
+    ASSERT_EQ(w.state(1).currentProblem().answer(), 1.2f);
     auto *box = w.find<QLineEdit>("answerBox_0");
     QGuiApplication::clipboard()->setText(GetParam().text);
     box->clear();

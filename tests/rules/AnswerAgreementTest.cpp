@@ -137,13 +137,7 @@ std::vector<std::string> answers() {
 }
 
 Problem problem(int a, int decimals, int b) {
-    Problem p;
-    p.firstFactor = a;
-    p.decimals = decimals;
-    p.secondFactor = b;
-    p.answer = ProblemAnswer::of(a, decimals, b);
-    p.text = ProblemText::problem(a, decimals, b);
-    return p;
+    return Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), ProblemText::problem(a, decimals, b));
 }
 
 // 0.4 X 3 = 1.2, 0.1 X 5 = 0.5, 2 X 6 = 12, 0.025 X 3 = 0.075, 3.6 X 7 = 25.2,
@@ -160,17 +154,17 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
     int compared = 0;
     for (const Problem &p : kProblems) {
         for (const std::string &typed : typedAnswers) {
-            SCOPED_TRACE(::testing::Message() << p.text << " '" << typed << "'");
+            SCOPED_TRACE(::testing::Message() << p.text() << " '" << typed << "'");
             // The drill's path.
-            const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 1, 30, 7);
+            const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 30, 7);
             const bool right = judgement.verdict == Verdict::Right;
             // The summary's path, from the line the record holds.
             const RecordLine line = RecordLineReader::read(judgement.recordLine);
             ASSERT_EQ(line.kind, RecordLineKind::Answer);
             const auto filed = summary::NumberedLine::of(1, judgement.recordLine, line).answer;
 
-            EXPECT_EQ(line.problem(), p.text);
-            EXPECT_EQ(ProblemAnswer::of(line.factor, line.multiplier), p.answer);
+            EXPECT_EQ(line.problem(), p.text());
+            EXPECT_EQ(ProblemAnswer::of(line.factor, line.multiplier), p.answer());
             EXPECT_EQ(filed.right, right);
             EXPECT_EQ(line.answer, RecordableAnswer::of(typed));
             // A record file holds Windows-31J and one line per answer: a line
@@ -180,7 +174,7 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
             if (line.answer != typed) continue;
             EXPECT_TRUE(sameValue(AnswerReader::read(line.answer), AnswerReader::read(typed)));
             if (!right) {
-                EXPECT_EQ(filed.mistake, MistakeClassifier::classify(typed, p.answer));
+                EXPECT_EQ(filed.mistake, MistakeClassifier::classify(typed, p.answer()));
             }
             ++compared;
         }
@@ -192,7 +186,7 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
 TEST(AnswerAgreement, ASignDoesNotHideTheKind) {
     const Problem p = problem(4, 1, 3);
     for (const auto &[typed, kind] : {std::pair{"+1.20", MistakeKind::Form}, {"+12", MistakeKind::DecimalPoint}}) {
-        const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 1, 0, 0);
+        const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 0, 0);
         ASSERT_EQ(judgement.verdict, Verdict::Wrong) << typed;
         const auto filed =
             summary::NumberedLine::of(1, judgement.recordLine, RecordLineReader::read(judgement.recordLine)).answer;

@@ -28,7 +28,7 @@ std::pair<std::string, std::string> factorsOf(const std::string &problem) {
 // earlier problems.
 std::string draw(std::vector<Problem> &set, ProblemGenerator &generator, int level) {
     set.push_back(generator.next(level, set));
-    return set.back().text;
+    return set.back().text();
 }
 
 // Whatever the seed, every problem the generator draws is one the level
@@ -68,8 +68,7 @@ TEST(LevelRules, AdmitOnlyPairsTheGeneratorCanDraw) {
                 ProblemGenerator generator(random);
                 // Problem q after q - 1 problems that nothing is compared with:
                 // their answers and pairs lie outside every level.
-                std::vector<Problem> set(static_cast<std::size_t>(q - 1));
-                for (Problem &before : set) before.answer = -1;
+                std::vector<Problem> set(static_cast<std::size_t>(q - 1), Problem(0, 0, 0, -1, ""));
                 const auto [factor, multiplier] = factorsOf(draw(set, generator, level));
                 // The pair pointed at, taken at the first draw, not a later one.
                 ASSERT_EQ(factor, ProblemText::firstFactor(a, r.decimals)) << "level " << level;

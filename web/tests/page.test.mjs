@@ -248,10 +248,10 @@ describe("the drill in Chromium", () => {
   test("markup typed as a name or an answer stays text, on the page, in the file and in the viewer", async () => {
     const { context, page, problems } = await open({ clock: at("10:00:00") });
     const markup = "<img src=x onerror=alert(1)>";
-    // Such a name cannot be part of a file name: sign-in says so, as on the desktop.
+    // Such a name cannot be part of a file name: sign-in says which characters, as on the desktop.
     await signIn(page, 1, markup);
     await page.waitForSelector("dialog.message");
-    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    assert.equal(await page.locator(".message-text").textContent(), "「<」「>」は つかえません。ほかの かきかたで 入力してください。");
     await page.locator(".message-button").click();
     assert.equal(await band(page, 1).locator(".name").inputValue(), markup);
     // As an answer it goes into the record line unchanged.
