@@ -1,4 +1,4 @@
-import { element, pressable } from "./Controls";
+import { element, onRelease, pressable } from "./Controls";
 import { type Caption, type Colour, type Layout, type Lettering, letter, place, type Rect, rgb } from "./Layout";
 
 // What a band's control does, numbered as the drill's binding takes it.
@@ -68,14 +68,23 @@ export class DrillPage {
       const band = area.querySelector<HTMLElement>(`.band[data-band="${b}"]`)!;
       const signIn = band.querySelector<HTMLElement>(".sign-in")!;
       const name = signIn.querySelector<HTMLInputElement>(".name")!;
-      signIn.addEventListener("pointerdown", (e) => {
-        if (e.target === signIn) calls.press(b, Press.SignInPanel);
-      });
+      // Each control acts on its own finger, whatever fingers rest in other bands.
+      onRelease(signIn, () => calls.press(b, Press.SignInPanel), (e) => e.target === signIn);
+      onRelease(name, () => name.focus());
       name.addEventListener("keydown", (e) => {
         if (isReturn(e)) calls.press(b, Press.SignIn);
       });
+      const sizes = [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")];
+      for (const size of sizes) {
+        const option = size.closest("label")!;
+        pressable(option, () => (size.checked = true));
+        // Nor does the option take the keyboard from the name box, as on the desktop.
+        option.addEventListener("click", (e) => {
+          if (e.target === option) e.preventDefault();
+        });
+      }
       pressable(signIn.querySelector<HTMLElement>(".start")!, () => calls.press(b, Press.SignIn));
-      this.signIns.push({ band, signIn, name, sizes: [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")] });
+      this.signIns.push({ band, signIn, name, sizes });
     }
   }
 
@@ -138,7 +147,10 @@ export class DrillPage {
     answer.autocomplete = "off";
     answer.setAttribute("aria-label", `解答 ${b}`);
     letter(answer, L, L.answerBoxLettering);
-    answer.addEventListener("pointerdown", press(Press.AnswerBox));
+    onRelease(answer, () => {
+      answer.focus();
+      press(Press.AnswerBox)();
+    });
     // Return checks, as on the desktop.
     answer.addEventListener("keydown", (e) => {
       if (isReturn(e)) press(Press.Check)();
@@ -212,12 +224,26 @@ export class DrillPage {
     return this.bands[b - 1];
   }
 
+  // Only a click or a tap puts the keyboard into a box: once the box is
+  // covered (a banner, the level menu) or hidden, the keyboard goes nowhere
+  // until a box is taken again, as on the desktop.
+  private settleFocus(b: number): void {
+    const c = this.band(b);
+    const [, signIn, perfect, end] = c.panels;
+    const focus = document.activeElement;
+    const nameBoxUsable = focus === c.name && !signIn.hidden && perfect.hidden && end.hidden;
+    const answerBoxUsable = focus === c.answer && !c.answer.hidden && c.panels.every((p) => p.hidden);
+    if ((focus === c.name && !nameBoxUsable) || (focus === c.answer && !answerBoxUsable)) (focus as HTMLElement).blur();
+  }
+
   // The drill's view, called from its WebAssembly.
   showPanel(b: number, panel: number, shown: boolean): void {
     this.band(b).panels[panel].hidden = !shown;
+    this.settleFocus(b);
   }
   showWorkControls(b: number, shown: boolean): void {
     for (const w of this.band(b).work) w.hidden = !shown;
+    this.settleFocus(b);
   }
   pupilName(b: number): string {
     return this.signIns[b - 1].name.value;
