@@ -113,3 +113,55 @@ describe("the keyboard in Chromium", () => {
     await context.close();
   });
 });
+
+// A finger on the touch screen, at the middle of a control or at a place
+// inside it given as fractions of its width and height.
+async function finger(locator, id, [fx, fy] = [0.5, 0.5]) {
+  await locator.waitFor({ state: "visible" });
+  const r = await locator.boundingBox();
+  return { x: r.x + r.width * fx, y: r.y + r.height * fy, id };
+}
+
+// The points a touchStart adds, or those a touchEnd lifts (all, when none).
+const touches = (cdp, type, touchPoints) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+const chosenSizes = (page) => page.evaluate(() => [1, 2, 3].map((b) => document.querySelector(`.band[data-band="${b}"] input[type=radio]:checked`).value));
+
+describe("fingers in other bands in Chromium", () => {
+  // Band 3's free sign-in panel, where a pupil rests a hand.
+  const resting = (page) => finger(band(page, 3).locator(".sign-in"), 9, [0.03, 0.9]);
+
+  for (const { name, rest, taps, sizes } of [
+    { name: "a finger resting on band 3 does not hold up band 2's １０問", rest: true, taps: [[2, 10]], sizes: ["8", "10", "8"] },
+    { name: "band 1's ５問 and band 2's １０問 tapped at the same moment both change", rest: false, taps: [[1, 5], [2, 10]], sizes: ["5", "10", "8"] },
+  ])
+    test(name, async () => {
+      const { context, page, problems: errors } = await open({ hasTouch: true });
+      const cdp = await context.newCDPSession(page);
+      const held = rest ? [await resting(page)] : [];
+      if (rest) await touches(cdp, "touchStart", held);
+      const tapping = await Promise.all(taps.map(([b, size], k) => finger(band(page, b).locator(`.option.size-${size}`), k + 1)));
+      await touches(cdp, "touchStart", [...held, ...tapping]);
+      await touches(cdp, "touchEnd", tapping);
+      assert.deepEqual(await chosenSizes(page), sizes);
+      if (rest) await touches(cdp, "touchEnd", []);
+      assert.deepEqual(await chosenSizes(page), sizes);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+  test("with a finger resting on band 3, band 2's name box tapped takes what is typed", async () => {
+    const { context, page, problems: errors } = await open({ hasTouch: true });
+    const cdp = await context.newCDPSession(page);
+    const rest = await resting(page);
+    await touches(cdp, "touchStart", [rest]);
+    const tap = await finger(band(page, 2).locator(".name"), 1);
+    await touches(cdp, "touchStart", [rest, tap]);
+    await touches(cdp, "touchEnd", [tap]);
+    await page.keyboard.type("はる");
+    await touches(cdp, "touchEnd", []);
+    const names = await page.evaluate(() => [1, 2, 3].map((b) => document.querySelector(`.band[data-band="${b}"] .name`).value));
+    assert.deepEqual(names, ["", "はる", ""]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
