@@ -110,7 +110,7 @@ private:
     // The stored answer as the keypad would type it: shortest digits, no
     // exponent, no trailing zero after the point.
     std::string answerText() const {
-        const float answer = drill_.band(BandNumber(1)).currentProblem().answer;
+        const float answer = drill_.band(BandNumber(1)).currentProblem().answer();
         char text[64];
         const auto result = std::to_chars(text, text + sizeof text, answer, std::chars_format::fixed);
         if (result.ec != std::errc()) throw std::runtime_error("answer");

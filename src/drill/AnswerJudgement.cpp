@@ -6,12 +6,10 @@
 
 namespace mirutana {
 
-AnswerJudgement AnswerJudgement::of(const Problem &problem, std::string_view typed, int attemptNumber, long total,
-                                    long taken) {
+AnswerJudgement AnswerJudgement::of(const Problem &problem, std::string_view typed, long total, long taken) {
     AnswerJudgement judgement;
-    const bool right = AnswerJudge::isRight(typed, problem.answer);
+    const bool right = AnswerJudge::isRight(typed, problem.answer());
     judgement.verdict = right ? Verdict::Right : Verdict::Wrong;
-    judgement.attemptNumber = attemptNumber;
     judgement.typed = std::string(typed);
     judgement.recordLine =
         RecordLines::AnswerLine(problem.recordText(), RecordableAnswer::of(typed), right, total, taken);

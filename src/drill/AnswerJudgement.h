@@ -11,16 +11,13 @@ namespace mirutana {
 // and the line the record files receive.
 struct AnswerJudgement {
     Verdict verdict = Verdict::Wrong;
-    int attemptNumber = 1; // 1, 2 or 3
-    std::string typed;     // as typed
+    std::string typed; // as typed
     std::string recordLine;
 
-    // Judges the typed text against the problem (see AnswerJudge) as its
-    // attempt number. total: whole seconds since the set began; taken: since
+    // Judges the typed text against the problem (see AnswerJudge). total: whole seconds since the set began; taken: since
     // the problem was shown. The line holds the answer in the form the
     // record can hold (RecordableAnswer).
-    static AnswerJudgement of(const Problem &problem, std::string_view typed, int attemptNumber, long total,
-                              long taken);
+    static AnswerJudgement of(const Problem &problem, std::string_view typed, long total, long taken);
 };
 
 } // namespace mirutana

@@ -28,9 +28,7 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
                     record->close(); // nothing was written, nothing to lose
                     return {};
                 }
-                const Problem &problem = band.currentProblem();
-                outcome.judgement =
-                    AnswerJudgement::of(problem, typed, problem.nextAttemptNumber(), times.total, times.taken);
+                outcome.judgement = AnswerJudgement::of(band.currentProblem(), typed, times.total, times.taken);
                 judged = true;
             }
             if (!recordWritten) {

@@ -1,7 +1,7 @@
 #include "drill/Band.h"
 
-#include "drill/ProblemGenerator.h"
 #include "drill/SetClock.h"
+#include "rules/LevelRules.h"
 #include "rules/SetRules.h"
 
 #include <algorithm>
@@ -10,25 +10,48 @@
 
 namespace mirutana {
 
-void Band::signIn(RecordPaths files, int chosenSetSize) {
+void Band::require(bool allowed, const char *what) const {
+    if (!allowed) throw std::logic_error(what);
+}
+
+void Band::signIn(RecordPaths files, int setSize) {
+    require(stage_ == Stage::SignedOut, "signed in already");
+    if (!SetRules::isSize(setSize)) throw std::invalid_argument("no such set size");
     files_ = std::move(files);
-    if (chosenSetSize != 0) setSize_ = chosenSetSize;
+    setSize_ = setSize;
+    stage_ = Stage::AtMenu;
 }
 
 void Band::chooseLevel(int level, const Clock &clock) {
+    require(stage_ == Stage::AtMenu, "a level is chosen at the menu");
+    if (level < 1 || level > LevelRules::kLevels) throw std::invalid_argument("no such level");
     level_ = level;
     if (level != 1) startTime_ = SetClock::wholeSeconds(clock.now());
 }
 
-void Band::startSet(const Clock &clock) {
+void Band::startSet(Problem first, const Clock &clock) {
+    require(stage_ == Stage::AtMenu && level_ != 0, "a set starts at the menu, once a level is chosen");
+    const std::int32_t startTime = level_ == 1 ? SetClock::wholeSeconds(clock.now()) : startTime_;
+    if (!LevelRules::admits(level_, first.firstFactor(), first.secondFactor()))
+        throw std::invalid_argument("not a problem of the level");
+    startTime_ = startTime;
     problems_.clear();
-    if (level_ == 1) startTime_ = SetClock::wholeSeconds(clock.now());
+    stage_ = Stage::InSet;
+    show(std::move(first), clock);
 }
 
 void Band::showProblem(Problem problem, const Clock &clock) {
-    if (!problems_.empty() && currentProblem().result == ProblemResult::Open)
-        throw std::logic_error("the current problem is still open");
-    if (problemNumber() >= ProblemGenerator::kLastProblem) throw std::out_of_range("no problem beyond the last");
+    require(stage_ == Stage::InSet && !problems_.empty() && currentProblem().settled(),
+            "the next problem follows a settled one");
+    if (problemNumber() >= SetRules::kLastProblem) throw std::out_of_range("no problem beyond the last");
+    if (!LevelRules::admits(level_, problem.firstFactor(), problem.secondFactor()))
+        throw std::invalid_argument("not a problem of the level");
+    show(std::move(problem), clock);
+}
+
+void Band::show(Problem problem, const Clock &clock) {
+    problem.attempts_.clear();
+    problem.marked_ = 0;
     problemShownAt_ = SetClock::secondsSince(startTime_, clock.now());
     problems_.push_back(std::move(problem));
 }
@@ -39,7 +62,7 @@ ProblemCard Band::card() const {
     for (int i = std::max(1, q - kMarksShown); i < q; ++i) marks += problems_[static_cast<std::size_t>(i - 1)].mark();
     ProblemCard card;
     card.scoreLine = ProblemCard::scoreLineOf(level_, q, marks);
-    card.problem = currentProblem().text;
+    card.problem = currentProblem().text();
     return card;
 }
 
@@ -48,36 +71,53 @@ Band::CheckTimes Band::checkTimes(const Clock &clock) const {
     return {elapsed, SetClock::between(problemShownAt_, elapsed)};
 }
 
-void Band::recordAttempt(const AnswerJudgement &judgement) {
+int Band::nextAttemptNumber() const {
+    return std::min(static_cast<int>(currentProblem().attempts().size()) + 1, SetRules::kAttempts);
+}
+
+int Band::recordAttempt(const AnswerJudgement &judgement) {
+    require(stage_ == Stage::InSet && !problems_.empty() && !currentProblem().settled(),
+            "answers go to an open problem of a set");
     Problem &problem = current();
-    const auto slot = static_cast<std::size_t>(judgement.attemptNumber - 1);
-    if (judgement.attemptNumber < 1 || judgement.attemptNumber > SetRules::kAttempts || slot > problem.attempts.size())
-        throw std::out_of_range("no such attempt");
+    const int number = nextAttemptNumber();
     const Attempt attempt{judgement.typed, judgement.verdict};
-    if (slot < problem.attempts.size())
-        problem.attempts[slot] = attempt;
+    const auto slot = static_cast<std::size_t>(number - 1);
+    if (slot < problem.attempts_.size())
+        problem.attempts_[slot] = attempt;
     else
-        problem.attempts.push_back(attempt);
+        problem.attempts_.push_back(attempt);
     previousAnswer_ = judgement.typed;
-    if (judgement.verdict == Verdict::Wrong && !problem.countedWrong) {
-        ++wrongCount_;
-        problem.countedWrong = true;
-    }
+    return number;
 }
 
-Band::Next Band::settle(const AnswerJudgement &judgement) {
+Band::Next Band::settle() {
+    require(stage_ == Stage::InSet && !problems_.empty(), "a problem of a set is settled");
     Problem &problem = current();
+    const int recorded = static_cast<int>(problem.attempts_.size());
+    require(problem.marked_ < recorded, "an answer is settled once, after it was recorded");
+    problem.marked_ = recorded;
     const int q = problemNumber();
-    if (judgement.verdict == Verdict::Right) {
-        problem.result = judgement.attemptNumber == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
-        return q < setSize_ ? Next::NextProblem : Next::EndOfSet;
+    switch (problem.result()) {
+    case ProblemResult::Open:
+        return Next::TryAgain;
+    case ProblemResult::RightFirst:
+    case ProblemResult::RightLater:
+        if (!SetRules::endsAtRight(setSize_, q)) return Next::NextProblem;
+        break;
+    case ProblemResult::WrongThrice:
+        if (q < SetRules::kLastProblem) return Next::NextProblem;
+        break;
     }
-    if (judgement.attemptNumber < SetRules::kAttempts) return Next::TryAgain;
-    problem.result = ProblemResult::WrongThrice;
-    return q >= ProblemGenerator::kLastProblem ? Next::EndOfSet : Next::NextProblem;
+    stage_ = Stage::SetOver;
+    return Next::EndOfSet;
 }
 
-std::string Band::resultCaption() const { return resultCaption(problemNumber(), wrongCount_); }
+int Band::wrongCount() const {
+    if (stage_ != Stage::InSet && stage_ != Stage::SetOver) return 0;
+    return static_cast<int>(std::count_if(problems_.begin(), problems_.end(), [](const Problem &p) { return p.hadWrongAnswer(); }));
+}
+
+std::string Band::resultCaption() const { return resultCaption(problemNumber(), wrongCount()); }
 
 std::string Band::resultCaption(int questions, int wrong) {
     std::string text = "出題数(" + std::to_string(questions) + ") ";
@@ -86,6 +126,9 @@ std::string Band::resultCaption(int questions, int wrong) {
     return text;
 }
 
-void Band::returnToMenu() { wrongCount_ = 0; }
+void Band::returnToMenu() {
+    require(stage_ == Stage::InSet || stage_ == Stage::SetOver, "the band returns to its menu from a set");
+    stage_ = Stage::AtMenu;
+}
 
 } // namespace mirutana

@@ -1,9 +1,12 @@
 #include "drill/Drill.h"
 
 #include "drill/FloppyMessage.h"
+#include "drill/NameMessage.h"
 #include "drill/QuitQuestion.h"
 #include "drill/StartUp.h"
+#include "rules/LevelRules.h"
 #include "rules/RecordLines.h"
+#include "rules/SetRules.h"
 
 #include <exception>
 #include <string>
@@ -23,66 +26,112 @@ Drill::Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSyst
 void Drill::startUp() { configuration_ = StartUp::run(clock_, random_, files_); }
 
 void Drill::signIn(BandNumber b) {
-    whenFree(b, [this, b] { signInNow(b); });
+    act(b, Step::SignIn, [this, b] { signInNow(b); });
 }
 
 void Drill::clickSignInPanel(BandNumber b) {
-    whenFree(b, [this, b] { view_.focusNameBox(b); });
+    act(b, Step::SignIn, [this, b] { view_.focusNameBox(b); });
 }
 
 void Drill::startLevel(BandNumber b, int level) {
-    whenFree(b, [this, b, level] { startLevelNow(b, level); });
+    if (level < 1 || level > LevelRules::kLevels) return;
+    act(b, Step::Level, [this, b, level] { startLevelNow(b, level); });
 }
 
 void Drill::pressDigit(BandNumber b, int digit) {
     if (digit < 0 || digit > 9) return;
     static constexpr const char *kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    whenFree(b, [this, b, digit] { appendToAnswer(b, kDigits[digit]); });
+    act(b, Step::Work, [this, b, digit] { appendToAnswer(b, kDigits[digit]); });
 }
 
 // The key is captioned with a full-width point; it appends the ASCII one.
 void Drill::pressPoint(BandNumber b) {
-    whenFree(b, [this, b] { appendToAnswer(b, "."); });
+    act(b, Step::Work, [this, b] { appendToAnswer(b, "."); });
 }
 
 void Drill::clearAnswer(BandNumber b) {
-    whenFree(b, [this, b] { view_.setAnswerText(b, ""); });
+    act(b, Step::Work, [this, b] { view_.setAnswerText(b, ""); });
 }
 
 void Drill::clickAnswerBox(BandNumber b) {
-    whenFree(b, [this, b] { view_.highlightAnswerBox(b); });
+    act(b, Step::Work, [this, b] { view_.highlightAnswerBox(b); });
+}
+
+Typing Drill::typeKey(BandNumber b, const TypedKey &key, KeyEditing now) {
+    if (slot(b).markShowing) {
+        act(b, Step::Work, [this, b, key] { typeIntoAnswer(b, key); });
+        return Typing::Held;
+    }
+    if (!allows(b, Step::Work)) return Typing::Refused;
+    if (now == KeyEditing::ByDrill) typeIntoAnswer(b, key);
+    return Typing::Now;
 }
 
 void Drill::check(BandNumber b) {
-    whenFree(b, [this, b] { checkNow(b); });
+    act(b, Step::Work, [this, b] { checkNow(b); });
 }
 
 void Drill::recallPreviousAnswer(BandNumber b) {
-    whenFree(b, [this, b] { view_.setAnswerText(b, band(b).previousAnswer()); });
+    act(b, Step::Work, [this, b] { view_.setAnswerText(b, band(b).previousAnswer()); });
 }
 
 void Drill::backToMenu(BandNumber b) {
-    whenFree(b, [this, b] {
+    act(b, Step::Menu, [this, b] {
         if (returnToMenu(b)) dropHeldPresses(b);
     });
 }
 
+// The wrong count went back to 0 with the return line of the set's end.
 void Drill::closeEndBanner(BandNumber b) {
-    whenFree(b, [this, b] {
+    act(b, Step::CloseEndBanner, [this, b] {
         view_.showPanel(b, DrillView::Panel::EndBanner, false);
-        band(b).returnToMenu();
+        slot(b).banner = Banner::None;
     });
 }
 
 void Drill::closePerfectBanner(BandNumber b) {
     // The line of the set's end was written as the banner came.
-    whenFree(b, [this, b] { view_.showPanel(b, DrillView::Panel::PerfectBanner, false); });
+    act(b, Step::ClosePerfectBanner, [this, b] {
+        view_.showPanel(b, DrillView::Panel::PerfectBanner, false);
+        slot(b).banner = Banner::None;
+    });
 }
 
 void Drill::openRecordViewer() { view_.openRecordViewer(); }
 
 void Drill::quit() {
     if (QuitQuestion(view_).ask()) view_.endProgram();
+}
+
+// A level button lies on the level menu, which a banner covers; the work
+// controls lie under the menu; the band's メニュー is among them, and stays
+// usable after a set whose return line could not be written, so the pupil
+// can press it again.
+bool Drill::allows(BandNumber b, Step step) const {
+    const BandSlot &s = slot(b);
+    const Band::Stage stage = s.band.stage();
+    const bool bare = s.banner == Banner::None;
+    switch (step) {
+    case Step::SignIn:
+        return stage == Band::Stage::SignedOut;
+    case Step::Level:
+        return stage == Band::Stage::AtMenu && bare;
+    case Step::Work:
+        return stage == Band::Stage::InSet && bare;
+    case Step::Menu:
+        return (stage == Band::Stage::InSet || stage == Band::Stage::SetOver) && bare;
+    case Step::ClosePerfectBanner:
+        return s.banner == Banner::Perfect;
+    case Step::CloseEndBanner:
+        return s.banner == Banner::End;
+    }
+    return false;
+}
+
+void Drill::act(BandNumber b, Step step, std::function<void()> action) {
+    whenFree(b, [this, b, step, action = std::move(action)] {
+        if (allows(b, step)) action();
+    });
 }
 
 void Drill::whenFree(BandNumber b, std::function<void()> action) {
@@ -96,13 +145,37 @@ void Drill::whenFree(BandNumber b, std::function<void()> action) {
 
 void Drill::appendToAnswer(BandNumber b, const char *text) { view_.setAnswerText(b, view_.answerText(b) + text); }
 
+// At the end of the box's text. A typed text keeps its first line only, as
+// the one-line box does: a line break would split the answer's record line.
+void Drill::typeIntoAnswer(BandNumber b, const TypedKey &key) {
+    std::string text = view_.answerText(b);
+    switch (key.kind) {
+    case TypedKey::Kind::Text:
+        text += key.text.substr(0, key.text.find_first_of("\r\n"));
+        break;
+    case TypedKey::Kind::Backspace:
+        // The last character, with the continuation bytes of its UTF-8.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+        break;
+    case TypedKey::Kind::OtherEdit:
+        return; // nothing follows the caret at the end of the text
+    }
+    view_.setAnswerText(b, text);
+}
+
 // The record files are started with the name, the sign-in panel goes away
-// for good and the set size is taken from the options. When the files
-// cannot be written the floppy message shows and the panel stays, so the
-// pupil can press "スタート" again; the band stays as it was.
+// for good and the set size is taken from the options. A name the files
+// cannot hold is told as such; when the files cannot be written the floppy
+// message shows. Either way the panel stays, so the pupil can press
+// "スタート" again, and the band stays as it was.
 void Drill::signInNow(BandNumber b) {
     const std::string name = view_.pupilName(b);
     if (name.empty()) return; // a name of blanks is still a name
+    if (const auto message = NameMessage::about(name)) {
+        view_.showMessage(*message, DrillView::Buttons::Ok);
+        return;
+    }
 
     try {
         RecordPaths paths;
@@ -111,8 +184,11 @@ void Drill::signInNow(BandNumber b) {
             return;
         }
         view_.showPanel(b, DrillView::Panel::SignIn, false);
-        const int chosenSetSize = view_.chosenSetSize(b);
-        band(b).signIn(std::move(paths), chosenSetSize);
+        // The options are exclusive and one is chosen from the start; a
+        // panel without a choice gets the size it offers first.
+        int setSize = view_.chosenSetSize(b);
+        if (!SetRules::isSize(setSize)) setSize = SetRules::kFirstOffered;
+        mutableBand(b).signIn(std::move(paths), setSize);
     } catch (const std::exception &) {
         FloppyMessage::show(view_);
     }
@@ -122,15 +198,15 @@ void Drill::signInNow(BandNumber b) {
 // controls and hides the level menu. When the start line cannot be written
 // the floppy message shows and the menu stays.
 void Drill::startLevelNow(BandNumber b, int level) {
-    Band &bandState = band(b);
+    Band &bandState = mutableBand(b);
     bandState.chooseLevel(level, clock_);
     try {
         if (!records_.append(bandState.recordPaths(), RecordLines::LevelStartLine(level, clock_.now().timeOfDay()))) {
             FloppyMessage::show(view_);
             return;
         }
-        bandState.startSet(clock_);
-        showNextProblem(b);
+        bandState.startSet(generator_.next(level, {}), clock_);
+        view_.showProblemCard(b, bandState.card());
         view_.showWorkControls(b, true);
         view_.showPanel(b, DrillView::Panel::LevelMenu, false);
     } catch (const std::exception &) {
@@ -141,13 +217,13 @@ void Drill::startLevelNow(BandNumber b, int level) {
 // std::out_of_range, with nothing changed or shown, beyond the last problem
 // a set can have.
 void Drill::showNextProblem(BandNumber b) {
-    Band &bandState = band(b);
+    Band &bandState = mutableBand(b);
     bandState.showProblem(generator_.next(bandState.level(), bandState.problems()), clock_);
     view_.showProblemCard(b, bandState.card());
 }
 
 void Drill::checkNow(BandNumber b) {
-    const AnswerRecording::Outcome outcome = answerRecording_.run(band(b), b);
+    const AnswerRecording::Outcome outcome = answerRecording_.run(mutableBand(b), b);
     if (outcome.written != AnswerRecording::Written::RecordAndCopy) return;
 
     BandSlot &s = slot(b);
@@ -158,11 +234,11 @@ void Drill::checkNow(BandNumber b) {
 }
 
 void Drill::afterMark(BandNumber b, const AnswerJudgement &judgement) {
-    Band &bandState = band(b);
+    Band &bandState = mutableBand(b);
     try {
         view_.hideMark(b);
         if (judgement.verdict == Verdict::Wrong) view_.setAnswerText(b, "");
-        switch (bandState.settle(judgement)) {
+        switch (bandState.settle()) {
         case Band::Next::TryAgain:
             break;
         case Band::Next::NextProblem:
@@ -191,11 +267,13 @@ void Drill::showSetResult(BandNumber b) {
     const Band &bandState = band(b);
     if (bandState.allRight()) {
         view_.showPanel(b, DrillView::Panel::PerfectBanner, true);
+        slot(b).banner = Banner::Perfect;
     } else {
         // The caption goes on before the banner shows, so the banner never
         // shows an older one.
         view_.setEndBannerCaption(b, bandState.resultCaption());
         view_.showPanel(b, DrillView::Panel::EndBanner, true);
+        slot(b).banner = Banner::End;
     }
     returnToMenu(b);
 }
@@ -208,7 +286,7 @@ bool Drill::returnToMenu(BandNumber b) {
         const std::string time = clock_.now().timeOfDay();
         if (!records_.append(band(b).recordPaths(), RecordLines::MenuReturnLine(time))) return false;
         view_.showPanel(b, DrillView::Panel::LevelMenu, true);
-        band(b).returnToMenu();
+        mutableBand(b).returnToMenu();
         return true;
     } catch (const std::exception &) {
         // Silent: the pupil sees the view unchanged and may press again.

@@ -1,11 +1,25 @@
 #include "drill/Problem.h"
 
+#include "rules/ProblemOutcome.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace mirutana {
 
-int Problem::nextAttemptNumber() const { return std::min(static_cast<int>(attempts.size()) + 1, SetRules::kAttempts); }
+Problem::Problem(int firstFactor, int decimals, int secondFactor, float answer, std::string text)
+    : firstFactor_(firstFactor), decimals_(decimals), secondFactor_(secondFactor), answer_(answer),
+      text_(std::move(text)) {}
 
-std::string Problem::mark() const { return std::string(resultMark(result)); }
+ProblemResult Problem::result() const {
+    if (marked_ == 0) return ProblemResult::Open;
+    return ProblemOutcome::after(marked_, attempts_[static_cast<std::size_t>(marked_ - 1)].verdict == Verdict::Right);
+}
+
+bool Problem::hadWrongAnswer() const {
+    return std::any_of(attempts_.begin(), attempts_.end(), [](const Attempt &a) { return a.verdict == Verdict::Wrong; });
+}
+
+std::string Problem::mark() const { return std::string(resultMark(result())); }
 
 } // namespace mirutana

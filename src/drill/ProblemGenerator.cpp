@@ -3,6 +3,7 @@
 #include "rules/LevelRules.h"
 #include "rules/ProblemAnswer.h"
 #include "rules/ProblemText.h"
+#include "rules/SetRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ int ProblemGenerator::draw(int low, int count) {
 Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
     const int q = static_cast<int>(earlier.size()) + 1;
     if (level < 1 || level > LevelRules::kLevels) throw std::out_of_range("level out of range");
-    if (q > kLastProblem) throw std::out_of_range("problem number out of range");
+    if (q > SetRules::kLastProblem) throw std::out_of_range("problem number out of range");
 
     const LevelRules::Range &rule = LevelRules::range(level);
     int oldest = std::max(1, q - kNoRepeatWindow);
@@ -55,9 +56,9 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
         for (int i = oldest; i < q && !repeats; ++i) {
             const Problem &before = earlier[static_cast<std::size_t>(i - 1)];
             if (level == kFactorLevel)
-                repeats = before.firstFactor == a && before.secondFactor == b;
+                repeats = before.firstFactor() == a && before.secondFactor() == b;
             else
-                repeats = before.answer == answer;
+                repeats = before.answer() == answer;
         }
         if (repeats) {
             if (++failures == kDrawsPerWindow) {
@@ -67,13 +68,7 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
             continue;
         }
 
-        Problem problem;
-        problem.firstFactor = a;
-        problem.decimals = rule.decimals;
-        problem.secondFactor = b;
-        problem.answer = answer;
-        problem.text = ProblemText::problem(a, rule.decimals, b);
-        return problem;
+        return Problem(a, rule.decimals, b, answer, ProblemText::problem(a, rule.decimals, b));
     }
 }
 

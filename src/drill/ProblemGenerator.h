@@ -16,7 +16,7 @@ namespace mirutana {
 // number of draws and goes on with the rest, so the answer that was used
 // longest ago comes back first and the search always ends.
 //
-// The new problem's number must lie in 1..kLastProblem, the level in 1..10;
+// The new problem's number must lie in 1..SetRules::kLastProblem, the level in 1..10;
 // otherwise std::out_of_range is thrown before anything is drawn.
 class ProblemGenerator {
 public:
@@ -30,8 +30,6 @@ public:
     // Draws that may fail the no-repeat test before the oldest problem of
     // the window is left out of it.
     static constexpr int kDrawsPerWindow = 2000;
-    // A set prolonged by third wrong answers ends at this problem.
-    static constexpr int kLastProblem = 99;
 
 private:
     int draw(int low, int count);

@@ -41,10 +41,15 @@ bool FileNameRules::acceptsName(std::string_view name) {
     const auto characters = Utf8::decode(name);
     if (!characters || characters->empty()) return false;
     if (*characters == U"." || *characters == U"..") return false;
-    if (std::any_of(characters->begin(), characters->end(), [](char32_t c) { return isControl(c) || isForbidden(c); }))
-        return false;
-    if (isDeviceName(*characters)) return false;
-    return Windows31J::canEncode(name);
+    if (!std::all_of(characters->begin(), characters->end(), acceptsCharacter)) return false;
+    return !isDeviceName(*characters);
+}
+
+bool FileNameRules::acceptsCharacter(char32_t c) {
+    if (isControl(c) || isForbidden(c)) return false;
+    std::string utf8;
+    Utf8::append(utf8, c);
+    return Windows31J::canEncode(utf8);
 }
 
 bool FileNameRules::fitsLength(std::string_view fileName) {

@@ -18,6 +18,9 @@ public:
     // blanks: the copy file would be CON.dat); characters that Windows-31J
     // cannot hold. Blanks are fine, even a name of blanks only.
     static bool acceptsName(std::string_view name);
+    // Whether the character may stand in a name: no control character, no
+    // character of a path (/ \ : * ? " < > |), one Windows-31J holds.
+    static bool acceptsCharacter(char32_t c);
 
     // A whole file name without its folder (UTF-8): at most 255 bytes (the
     // limit of Linux file systems) and at most 255 UTF-16 units (Windows).

@@ -5,31 +5,44 @@
 #include "ui/BandPanel.h"
 #include "ui/MainWindow.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPointer>
+#include <QKeySequence>
 
-#include <memory>
+#include <algorithm>
+#include <optional>
 
 namespace mirutana {
 
 namespace {
 
-// Holds the keys of a band's answer box while the band's mark shows.
-class HeldKeys final : public QObject {
+// What a key pressed in an answer box types, for the drill to take, hold
+// or refuse; nothing for keys that type nothing (moving the caret, Return,
+// which the box reports as ﾁｪｯｸ, the window's own keys).
+std::optional<TypedKey> typedKey(const QKeyEvent &key) {
+    if (key.key() == Qt::Key_Backspace) return TypedKey::backspace();
+    for (const QKeySequence::StandardKey edit :
+         {QKeySequence::Delete, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+          QKeySequence::DeleteCompleteLine, QKeySequence::Backspace})
+        if (key.matches(edit)) return TypedKey::otherEdit();
+    const QString text = key.text();
+    if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isPrint(); }))
+        return std::nullopt;
+    return TypedKey::typing(text.toStdString());
+}
+
+// Hands the keys typed into a band's answer box to the drill: the box takes
+// those the drill takes at once; the drill types a held one itself later.
+class TypedKeys final : public QObject {
 public:
-    HeldKeys(Drill &drill, BandNumber band, QObject *parent) : QObject(parent), drill_(drill), band_(band) {}
+    TypedKeys(Drill &drill, BandNumber band, QObject *parent) : QObject(parent), drill_(drill), band_(band) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!key || !drill_.markShowing(band_)) return QObject::eventFilter(watched, event);
-        std::shared_ptr<QEvent> copy(event->clone());
-        QPointer<QObject> box(watched);
-        drill_.whenFree(band_, [box, copy] {
-            if (box) QCoreApplication::sendEvent(box, copy.get());
-        });
-        return true;
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto key = typedKey(*static_cast<QKeyEvent *>(event));
+        if (!key) return QObject::eventFilter(watched, event);
+        return drill_.typeKey(band_, *key) != Typing::Now;
     }
 
 private:
@@ -57,7 +70,7 @@ void DrillBinding::bind(MainWindow &window, Drill &drill) {
         QObject::connect(p, &BandPanel::menuPressed, p, [d, b] { d->backToMenu(b); });
         QObject::connect(p, &BandPanel::endBannerClosed, p, [d, b] { d->closeEndBanner(b); });
         QObject::connect(p, &BandPanel::perfectBannerClosed, p, [d, b] { d->closePerfectBanner(b); });
-        p->answerBox()->installEventFilter(new HeldKeys(drill, b, p));
+        p->answerBox()->installEventFilter(new TypedKeys(drill, b, p));
     }
 }
 

@@ -5,9 +5,10 @@ namespace mirutana {
 class Drill;
 class MainWindow;
 
-// Hands every press in the main window to the drill's action for its band.
-// Keys typed into a band's answer box while its mark shows wait with the
-// band's other presses and are taken after them in order.
+// Hands every press in the main window to the drill's action for its band,
+// and every key typed into a band's answer box to the drill, which says
+// whether the box types it now (the drill holds keys typed while the band's
+// mark shows, and refuses them when no problem is shown).
 class DrillBinding {
 public:
     static void bind(MainWindow &window, Drill &drill);

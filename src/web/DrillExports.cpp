@@ -2,6 +2,7 @@
 // the drill; the page makes the next only when the one before has ended
 // (it may suspend: a message on screen, a file being written).
 #include "drill/KanaEditing.h"
+#include "drill/TypedKey.h"
 #include "web/LayoutTable.h"
 #include "web/WebProgram.h"
 
@@ -99,6 +100,26 @@ EMSCRIPTEN_KEEPALIVE void drill_press(int band, int what, int argument) {
         press(program->drill(), mirutana::BandNumber(band), static_cast<Press>(what), argument);
     } catch (const std::exception &) {
         // The drill traps its own failures; nothing reaches the page.
+    }
+}
+
+// A key typed into a band's answer box: kind 0 types the text (UTF-8; a
+// character, or a pasted or composed text), 1 is a backspace, 2 any other
+// key that edits the box (delete, cut, undo); text is ignored but for 0.
+// The page lets its box edit nothing itself: the drill types the key at the
+// end of the box's text through page_setAnswerText, now or, while the
+// band's mark shows, once it has gone; where the band shows no problem of
+// a running set, the key is lost. Returns 0 typed now, 1 held, 2 refused.
+EMSCRIPTEN_KEEPALIVE int drill_typeKey(int band, int kind, const char *text) {
+    if (!program || band < 1 || band > mirutana::BandNumber::kCount || kind < 0 || kind > 2 || text == nullptr)
+        return static_cast<int>(mirutana::Typing::Refused);
+    const auto k = static_cast<mirutana::TypedKey::Kind>(kind);
+    mirutana::TypedKey key{k, k == mirutana::TypedKey::Kind::Text ? text : ""};
+    try {
+        return static_cast<int>(
+            program->drill().typeKey(mirutana::BandNumber(band), key, mirutana::KeyEditing::ByDrill));
+    } catch (const std::exception &) {
+        return static_cast<int>(mirutana::Typing::Refused);
     }
 }
 

@@ -10,13 +10,7 @@ namespace mirutana {
 namespace {
 
 Problem problem(int a, int decimals, int b, const char *text) {
-    Problem p;
-    p.firstFactor = a;
-    p.decimals = decimals;
-    p.secondFactor = b;
-    p.answer = ProblemAnswer::of(a, decimals, b);
-    p.text = text;
-    return p;
+    return Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), text);
 }
 
 // The judgement of one answer: its verdict and the line the record files
@@ -52,9 +46,8 @@ TEST(AnswerJudgementTest, VerdictAndRecordLine) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        const AnswerJudgement j = AnswerJudgement::of(c.problem, c.typed, c.attempt, c.total, c.taken);
+        const AnswerJudgement j = AnswerJudgement::of(c.problem, c.typed, c.total, c.taken);
         EXPECT_EQ(j.verdict, c.verdict);
-        EXPECT_EQ(j.attemptNumber, c.attempt);
         EXPECT_EQ(j.typed, c.typed);
         EXPECT_EQ(j.recordLine, c.line);
         EXPECT_TRUE(Windows31J::canEncode(j.recordLine));

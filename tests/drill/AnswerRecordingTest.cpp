@@ -63,6 +63,7 @@ TEST_F(CheckInBand, RightAtTheFirstAttempt) {
 }
 
 TEST_F(CheckInBand, WrongThenRightScoresTriangle) {
+    drill.backToMenu(n(1));
     clock.set(9, 0, 30);
     startLevel(1, 2); // the problem shown at elapsed 0 of a set started at 09:00:30
     problem = state(1).currentProblem().recordText();
@@ -223,26 +224,17 @@ TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
 TEST_F(AnswerRecordingTest, ThirdWrongAnswerToProblem99EndsTheSet) {
     ASSERT_TRUE(signIn(1, "a", 5));
     startLevel(1, 2);
-    // Three problems right, then 95 with three wrong answers each; problem
-    // 99's answer is 2.5.
-    Band &set = state(1);
-    const auto judged = [](Verdict verdict, int attempt) {
-        AnswerJudgement judgement;
-        judgement.verdict = verdict;
-        judgement.attemptNumber = attempt;
-        return judgement;
-    };
+    // Three problems right, then 95 with three wrong answers each.
     for (int q = 1; q < 99; ++q) {
-        const Verdict verdict = q <= 3 ? Verdict::Right : Verdict::Wrong;
-        const int attempts = q <= 3 ? 1 : 3;
-        for (int t = 1; t <= attempts; ++t) set.recordAttempt(judged(verdict, t));
-        ASSERT_EQ(set.settle(judged(verdict, attempts)), Band::Next::NextProblem);
-        Problem next;
-        next.answer = q == 98 ? 2.5f : -1;
-        set.showProblem(next, clock);
+        if (q <= 3) {
+            answer(1, rightText(1));
+        } else {
+            for (int i = 0; i < 3; ++i) answer(1, wrongText(1));
+        }
     }
-    ASSERT_EQ(set.wrongCount(), 95);
-    for (int i = 0; i < 3; ++i) answer(1, "1");
+    ASSERT_EQ(question(1), 99);
+    ASSERT_EQ(state(1).wrongCount(), 95);
+    for (int i = 0; i < 3; ++i) answer(1, wrongText(1));
     EXPECT_EQ(question(1), 99);
     EXPECT_EQ(attempts(1, 99), 3);
     EXPECT_EQ(result(1, 99), ProblemResult::WrongThrice);

@@ -1,9 +1,13 @@
 #include "drill/Band.h"
-#include "drill/ProblemGenerator.h"
 #include "fakes/FakeClock.h"
+#include "rules/LevelRules.h"
+#include "rules/ProblemAnswer.h"
+#include "rules/ProblemText.h"
+#include "rules/SetRules.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,40 +15,41 @@
 namespace mirutana {
 namespace {
 
-AnswerJudgement judged(Verdict verdict, int attempt, const std::string &typed = "1") {
+AnswerJudgement judged(Verdict verdict, const std::string &typed = "1") {
     AnswerJudgement judgement;
     judgement.verdict = verdict;
-    judgement.attemptNumber = attempt;
     judgement.typed = typed;
     return judgement;
 }
 
-Problem problemNumbered(int q) {
-    Problem problem;
-    problem.answer = static_cast<float>(q);
-    problem.text = std::to_string(q) + " X 1 =";
-    return problem;
+// The n-th pair (from 0, round the level's pairs) the level admits.
+Problem problemOf(int level, int n) {
+    const LevelRules::Range &r = LevelRules::range(level);
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = r.aLow; a <= r.aHigh && pairs.size() < 200; ++a)
+        for (int b = r.bLow; b <= r.bHigh; ++b)
+            if (LevelRules::admits(level, a, b)) pairs.emplace_back(a, b);
+    const auto [a, b] = pairs.at(static_cast<std::size_t>(n) % pairs.size());
+    return Problem(a, r.decimals, b, ProblemAnswer::of(a, r.decimals, b), ProblemText::problem(a, r.decimals, b));
 }
 
 // A band signed in and working on the first problem of a set, moved on
 // only by its operations, as the drill moves it.
 class BandTest : public ::testing::Test {
-protected:
+public: // the cases' steps below take the fixture
     void start(int level, int setSize = 5) {
         band.signIn({"A:\\a_0615_0905.REC", "E:\\a.dat"}, setSize);
         startSet(level);
     }
     void startSet(int level) {
         band.chooseLevel(level, clock);
-        band.startSet(clock);
-        band.showProblem(problemNumbered(1), clock);
+        band.startSet(problemOf(level, 0), clock);
     }
     // One judged answer to the current problem and what follows its mark.
     Band::Next answer(Verdict verdict, const std::string &typed = "1") {
-        const AnswerJudgement judgement = judged(verdict, band.currentProblem().nextAttemptNumber(), typed);
-        band.recordAttempt(judgement);
-        const Band::Next next = band.settle(judgement);
-        if (next == Band::Next::NextProblem) band.showProblem(problemNumbered(band.problemNumber() + 1), clock);
+        band.recordAttempt(judged(verdict, typed));
+        const Band::Next next = band.settle();
+        if (next == Band::Next::NextProblem) band.showProblem(problemOf(band.level(), band.problemNumber()), clock);
         return next;
     }
     // Every problem ends with the result: ○ right at once, △ wrong then
@@ -73,32 +78,33 @@ protected:
 // a new set.
 TEST_F(BandTest, InvariantsAfterEachSequenceOfSteps) {
     using Next = Band::Next;
+    using Stage = Band::Stage;
     const struct {
         const char *steps;
         int problem, wrong;
         const char *marks;
         Next last;
         const char *caption;
+        Stage stage;
     } cases[] = {
-        {"o", 2, 0, "○", Next::NextProblem, "出題数(2) ○○"},
-        {"x", 1, 1, "", Next::TryAgain, "出題数(1) ×"},
-        {"xo", 2, 1, "△", Next::NextProblem, "出題数(2) ○×"},
-        {"xxo", 2, 1, "△", Next::NextProblem, "出題数(2) ○×"},
-        {"xxx", 2, 1, "×", Next::NextProblem, "出題数(2) ○×"},
-        {"xoxxo", 3, 2, "△△", Next::NextProblem, "出題数(3) ○××"},
-        {"ooooo", 5, 0, "○○○○○", Next::EndOfSet, "出題数(5) ○○○○○"},
-        {"oooxoo", 5, 1, "○○○△○", Next::EndOfSet, "出題数(5) ○○○○×"},
+        {"o", 2, 0, "○", Next::NextProblem, "出題数(2) ○○", Stage::InSet},
+        {"x", 1, 1, "", Next::TryAgain, "出題数(1) ×", Stage::InSet},
+        {"xo", 2, 1, "△", Next::NextProblem, "出題数(2) ○×", Stage::InSet},
+        {"xxo", 2, 1, "△", Next::NextProblem, "出題数(2) ○×", Stage::InSet},
+        {"xxx", 2, 1, "×", Next::NextProblem, "出題数(2) ○×", Stage::InSet},
+        {"xoxxo", 3, 2, "△△", Next::NextProblem, "出題数(3) ○××", Stage::InSet},
+        {"ooooo", 5, 0, "○○○○○", Next::EndOfSet, "出題数(5) ○○○○○", Stage::SetOver},
+        {"oooxoo", 5, 1, "○○○△○", Next::EndOfSet, "出題数(5) ○○○○×", Stage::SetOver},
         // A third wrong answer to the last problem brings one more.
-        {"ooooxxx", 6, 1, "○○○○×", Next::NextProblem, "出題数(6) ○○○○○×"},
-        {"ooooxxxo", 6, 1, "○○○○×○", Next::EndOfSet, "出題数(6) ○○○○○×"},
-        {"xxxxxxxxxxxxxxxo", 6, 5, "×××××○", Next::EndOfSet, "出題数(6) ○×××××"},
-        // The menu button keeps the set as it was, but the next set counts
-        // its own wrong answers.
-        {"oxm", 2, 0, "○", Next::TryAgain, "出題数(2) ○○"},
-        {"oxms", 1, 0, "", Next::TryAgain, "出題数(1) ○"},
-        // Only the menu puts the count back (a new set is started from it).
-        {"oxs", 1, 1, "", Next::TryAgain, "出題数(1) ×"},
-        {"oxmsx", 1, 1, "", Next::TryAgain, "出題数(1) ×"},
+        {"ooooxxx", 6, 1, "○○○○×", Next::NextProblem, "出題数(6) ○○○○○×", Stage::InSet},
+        {"ooooxxxo", 6, 1, "○○○○×○", Next::EndOfSet, "出題数(6) ○○○○○×", Stage::SetOver},
+        {"xxxxxxxxxxxxxxxo", 6, 5, "×××××○", Next::EndOfSet, "出題数(6) ○×××××", Stage::SetOver},
+        // The menu keeps the set as it was, but the next set counts its own
+        // wrong answers.
+        {"oxm", 2, 0, "○", Next::TryAgain, "出題数(2) ○○", Stage::AtMenu},
+        {"oxms", 1, 0, "", Next::TryAgain, "出題数(1) ○", Stage::InSet},
+        {"oxmsx", 1, 1, "", Next::TryAgain, "出題数(1) ×", Stage::InSet},
+        {"ooooom", 5, 0, "○○○○○", Next::EndOfSet, "出題数(5) ○○○○○", Stage::AtMenu},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.steps);
@@ -121,111 +127,205 @@ TEST_F(BandTest, InvariantsAfterEachSequenceOfSteps) {
                 break;
             }
         }
+        EXPECT_EQ(band.stage(), c.stage);
         EXPECT_EQ(band.problemNumber(), c.problem);
         EXPECT_EQ(band.wrongCount(), c.wrong);
         EXPECT_EQ(band.allRight(), c.wrong == 0);
         EXPECT_EQ(marks(), c.marks);
         EXPECT_EQ(last, c.last);
         EXPECT_EQ(band.resultCaption(), c.caption);
-        // Each problem counts once, and at most three attempts.
-        int counted = 0;
-        for (const Problem &p : band.problems()) {
-            EXPECT_LE(p.attempts.size(), 3u);
-            counted += p.countedWrong;
-        }
-        const bool oneSet = std::string(c.steps).find_first_of("ms") == std::string::npos;
-        if (oneSet) {
-            EXPECT_EQ(counted, c.wrong);
-        }
+        for (const Problem &p : band.problems()) EXPECT_LE(p.attempts().size(), 3u);
     }
 }
 
-// After the mark: the problem's result and what comes next, whatever
-// attempts came before.
+// The band decides each problem's result from the answers it recorded, in
+// the order they came, and what comes next: the set's size, the third
+// attempt and problem 99 decide.
 TEST_F(BandTest, SettlingGivesTheResultAndWhatComesNext) {
     using Next = Band::Next;
     using R = ProblemResult;
     const struct {
-        Verdict verdict;
-        int attempt, problem, setSize;
+        const char *answers; // to the problem: "o" right, "x" wrong
+        int problem, setSize;
         R result;
         Next next;
     } cases[] = {
-        {Verdict::Right, 1, 1, 5, R::RightFirst, Next::NextProblem},
-        {Verdict::Right, 2, 3, 5, R::RightLater, Next::NextProblem},
-        {Verdict::Right, 3, 4, 5, R::RightLater, Next::NextProblem},
-        {Verdict::Right, 1, 5, 5, R::RightFirst, Next::EndOfSet},
-        {Verdict::Right, 2, 6, 5, R::RightLater, Next::EndOfSet}, // a set prolonged past its size
-        {Verdict::Wrong, 1, 5, 5, R::Open, Next::TryAgain},
-        {Verdict::Wrong, 2, 2, 8, R::Open, Next::TryAgain},
-        {Verdict::Wrong, 3, 2, 8, R::WrongThrice, Next::NextProblem},
-        {Verdict::Wrong, 3, 5, 5, R::WrongThrice, Next::NextProblem}, // the last one brings one more
-        {Verdict::Wrong, 3, 98, 5, R::WrongThrice, Next::NextProblem},
-        {Verdict::Wrong, 3, 99, 5, R::WrongThrice, Next::EndOfSet}, // no problem 100
-        {Verdict::Right, 1, 1, 0, R::RightFirst, Next::EndOfSet},   // no size chosen: the set is one problem
+        {"o", 1, 5, R::RightFirst, Next::NextProblem},
+        {"xo", 3, 5, R::RightLater, Next::NextProblem},
+        {"xxo", 4, 5, R::RightLater, Next::NextProblem},
+        {"o", 5, 5, R::RightFirst, Next::EndOfSet},
+        {"xo", 6, 5, R::RightLater, Next::EndOfSet}, // a set prolonged past its size
+        {"x", 5, 5, R::Open, Next::TryAgain},
+        {"xx", 2, 8, R::Open, Next::TryAgain},
+        {"xxx", 2, 8, R::WrongThrice, Next::NextProblem},
+        {"xxx", 5, 5, R::WrongThrice, Next::NextProblem}, // the last one brings one more
+        {"xxx", 98, 5, R::WrongThrice, Next::NextProblem},
+        {"xxx", 99, 5, R::WrongThrice, Next::EndOfSet}, // no problem 100
+        {"o", 10, 10, R::RightFirst, Next::EndOfSet},
+        {"o", 9, 10, R::RightFirst, Next::NextProblem},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "attempt " << c.attempt << " problem " << c.problem);
+        SCOPED_TRACE(::testing::Message() << c.answers << " to problem " << c.problem);
         band = Band();
         start(2, c.setSize);
+        // Right before the set's size, then × so that the set goes on.
         for (int q = 1; q < c.problem; ++q) {
-            band.settle(judged(Verdict::Right, 1));
-            band.showProblem(problemNumbered(q + 1), clock);
+            if (q < c.setSize) {
+                answer(Verdict::Right);
+            } else {
+                for (int i = 0; i < 3; ++i) answer(Verdict::Wrong);
+            }
         }
-        EXPECT_EQ(band.settle(judged(c.verdict, c.attempt)), c.next);
-        EXPECT_EQ(band.currentProblem().result, c.result);
+        ASSERT_EQ(band.problemNumber(), c.problem);
+        Next next = Next::TryAgain;
+        for (const char *a = c.answers; *a; ++a) {
+            band.recordAttempt(judged(*a == 'o' ? Verdict::Right : Verdict::Wrong));
+            next = band.settle();
+        }
+        EXPECT_EQ(next, c.next);
+        EXPECT_EQ(band.currentProblem().result(), c.result);
+        EXPECT_EQ(band.currentProblem().attempts().size(), std::string(c.answers).size());
     }
 }
 
-TEST_F(BandTest, AttemptTakenAgainReplacesItsEntry) {
+// What the band's state does not allow, it refuses and stays as it was: a
+// size or level the rules do not know, a step out of its order, a settling
+// without an answer or twice, a fourth answer, a problem past the last.
+TEST_F(BandTest, RefusesWhatItsStateDoesNotAllow) {
+    using Setup = std::function<void(BandTest &)>;
+    const Setup none = [](BandTest &) {};
+    const Setup signedIn = [](BandTest &t) { t.band.signIn({"A:\\a_0615_0905.REC", ""}, 5); };
+    const Setup levelChosen = [](BandTest &t) {
+        t.band.signIn({"A:\\a_0615_0905.REC", ""}, 5);
+        t.band.chooseLevel(1, t.clock);
+    };
+    const Setup inSet = [](BandTest &t) { t.start(2); };
+    const Setup wrongOnce = [](BandTest &t) {
+        t.start(2);
+        t.band.recordAttempt(judged(Verdict::Wrong));
+        t.band.settle();
+    };
+    const Setup wrongThrice = [](BandTest &t) {
+        t.start(2);
+        for (int i = 0; i < 3; ++i) {
+            t.band.recordAttempt(judged(Verdict::Wrong));
+            t.band.settle();
+        }
+    };
+    const Setup right = [](BandTest &t) {
+        t.start(2);
+        t.band.recordAttempt(judged(Verdict::Right));
+        t.band.settle();
+    };
+    const Setup setOver = [](BandTest &t) {
+        t.start(2);
+        t.play(std::vector<ProblemResult>(5, ProblemResult::RightFirst));
+    };
+    const Setup atProblem99 = [](BandTest &t) {
+        t.start(2);
+        t.play(std::vector<ProblemResult>(4, ProblemResult::RightFirst));
+        t.play(std::vector<ProblemResult>(94, ProblemResult::WrongThrice));
+        t.band.recordAttempt(judged(Verdict::Wrong));
+        t.band.settle();
+        t.band.recordAttempt(judged(Verdict::Wrong));
+        t.band.settle();
+        t.band.recordAttempt(judged(Verdict::Wrong));
+        EXPECT_EQ(t.band.settle(), Band::Next::EndOfSet);
+    };
+    enum Refusal { Invalid, OutOfOrder };
+    const struct {
+        const char *what;
+        Setup before;
+        std::function<void(BandTest &)> step;
+        Refusal refusal;
+    } cases[] = {
+        {"set size 7", none, [](BandTest &t) { t.band.signIn({"A:\\a.REC", ""}, 7); }, Invalid},
+        {"no set size", none, [](BandTest &t) { t.band.signIn({"A:\\a.REC", ""}, 0); }, Invalid},
+        {"level 42", signedIn, [](BandTest &t) { t.band.chooseLevel(42, t.clock); }, Invalid},
+        {"level 0", signedIn, [](BandTest &t) { t.band.chooseLevel(0, t.clock); }, Invalid},
+        {"a first problem of another level", levelChosen,
+         [](BandTest &t) { t.band.startSet(problemOf(8, 0), t.clock); }, Invalid},
+        {"a next problem of another level", right, [](BandTest &t) { t.band.showProblem(problemOf(8, 1), t.clock); },
+         Invalid},
+        {"a level before the sign-in", none, [](BandTest &t) { t.band.chooseLevel(2, t.clock); }, OutOfOrder},
+        {"a second sign-in", signedIn, [](BandTest &t) { t.band.signIn({"A:\\b.REC", ""}, 8); }, OutOfOrder},
+        {"a set without a level", signedIn, [](BandTest &t) { t.band.startSet(problemOf(2, 0), t.clock); },
+         OutOfOrder},
+        {"an answer at the menu", signedIn, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); },
+         OutOfOrder},
+        {"settling at the menu", signedIn, [](BandTest &t) { t.band.settle(); }, OutOfOrder},
+        {"the menu from the menu", signedIn, [](BandTest &t) { t.band.returnToMenu(); }, OutOfOrder},
+        {"a level during a set", inSet, [](BandTest &t) { t.band.chooseLevel(3, t.clock); }, OutOfOrder},
+        {"a new set during a set", inSet, [](BandTest &t) { t.band.startSet(problemOf(2, 3), t.clock); }, OutOfOrder},
+        {"settling with no answer", inSet, [](BandTest &t) { t.band.settle(); }, OutOfOrder},
+        {"settling twice", wrongOnce, [](BandTest &t) { t.band.settle(); }, OutOfOrder},
+        {"a next problem while this one is open", wrongOnce,
+         [](BandTest &t) { t.band.showProblem(problemOf(2, 1), t.clock); }, OutOfOrder},
+        {"a fourth answer", wrongThrice, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Wrong)); },
+         OutOfOrder},
+        {"an answer to a problem right already", right,
+         [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); }, OutOfOrder},
+        {"an answer after the set's end", setOver, [](BandTest &t) { t.band.recordAttempt(judged(Verdict::Right)); },
+         OutOfOrder},
+        {"a problem after the set's end", setOver, [](BandTest &t) { t.band.showProblem(problemOf(2, 9), t.clock); },
+         OutOfOrder},
+        {"problem 100", atProblem99, [](BandTest &t) { t.band.showProblem(problemOf(2, 99), t.clock); }, OutOfOrder},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        band = Band();
+        clock.set(9, 0, 0);
+        c.before(*this);
+        clock.set(9, 1, 0);
+        const auto seen = [this] {
+            std::string all = std::to_string(static_cast<int>(band.stage())) + " " + std::to_string(band.setSize()) +
+                              " " + std::to_string(band.level()) + " " + std::to_string(band.wrongCount()) + " " +
+                              std::to_string(band.startTime()) + " " + std::to_string(band.problemShownAt()) + " " +
+                              band.recordPaths().record + " " + band.previousAnswer() + " " + marks();
+            for (const Problem &p : band.problems()) all += " " + p.text() + ":" + std::to_string(p.attempts().size());
+            return all;
+        };
+        const std::string before = seen();
+        Refusal refused = Invalid;
+        bool thrown = false;
+        try {
+            c.step(*this);
+        } catch (const std::invalid_argument &) {
+            thrown = true;
+            refused = Invalid;
+        } catch (const std::logic_error &) {
+            thrown = true;
+            refused = OutOfOrder;
+        }
+        EXPECT_TRUE(thrown);
+        EXPECT_EQ(refused, c.refusal);
+        EXPECT_EQ(seen(), before);
+    }
+}
+
+// An answer whose line reached the record file but not the copy is not
+// settled; the next check's answer takes the next number, and a third one
+// is taken again in its place. The band numbers them, never beyond three.
+TEST_F(BandTest, AnswerNeverSettledIsFollowedOrTakenAgain) {
     start(2);
-    answer(Verdict::Wrong, "7");
-    answer(Verdict::Wrong, "8");
-    // A third attempt whose copy could not be written is taken again.
-    band.recordAttempt(judged(Verdict::Wrong, 3, "9"));
-    band.recordAttempt(judged(Verdict::Right, band.currentProblem().nextAttemptNumber(), "1"));
+    EXPECT_EQ(band.recordAttempt(judged(Verdict::Wrong, "7")), 1);
+    band.settle();
+    EXPECT_EQ(band.recordAttempt(judged(Verdict::Wrong, "8")), 2); // its copy failed: never settled
+    EXPECT_EQ(band.recordAttempt(judged(Verdict::Wrong, "9")), 3);
+    EXPECT_EQ(band.recordAttempt(judged(Verdict::Right, "1")), 3); // the third, taken again
+    EXPECT_EQ(band.currentProblem().result(), ProblemResult::Open);
+    EXPECT_EQ(band.settle(), Band::Next::NextProblem);
     const Problem &p = band.currentProblem();
-    ASSERT_EQ(p.attempts.size(), 3u);
-    EXPECT_EQ(p.attempts[0].typed, "7");
-    EXPECT_EQ(p.attempts[2].typed, "1");
-    EXPECT_EQ(p.attempts[2].verdict, Verdict::Right);
+    ASSERT_EQ(p.attempts().size(), 3u);
+    EXPECT_EQ(p.attempts()[0].typed, "7");
+    EXPECT_EQ(p.attempts()[1].typed, "8");
+    EXPECT_EQ(p.attempts()[2].typed, "1");
+    EXPECT_EQ(p.result(), ProblemResult::RightLater);
     EXPECT_EQ(band.wrongCount(), 1);
     EXPECT_EQ(band.previousAnswer(), "1");
-
-    // No fourth entry, and no gap before the next problem's first.
-    EXPECT_THROW(band.recordAttempt(judged(Verdict::Wrong, 4, "5")), std::out_of_range);
-    band.settle(judged(Verdict::Right, 3));
-    band.showProblem(problemNumbered(2), clock);
-    EXPECT_THROW(band.recordAttempt(judged(Verdict::Wrong, 2, "5")), std::out_of_range);
-    EXPECT_TRUE(band.currentProblem().attempts.empty());
-    EXPECT_EQ(band.wrongCount(), 1);
-    EXPECT_EQ(band.previousAnswer(), "1");
-}
-
-TEST_F(BandTest, NoProblemWhileTheCurrentOneIsOpenNorBeyondTheLast) {
-    start(2);
-    band.recordAttempt(judged(Verdict::Wrong, 1));
-    EXPECT_THROW(band.showProblem(problemNumbered(2), clock), std::logic_error);
-    EXPECT_EQ(band.problemNumber(), 1);
-
-    for (int q = 1; q < ProblemGenerator::kLastProblem; ++q) {
-        band.settle(judged(Verdict::Wrong, 3));
-        band.showProblem(problemNumbered(q + 1), clock);
-    }
-    band.settle(judged(Verdict::Wrong, 3));
-    clock.advance(5);
-    const auto shownAt = band.problemShownAt();
-    EXPECT_THROW(band.showProblem(problemNumbered(100), clock), std::out_of_range);
-    EXPECT_EQ(band.problemNumber(), ProblemGenerator::kLastProblem);
-    EXPECT_EQ(band.problemShownAt(), shownAt);
-}
-
-TEST_F(BandTest, SignInWithoutAChosenSizeKeepsTheBandsSize) {
-    band.signIn({"A:\\a_0615_0905.REC", ""}, 5);
-    band.signIn({"A:\\a_0615_0906.REC", ""}, 0);
-    EXPECT_EQ(band.setSize(), 5);
-    EXPECT_EQ(band.recordPaths().record, "A:\\a_0615_0906.REC");
-    EXPECT_EQ(band.recordPaths().copy, "");
+    band.showProblem(problemOf(2, 1), clock);
+    EXPECT_TRUE(band.currentProblem().attempts().empty());
+    EXPECT_EQ(band.nextAttemptNumber(), 1);
 }
 
 TEST_F(BandTest, ReturnToMenuKeepsAllButTheWrongCount) {
@@ -234,10 +334,11 @@ TEST_F(BandTest, ReturnToMenuKeepsAllButTheWrongCount) {
     answer(Verdict::Wrong, "3");
     const std::vector<Problem> problems = band.problems();
     band.returnToMenu();
+    EXPECT_EQ(band.stage(), Band::Stage::AtMenu);
     EXPECT_EQ(band.wrongCount(), 0);
     EXPECT_EQ(band.level(), 7);
     EXPECT_EQ(band.problemNumber(), 2);
-    EXPECT_EQ(band.problems().back().attempts.size(), problems.back().attempts.size());
+    EXPECT_EQ(band.problems().back().attempts().size(), problems.back().attempts().size());
     EXPECT_EQ(band.previousAnswer(), "3");
 }
 
@@ -247,19 +348,19 @@ TEST_F(BandTest, TheSetsClockAndTheProblemsTimes) {
     for (const int level : {1, 2, 10}) {
         SCOPED_TRACE(level);
         band = Band();
+        band.signIn({"A:\\a_0615_0905.REC", ""}, 5);
         clock.set(9, 0, 0);
         band.chooseLevel(level, clock);
         clock.set(9, 0, 3); // the start line is written
-        band.startSet(clock);
+        band.startSet(problemOf(level, 0), clock);
         const int start = level == 1 ? 3 : 0;
         EXPECT_EQ(band.startTime(), 9 * 3600 + start);
-        clock.set(9, 0, 4);
-        band.showProblem(problemNumbered(1), clock);
-        EXPECT_EQ(band.problemShownAt(), 4 - start);
+        EXPECT_EQ(band.problemShownAt(), 3 - start);
 
-        band.settle(judged(Verdict::Right, 1));
+        band.recordAttempt(judged(Verdict::Right));
+        band.settle();
         clock.set(9, 0, 30);
-        band.showProblem(problemNumbered(2), clock);
+        band.showProblem(problemOf(level, 1), clock);
         EXPECT_EQ(band.problemShownAt(), 30 - start);
         clock.set(9, 0, 42);
         const Band::CheckTimes times = band.checkTimes(clock);
@@ -294,20 +395,20 @@ TEST_F(BandTest, CardShowsTheRecentMarksInOrder) {
         {{o, t, o, x, o}, "○△○×○"},
         {{o, o, o, o, o, o, o, o, t}, "○○○○○○○○△"},
         // From problem 11 on, only the nine before it are shown.
-        {{x, o, o, o, o, o, o, o, o, t}, "○○○○○○○○△"},
-        {{x, x, o, o, o, o, o, o, o, t, o}, "○○○○○○○△○"},
+        {{x, o, o, o, o, o, o, o, t, x}, "○○○○○○○△×"},
+        {{x, x, o, o, o, o, o, o, o, x, x}, "○○○○○○○××"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.marks);
         band = Band();
-        start(6, 20); // long enough for every case
+        start(6, 10); // problems from the tenth on are ×: the set goes on
         play(c.before);
         const int q = static_cast<int>(c.before.size()) + 1;
         ASSERT_EQ(band.problemNumber(), q);
         const ProblemCard card = band.card();
         EXPECT_EQ(card.scoreLine, ProblemCard::scoreLineOf(6, q, c.marks));
         EXPECT_EQ(card.prompt, "次の計算をしましょう。");
-        EXPECT_EQ(card.problem, band.currentProblem().text);
+        EXPECT_EQ(card.problem, band.currentProblem().text());
     }
 }
 

@@ -127,7 +127,7 @@ protected:
     }
 
     static BandNumber n(int b) { return BandNumber(b); }
-    Band &state(int b) { return drill.band(n(b)); }
+    const Band &state(int b) { return drill.band(n(b)); }
     FakeView::Band &band(int b) { return view.at(b); }
     bool shown(int b, DrillView::Panel panel) { return view.panelShown(n(b), panel); }
 
@@ -162,10 +162,10 @@ protected:
 
     int question(int b) { return state(b).problemNumber(); }
     const Problem &problem(int b, int q) { return state(b).problems().at(static_cast<std::size_t>(q - 1)); }
-    int attempts(int b, int q) { return static_cast<int>(problem(b, q).attempts.size()); }
-    ProblemResult result(int b, int q) { return problem(b, q).result; }
-    Verdict verdict(int b, int q, int t) { return problem(b, q).attempts.at(static_cast<std::size_t>(t)).verdict; }
-    float storedAnswer(int b) { return state(b).currentProblem().answer; }
+    int attempts(int b, int q) { return static_cast<int>(problem(b, q).attempts().size()); }
+    ProblemResult result(int b, int q) { return problem(b, q).result(); }
+    Verdict verdict(int b, int q, int t) { return problem(b, q).attempts().at(static_cast<std::size_t>(t)).verdict; }
+    float storedAnswer(int b) { return state(b).currentProblem().answer(); }
 
     // The shortest decimal text that reads back as the stored answer.
     std::string rightText(int b) {

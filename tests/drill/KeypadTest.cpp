@@ -3,7 +3,17 @@
 namespace mirutana::testing {
 namespace {
 
-using KeypadTest = DrillHarness;
+// Every band works on a problem, so that its keypad is there.
+class KeypadTest : public DrillHarness {
+protected:
+    void SetUp() override {
+        for (int b = 1; b <= 3; ++b) {
+            ASSERT_TRUE(signIn(b, "k" + std::to_string(b)));
+            startLevel(b, 2);
+            band(b).highlighted = false;
+        }
+    }
+};
 
 // Each band's keys reach its own answer box only.
 TEST_F(KeypadTest, DigitsGoToTheirBandOnly) {
@@ -44,7 +54,11 @@ TEST_F(KeypadTest, AnswerBoxAndSignInPanelClicks) {
     EXPECT_TRUE(band(2).highlighted);
     EXPECT_EQ(band(2).answer, "3.");
     EXPECT_FALSE(band(1).highlighted);
+}
 
+using SignInPanelTest = DrillHarness;
+
+TEST_F(SignInPanelTest, ClickLetsThePupilTypeTheName) {
     drill.clickSignInPanel(n(3));
     EXPECT_TRUE(band(3).nameFocused);
     EXPECT_FALSE(band(1).nameFocused);

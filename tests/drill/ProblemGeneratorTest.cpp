@@ -1,5 +1,6 @@
 #include "drill/ProblemGenerator.h"
 #include "rules/ProblemAnswer.h"
+#include "rules/SetRules.h"
 
 #include "drill/SeededRandom.h"
 #include "fakes/ScriptedRandom.h"
@@ -28,7 +29,7 @@ struct Drawn {
     int decimals = 0; // places after the point in the text
     int b = 0;
     float answer = 0;
-    Problem problem; // as the generator made it
+    Problem problem{0, 0, 0, 0, ""}; // as the generator made it
 };
 
 // Reads "0.25 X 7 =" back into its factors.
@@ -63,13 +64,13 @@ protected:
 
     // Problems that came before, with an answer no level can give, so that
     // only the draws decide.
-    void skipTo(int q) { earlier.resize(static_cast<std::size_t>(q - 1), Problem{0, 0, 0, -1, "", {}, {}, false}); }
+    void skipTo(int q) { earlier.resize(static_cast<std::size_t>(q - 1), Problem(0, 0, 0, -1, "")); }
 
     Drawn next(RandomSource &random) {
         const Problem problem = ProblemGenerator(random).next(level, earlier);
         earlier.push_back(problem);
-        Drawn p = parse(problem.text);
-        p.answer = problem.answer;
+        Drawn p = parse(problem.text());
+        p.answer = problem.answer();
         p.problem = problem;
         return p;
     }
@@ -139,11 +140,11 @@ TEST_P(GeneratorLevelTest, EverySetKeepsTheLevelsRules) {
             EXPECT_TRUE(rules.allowed(a, p.b, q));
             EXPECT_TRUE(isNearestFloat(p.answer, static_cast<long long>(a) * p.b, rules.decimals)) << p.answer;
             EXPECT_EQ(p.answer, ProblemAnswer::of(a, rules.decimals, p.b));
-            EXPECT_EQ(p.problem.firstFactor, a);
-            EXPECT_EQ(p.problem.decimals, rules.decimals);
-            EXPECT_EQ(p.problem.secondFactor, p.b);
-            EXPECT_TRUE(p.problem.attempts.empty());
-            EXPECT_EQ(p.problem.result, ProblemResult::Open);
+            EXPECT_EQ(p.problem.firstFactor(), a);
+            EXPECT_EQ(p.problem.decimals(), rules.decimals);
+            EXPECT_EQ(p.problem.secondFactor(), p.b);
+            EXPECT_TRUE(p.problem.attempts().empty());
+            EXPECT_EQ(p.problem.result(), ProblemResult::Open);
             if (rules.level == 4)
                 EXPECT_TRUE(pairs.insert({a, p.b}).second) << "factor pair repeated";
             else
@@ -242,9 +243,9 @@ TEST_F(GeneratorTest, ComparesOnlyWithTheLast27Problems) {
     // problem 2 (8 X 20).
     startLevel(6);
     skipTo(29);
-    for (int i = 1; i <= 28; ++i) earlier[static_cast<std::size_t>(i - 1)].answer = static_cast<float>(1000 + i);
-    earlier[0].answer = ProblemAnswer::of(20, 1, 60);
-    earlier[1].answer = ProblemAnswer::of(80, 1, 20);
+    for (int i = 1; i <= 28; ++i) earlier[static_cast<std::size_t>(i - 1)] = Problem(0, 0, 0, static_cast<float>(1000 + i), "");
+    earlier[0] = Problem(20, 1, 60, ProblemAnswer::of(20, 1, 60), "2 X 60 =");
+    earlier[1] = Problem(80, 1, 20, ProblemAnswer::of(80, 1, 20), "8 X 20 =");
     ScriptedRandom random({at(80, 11, 89), at(20, 11, 88), at(20, 11, 89), at(60, 11, 88)});
     EXPECT_EQ(next(random).text, "2 X 60 =");
 }
@@ -278,7 +279,7 @@ TEST_F(GeneratorTest, Level1SetProlongedTo40Ends) {
 
 TEST_F(GeneratorTest, EveryLevelReachesProblem99) {
     for (int level = 1; level <= 10; ++level) {
-        const auto set = runSet(level, ProblemGenerator::kLastProblem, 7);
+        const auto set = runSet(level, SetRules::kLastProblem, 7);
         EXPECT_EQ(set.size(), 99u);
     }
 }
@@ -288,7 +289,7 @@ TEST_F(GeneratorTest, EveryLevelReachesProblem99) {
 TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRange) {
     SeededRandom random;
     startLevel(5);
-    skipTo(ProblemGenerator::kLastProblem + 1);
+    skipTo(SetRules::kLastProblem + 1);
     EXPECT_THROW(next(random), std::out_of_range);
     for (const int level : {0, 11}) {
         startLevel(level);

@@ -151,7 +151,7 @@ TEST_F(RetryGuard, RetryAfterTheNextProblemDoesNotDrawAnother) {
     EXPECT_EQ(newCopyLines(), 2u);
     EXPECT_EQ(view.beeps, 2);
     EXPECT_EQ(attempts(1, 2), 0);
-    EXPECT_FALSE(state(1).currentProblem().countedWrong); // the new problem is still clean
+    EXPECT_FALSE(state(1).currentProblem().hadWrongAnswer()); // the new problem is still clean
     EXPECT_EQ(state(1).wrongCount(), 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RetryGuard, RetryAfterAThirdWrongAnswerCountsTheNewProblemNot) {
     answer(1, wrongText(1));
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(state(1).wrongCount(), 1);
-    EXPECT_FALSE(state(1).currentProblem().countedWrong);
+    EXPECT_FALSE(state(1).currentProblem().hadWrongAnswer());
     EXPECT_EQ(newRecordLines(), 3u);
 }
 

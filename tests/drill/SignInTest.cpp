@@ -37,9 +37,9 @@ TEST_F(SignInTest, SetSizeComesFromTheOptions) {
     EXPECT_EQ(state(1).setSize(), 10);
     EXPECT_TRUE(signIn(2, "b", 8));
     EXPECT_EQ(state(2).setSize(), 8);
-    // No option selected keeps the count the band had: none yet.
+    // No option selected (the options start with one): the size offered first.
     EXPECT_TRUE(signIn(3, "c", 0));
-    EXPECT_EQ(state(3).setSize(), 0);
+    EXPECT_EQ(state(3).setSize(), 8);
 }
 
 TEST_F(SignInTest, NameOfBlanksIsAName) {

@@ -99,7 +99,7 @@ TEST_P(AnswerBoxInput, IsJudgedAndWrittenAsOneWholeLine) {
     w.random.push(ScriptedRandom::drawing(4, 1, 9));
     w.random.push(ScriptedRandom::drawing(3, 2, 8));
     w.startLevel(1, 1);
-    ASSERT_EQ(w.state(1).currentProblem().answer, 1.2f);
+    ASSERT_EQ(w.state(1).currentProblem().answer(), 1.2f);
     auto *box = w.find<QLineEdit>("answerBox_0");
     QGuiApplication::clipboard()->setText(GetParam().text);
     box->clear();

@@ -113,7 +113,7 @@ public:
 
     int question(int band) const { return state(band).problemNumber(); }
     std::string rightText(int band) const {
-        const float value = state(band).currentProblem().answer;
+        const float value = state(band).currentProblem().answer();
         char text[64];
         const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
         return std::string(text, end);

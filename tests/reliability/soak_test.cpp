@@ -56,7 +56,7 @@ protected:
             w.startLevel(band, t.starts % 10 + 1);
             ++t.starts;
         }
-        const int attempts = static_cast<int>(w.state(band).currentProblem().attempts.size());
+        const int attempts = static_cast<int>(w.state(band).currentProblem().attempts().size());
         ++pattern;
         const bool right = pattern % 7 != 3 && pattern % 11 != 5;
         w.clock.advance(2 + pattern % 9);

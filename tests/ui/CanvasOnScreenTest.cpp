@@ -86,7 +86,7 @@ TEST_F(CanvasOnScreen, ShowsTheCardAsDrawnThroughALevelStartAndChecks) {
     EXPECT_EQ(staleInCard(), 0) << "after a wrong answer";
 
     // A right one: a new card over the keypad's part of the band.
-    const float answer = drill.band(BandNumber(1)).currentProblem().answer;
+    const float answer = drill.band(BandNumber(1)).currentProblem().answer();
     band1().answerBox()->setText(QString::number(answer));
     click(band1().checkButton());
     ASSERT_EQ(drill.band(BandNumber(1)).problemNumber(), 2);

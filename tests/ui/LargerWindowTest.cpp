@@ -134,7 +134,7 @@ TEST_P(LargerWindow, ClicksLandOnTheControlDrawnUnderThem) {
         {"point key", 2, kPointKeyPlace.translated(kKeypadPlace.topLeft()), [&] { return box(2)->text() == "7."; }},
         {"clear key", 2, kClearKeyPlace.translated(kKeypadPlace.topLeft()), [&] { return box(2)->text().isEmpty(); }},
         {"digit key", 2, key(0), [&] { return box(2)->text() == "0"; }},
-        {"check button", 2, kCheckButtonPlace, [&] { return w.state(2).currentProblem().attempts.size() == 1; }},
+        {"check button", 2, kCheckButtonPlace, [&] { return w.state(2).currentProblem().attempts().size() == 1; }},
         {"previous answer", 2, kPreviousAnswerPlace, [&] { return box(2)->text() == "0"; }},
         {"menu button", 2, kMenuButtonPlace, [&] { return w.panel(2).panelShown(DrillView::Panel::LevelMenu); }},
     };

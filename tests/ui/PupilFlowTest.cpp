@@ -54,7 +54,7 @@ TEST_F(PupilFlow, EmptyAnswerAsksForOne) {
     EXPECT_TRUE(shown("answerBox", 3));
     w.click(member("checkButton", 3));
     EXPECT_EQ(w.messages, std::vector<std::string>{"こたえをタイプしてください。"});
-    EXPECT_TRUE(w.state(3).currentProblem().attempts.empty());
+    EXPECT_TRUE(w.state(3).currentProblem().attempts().empty());
 }
 
 // A set of five with ○, △, ×, ○ and a fifth problem wrong three times, which

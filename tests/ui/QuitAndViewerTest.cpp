@@ -152,8 +152,8 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     EXPECT_EQ(recordBytes(), recordBefore);
     EXPECT_EQ(testing::CanvasPicture(form).image(), canvasBefore);
     EXPECT_EQ(drill.band(BandNumber(2)).problemNumber(), 1);
-    EXPECT_TRUE(drill.band(BandNumber(2)).currentProblem().attempts.empty());
-    EXPECT_EQ(drill.band(BandNumber(2)).currentProblem().text, problemBefore.text);
+    EXPECT_TRUE(drill.band(BandNumber(2)).currentProblem().attempts().empty());
+    EXPECT_EQ(drill.band(BandNumber(2)).currentProblem().text(), problemBefore.text());
     EXPECT_EQ(w.answerBox()->text(), "7");
     EXPECT_TRUE(w.checkButton()->isVisible());
     EXPECT_FALSE(w.panelShown(DrillView::Panel::LevelMenu));

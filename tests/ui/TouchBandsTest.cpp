@@ -112,7 +112,7 @@ TEST_F(TouchBands, WithinABandTouchesActInOrderAndASlideCancels) {
     touch().move(0, key(1, 11));
     touch().release(0, key(1, 11));
     EXPECT_EQ(box(1), "21");
-    EXPECT_TRUE(w.state(1).currentProblem().attempts.empty());
+    EXPECT_TRUE(w.state(1).currentProblem().attempts().empty());
 
     // Back onto its key before it is lifted, it acts after all.
     touch().press(0, key(1, 10));
@@ -129,7 +129,7 @@ TEST_F(TouchBands, ATapChecksTheBandsAnswer) {
     touch().release(0, key(2, 0));
     touch().press(3, key(2, 11));
     touch().release(3, key(2, 11));
-    EXPECT_EQ(w.state(2).currentProblem().attempts.size(), 1u);
+    EXPECT_EQ(w.state(2).currentProblem().attempts().size(), 1u);
 }
 
 // The buttons for everyone take touches too, beside the bands'.
