@@ -1,3 +1,4 @@
+import { AnswerTyping, type KeyKind } from "./AnswerTyping";
 import { element, onRelease, pressable } from "./Controls";
 import { type Caption, type Colour, type Layout, type Lettering, letter, place, type Rect, rgb } from "./Layout";
 
@@ -23,6 +24,7 @@ const isReturn = (e: KeyboardEvent) => e.key === "Enter" && !e.isComposing && e.
 
 export interface DrillCalls {
   press(band: number, what: Press, argument?: number): void;
+  typeKey(band: number, kind: KeyKind, text: string): void;
   openRecordViewer(): void;
   quit(): void;
 }
@@ -38,6 +40,7 @@ interface BandControls extends SignInControls {
   panels: HTMLElement[]; // by the drill's panel number: level menu, sign-in, perfect banner, end banner
   work: HTMLElement[];
   answer: HTMLInputElement;
+  typing: AnswerTyping;
   card: HTMLElement;
   scoreLine: HTMLElement;
   prompt: HTMLElement;
@@ -151,6 +154,7 @@ export class DrillPage {
       answer.focus();
       press(Press.AnswerBox)();
     });
+    const typing = new AnswerTyping(answer, (kind, text) => this.calls.typeKey(b, kind, text));
     // Return checks, as on the desktop.
     answer.addEventListener("keydown", (e) => {
       if (isReturn(e)) press(Press.Check)();
@@ -188,7 +192,7 @@ export class DrillPage {
     // panels' stacking is the stylesheet's.
     signIn.before(card, scoreLine, prompt, problem, mark, keypad, ...work.children, answer, levelMenu);
     band.append(perfect, end);
-    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, card, scoreLine, prompt, problem, mark, caption };
+    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
   }
 
   // The hiragana table over the sign-in panel, opened by its button beside
@@ -269,7 +273,7 @@ export class DrillPage {
     const width = Math.round(this.measure.measureText(problem).width);
     c.answer.style.left = `${L.problemAt[0] + width + L.answerBoxGap}px`;
     c.answer.style.top = `${L.answerBoxTopBesideProblem}px`;
-    c.answer.value = "";
+    c.typing.set("");
     this.highlightAnswerBox(b);
   }
   showMark(b: number, right: boolean): void {
@@ -281,10 +285,10 @@ export class DrillPage {
     this.band(b).mark.hidden = true;
   }
   answerText(b: number): string {
-    return this.band(b).answer.value;
+    return this.band(b).typing.text();
   }
   setAnswerText(b: number, text: string): void {
-    this.band(b).answer.value = text;
+    this.band(b).typing.set(text);
   }
   highlightAnswerBox(b: number): void {
     this.band(b).answer.style.background = rgb(this.layout!.newProblemPink);

@@ -4,7 +4,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { startSite } from "./served-site.mjs";
-import { at, band, drawing, markShows, openDrill, ownFile, passMark, startLevel, until } from "./drill-page.mjs";
+import { at, band, drawing, markShows, openDrill, ownFile, passMark, runPastMark, startLevel, until } from "./drill-page.mjs";
 
 let browser;
 let base;
@@ -53,11 +53,27 @@ async function settled(page) {
   await until(page, () => document.activeElement === document.querySelector('.band[data-band="3"] .name'));
 }
 
+// Waits until the record file in the browser's own storage has this many lines.
+const linesWritten = (page, name, count) =>
+  until(
+    page,
+    async ([name, count]) => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("records");
+      const text = await (await (await folder.getFileHandle(name)).getFile()).text();
+      return text.split("\r\n").length - 1 === count;
+    },
+    [name, count],
+  );
+
 const focused = (page) => page.evaluate(() => document.activeElement?.className ?? null);
 
 describe("the keyboard in Chromium", () => {
-  for (const keys of [["Enter"], ["7", "Enter"]])
-    test(`at the 全問正解 banner, ${keys.join(" and ")} writes nothing and the keyboard goes nowhere`, async () => {
+  // The keyboard goes nowhere under the banner; and were a key to reach the
+  // covered box all the same (here a script gives it the keyboard), the
+  // drill takes none.
+  const cases = [false, true].flatMap((forced) => [["Enter"], ["7", "Enter"]].map((keys) => ({ forced, keys })));
+  for (const { forced, keys } of cases)
+    test(`at the 全問正解 banner, ${keys.join(" and ")} ${forced ? "into the covered box" : "from the keyboard"} writes nothing`, async () => {
       const time = at("09:00:00");
       const { context, page, problems: errors } = await open({ clock: time, randoms: randomsFor(problems) });
       await signInByKeyboard(page, 1, "ゆう");
@@ -66,8 +82,12 @@ describe("the keyboard in Chromium", () => {
       for (const p of problems) await answerByKeyboard(page, 1, answer(p), time);
       await band(page, 1).locator(".banner.perfect").waitFor();
       assert.notEqual(await focused(page), "answer");
+      const box = band(page, 1).locator(".answer");
+      const left = await box.inputValue();
+      if (forced) await box.evaluate((e) => e.focus());
       for (const key of keys) await page.keyboard.press(key);
       await settled(page);
+      assert.equal(await box.inputValue(), left);
       const expected =
         "ミルタナ 'ゆう'\r\nレベル01,'スタート','09:00:00'\r\n" +
         problems.map((p) => answerLine(p, answer(p), "○")).join("") +
@@ -112,6 +132,27 @@ describe("the keyboard in Chromium", () => {
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+  test("an input method's text shows while it is composed and is typed once, when committed", async () => {
+    const { context, page, problems: errors } = await open({ clock: at("09:20:00"), randoms: randomsFor(problems) });
+    await signInByKeyboard(page, 1, "ゆう");
+    await startLevel(page, 1, 1);
+    const box = band(page, 1).locator(".answer");
+    await box.click();
+    await page.keyboard.type("1");
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Input.imeSetComposition", { text: "．", selectionStart: 1, selectionEnd: 1 });
+    await cdp.send("Input.imeSetComposition", { text: "．２", selectionStart: 2, selectionEnd: 2 });
+    assert.equal(await box.inputValue(), "1．２");
+    await cdp.send("Input.insertText", { text: "．２" });
+    await settled(page);
+    assert.equal(await box.inputValue(), "1．２");
+    await box.click();
+    await page.keyboard.press("Backspace");
+    await until(page, () => document.querySelector('.band[data-band="1"] .answer').value === "1．");
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 });
 
 // A finger on the touch screen, at the middle of a control or at a place
@@ -125,6 +166,55 @@ async function finger(locator, id, [fx, fy] = [0.5, 0.5]) {
 // The points a touchStart adds, or those a touchEnd lifts (all, when none).
 const touches = (cdp, type, touchPoints) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
 const chosenSizes = (page) => page.evaluate(() => [1, 2, 3].map((b) => document.querySelector(`.band[data-band="${b}"] input[type=radio]:checked`).value));
+
+describe("keys typed while a band's mark shows, in Chromium", () => {
+  for (const { name, first, during, secondMark, box, lines } of [
+    {
+      name: "after a wrong answer wait, and edit the emptied box",
+      first: "9",
+      during: ["1", ".", "2", "5", "Backspace"],
+      secondMark: false,
+      box: "1.2",
+      lines: [answerLine(problems[0], "9", "×")],
+    },
+    {
+      name: "after a right answer answer the next problem, Return included",
+      first: answer(problems[0]),
+      during: [...answer(problems[1]), "Enter"],
+      secondMark: true,
+      box: "",
+      lines: [answerLine(problems[0], answer(problems[0]), "○"), answerLine(problems[1], answer(problems[1]), "○")],
+    },
+  ])
+    test(`keys typed ${name}`, async () => {
+      const time = at("10:00:00");
+      const { context, page, problems: errors } = await open({ clock: time, randoms: randomsFor(problems) });
+      await signInByKeyboard(page, 1, "あお");
+      await startLevel(page, 1, 1);
+      const answerBox = band(page, 1).locator(".answer");
+      await answerBox.click();
+      await page.keyboard.type(first);
+      await page.keyboard.press("Enter");
+      await markShows(page, 1);
+      const shown = await answerBox.inputValue();
+      for (const key of during) await page.keyboard.press(key);
+      assert.equal(await answerBox.inputValue(), shown, "nothing is typed while the mark shows");
+      // Once the mark is gone the held keys are typed; a held Return checks
+      // what they typed, which is written and marked in turn.
+      await runPastMark(page, time);
+      await linesWritten(page, "あお_0615_1000.REC", 2 + lines.length);
+      if (secondMark) {
+        await markShows(page, 1);
+        await passMark(page, time);
+      }
+      await until(page, (box) => document.querySelector('.band[data-band="1"] .answer').value === box, box);
+      assert.equal(await focused(page), "answer");
+      const expected = "ミルタナ 'あお'\r\nレベル01,'スタート','10:00:00'\r\n" + lines.join("");
+      assert.equal(text(await ownFile(page, "records", "あお_0615_1000.REC")), expected);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+});
 
 describe("fingers in other bands in Chromium", () => {
   // Band 3's free sign-in panel, where a pupil rests a hand.

@@ -64,10 +64,15 @@ export async function type(page, b, text) {
 // clock steps two seconds back and runs them again, so that the next problem
 // starts at the time of the check, as in the worked example.
 export async function passMark(page, time) {
+  await runPastMark(page, time);
+  await until(page, () => [...document.querySelectorAll(".mark")].every((m) => m.hidden));
+}
+
+// The clock's steps alone, for a test that waits for what follows the mark.
+export async function runPastMark(page, time) {
   await page.clock.setSystemTime(new Date(time.getTime() - 2000));
   await page.clock.runFor(1001);
   await page.clock.runFor(1000);
-  await until(page, () => [...document.querySelectorAll(".mark")].every((m) => m.hidden));
 }
 
 export async function check(page, b, hms, text) {

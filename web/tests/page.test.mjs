@@ -126,13 +126,33 @@ describe("the drill in Chromium", () => {
     await context.close();
   });
 
+  test("a name the record file cannot hold is told what is wrong with it, and the band stays free", async () => {
+    const { context, page, problems } = await open({ clock: at("10:30:00") });
+    for (const [name, message] of [
+      ["𠮷田", "「𠮷」は つかえません。ほかの かきかたで 入力してください。"],
+      ["José?", "「é」「?」は つかえません。ほかの かきかたで 入力してください。"],
+      ["a/b", "「/」は つかえません。ほかの かきかたで 入力してください。"],
+      ["..", "この 名前は つかえません。ほかの 名前を 入力してください。"],
+      ["あ".repeat(300), "名前が 長すぎます。みじかくして 入力してください。"],
+    ]) {
+      await signIn(page, 1, name);
+      await page.waitForSelector("dialog.message");
+      assert.equal(await page.locator(".message-text").textContent(), message, name);
+      await page.locator(".message-button").click();
+      assert.ok(await band(page, 1).locator(".sign-in").isVisible());
+    }
+    assert.equal(await folderNames(page, "records"), null);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("markup typed as a name or an answer stays text, on the page, in the file and in the viewer", async () => {
     const { context, page, problems } = await open({ clock: at("10:00:00") });
     const markup = "<img src=x onerror=alert(1)>";
     // Such a name cannot be part of a file name: sign-in says so, as on the desktop.
     await signIn(page, 1, markup);
     await page.waitForSelector("dialog.message");
-    assert.equal(await page.locator(".message-text").textContent(), "データ記録用フロッピーディスクをセットしてください。");
+    assert.equal(await page.locator(".message-text").textContent(), "「<」「>」は つかえません。ほかの かきかたで 入力してください。");
     await page.locator(".message-button").click();
     assert.equal(await band(page, 1).locator(".name").inputValue(), markup);
     // As an answer it goes into the record line unchanged.
