@@ -234,10 +234,10 @@ export class DrillPage {
   private settleFocus(b: number): void {
     const c = this.band(b);
     const [, signIn, perfect, end] = c.panels;
-    const focus = document.activeElement;
-    const nameBoxUsable = focus === c.name && !signIn.hidden && perfect.hidden && end.hidden;
-    const answerBoxUsable = focus === c.answer && !c.answer.hidden && c.panels.every((p) => p.hidden);
-    if ((focus === c.name && !nameBoxUsable) || (focus === c.answer && !answerBoxUsable)) (focus as HTMLElement).blur();
+    const nameBoxCovered = signIn.hidden || !perfect.hidden || !end.hidden;
+    const answerBoxCovered = c.answer.hidden || c.panels.some((p) => !p.hidden);
+    if (document.activeElement === c.name && nameBoxCovered) c.name.blur();
+    if (document.activeElement === c.answer && answerBoxCovered) c.answer.blur();
   }
 
   // The drill's view, called from its WebAssembly.

@@ -4,7 +4,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { startSite } from "./served-site.mjs";
-import { at, band, drawing, markShows, openDrill, ownFile, passMark, runPastMark, startLevel, until } from "./drill-page.mjs";
+import { at, band, drawing, markShows, openDrill, ownFile, passMark, runPastMark, signIn, startLevel, until } from "./drill-page.mjs";
 
 let browser;
 let base;
@@ -34,6 +34,7 @@ async function signInByKeyboard(page, b, name) {
   await band(page, b).locator(".option.size-5").click();
   await page.keyboard.press("Enter");
   await until(page, (b) => document.querySelector(`.band[data-band="${b}"] .sign-in`).hidden, b);
+  assert.notEqual(await focused(page), "name");
 }
 
 // An answer typed into the band's box and checked by Return; the next
@@ -239,19 +240,27 @@ describe("fingers in other bands in Chromium", () => {
       await context.close();
     });
 
-  test("with a finger resting on band 3, band 2's name box tapped takes what is typed", async () => {
-    const { context, page, problems: errors } = await open({ hasTouch: true });
-    const cdp = await context.newCDPSession(page);
-    const rest = await resting(page);
-    await touches(cdp, "touchStart", [rest]);
-    const tap = await finger(band(page, 2).locator(".name"), 1);
-    await touches(cdp, "touchStart", [rest, tap]);
-    await touches(cdp, "touchEnd", [tap]);
-    await page.keyboard.type("はる");
-    await touches(cdp, "touchEnd", []);
-    const names = await page.evaluate(() => [1, 2, 3].map((b) => document.querySelector(`.band[data-band="${b}"] .name`).value));
-    assert.deepEqual(names, ["", "はる", ""]);
-    assert.deepEqual(errors, []);
-    await context.close();
-  });
+  for (const { box, working } of [{ box: "name", working: false }, { box: "answer", working: true }])
+    test(`with a finger resting on band 3, band 2's ${box} box tapped takes what is typed`, async () => {
+      const { context, page, problems: errors } = await open({ hasTouch: true, clock: at("11:00:00") });
+      if (working) {
+        await signIn(page, 2, "こう", 5);
+        await startLevel(page, 2, 1);
+      }
+      const cdp = await context.newCDPSession(page);
+      const rest = await resting(page);
+      await touches(cdp, "touchStart", [rest]);
+      const tap = await finger(band(page, 2).locator(`.${box}`), 1);
+      await touches(cdp, "touchStart", [rest, tap]);
+      await touches(cdp, "touchEnd", [tap]);
+      await page.keyboard.type("12");
+      await touches(cdp, "touchEnd", []);
+      await settled(page);
+      const filled = await page.evaluate(() =>
+        [...document.querySelectorAll(".name, .answer")].filter((e) => e.value).map((e) => `${e.closest(".band").dataset.band} ${e.className} ${e.value}`),
+      );
+      assert.deepEqual(filled.sort(), [...(working ? ["2 name こう"] : []), `2 ${box} 12`].sort());
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
 });
