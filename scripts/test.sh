@@ -13,13 +13,14 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DM
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest --output-on-failure --timeout 900 -j"$jobs")
 
-# The web edition: its WebAssembly and page, the rules' own tests and the
-# drill's worked example as WebAssembly under node, and the page in Debian's
-# Chromium, headless.
+# The web edition: its WebAssembly and page, the rules' own tests, the
+# drill's worked example and its actions against every band's stage as
+# WebAssembly under node, and the page in Debian's Chromium, headless.
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 bash "$root/scripts/build-web.sh"
-NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web/wasm" -j"$jobs" --target rules_tests_wasm
+NODE_PATH=/usr/share/nodejs cmake --build "$root/build-web/wasm" -j"$jobs" --target rules_tests_wasm drill_tests_wasm
 node "$root/build-web/wasm/src/web/rules_tests_wasm.js"
+node "$root/build-web/wasm/src/web/drill_tests_wasm.js"
 # The summary page's CSV is compared with the desktop program's, built above.
 export MIRUTANA_DESKTOP_BUILD="$root/build"
 (cd "$root/web" && node --test tests/)

@@ -5,6 +5,9 @@
 namespace mirutana {
 
 AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
+    // No line for a problem that takes no answer: the band would refuse it
+    // only after the line was written.
+    if (band.stage() != Band::Stage::InSet || band.problems().empty() || band.currentProblem().settled()) return {};
     Band::CheckTimes times;
     try {
         times = band.checkTimes(clock_);

@@ -1,5 +1,6 @@
 #include "figures/ProblemGrouper.h"
 
+#include "rules/ProblemOutcome.h"
 #include "rules/SetRules.h"
 
 #include <algorithm>
@@ -16,10 +17,8 @@ std::vector<ProblemFigures> ProblemGrouper::group(const std::vector<AnswerAttemp
         ++problem.attempts;
         // The time on a problem counts from its showing, so the last attempt carries it all.
         problem.seconds = line.taken;
-        if (line.right) {
-            problem.outcome = problem.attempts == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
-            continue;
-        }
+        problem.outcome = ProblemOutcome::after(problem.attempts, line.right);
+        if (line.right) continue;
         switch (line.mistake) {
         case MistakeKind::DecimalPoint:
             ++problem.decimalPointErrors;
@@ -31,7 +30,6 @@ std::vector<ProblemFigures> ProblemGrouper::group(const std::vector<AnswerAttemp
             ++problem.digitErrors;
             break;
         }
-        if (problem.attempts == SetRules::kAttempts) problem.outcome = ProblemResult::WrongThrice;
     }
     return problems;
 }

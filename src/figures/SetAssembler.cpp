@@ -1,6 +1,7 @@
 #include "figures/SetAssembler.h"
 
 #include "figures/ProblemGrouper.h"
+#include "rules/ProblemOutcome.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +11,6 @@ namespace mirutana::summary {
 namespace {
 
 constexpr int kDay = 24 * 3600;
-constexpr int kAttemptsPerProblem = 3;
 
 // b − a on the clock face of a day, in (−12 h, 12 h].
 int clockDifference(int a, int b) {
@@ -27,7 +27,7 @@ int continuity(const PracticeSet &set, const AnswerAttempt &line) {
     const AnswerAttempt &last = set.answers.back();
     int attempts = 0;
     for (auto it = set.answers.rbegin(); it != set.answers.rend() && sameProblem(*it, last); ++it) ++attempts;
-    const bool stillOpen = !last.right && attempts < kAttemptsPerProblem;
+    const bool stillOpen = ProblemOutcome::after(attempts, last.right) == ProblemResult::Open;
     const bool same = sameProblem(last, line);
     // A second or third attempt must follow its problem; a new problem
     // only follows a settled one.

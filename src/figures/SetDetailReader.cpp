@@ -3,7 +3,7 @@
 #include "rules/MistakeClassifier.h"
 #include "rules/RecordFileReader.h"
 #include "rules/RecordLineReader.h"
-#include "rules/SetRules.h"
+#include "rules/ProblemOutcome.h"
 
 namespace mirutana::summary {
 namespace {
@@ -22,10 +22,7 @@ void addAttempt(SetDetail &set, const RecordLine &line) {
     if (!line.right) attempt.mistake = MistakeClassifier::classify(line.factor, line.multiplier, line.answer);
     detail.attempts.push_back(std::move(attempt));
     detail.seconds = line.taken;
-    if (line.right)
-        detail.outcome = detail.attempts.size() == 1 ? ProblemResult::RightFirst : ProblemResult::RightLater;
-    else if (detail.attempts.size() == static_cast<std::size_t>(SetRules::kAttempts))
-        detail.outcome = ProblemResult::WrongThrice;
+    detail.outcome = ProblemOutcome::after(static_cast<int>(detail.attempts.size()), line.right);
 }
 
 } // namespace

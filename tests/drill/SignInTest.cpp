@@ -102,11 +102,43 @@ TEST_F(SignInTest, WindowsNetworkPathIsAMissingMedium) {
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), before);
 }
 
-TEST_F(SignInTest, NameThatCannotBeAFileNameFails) {
-    EXPECT_FALSE(signIn(1, "a/b"));
-    EXPECT_FALSE(signIn(2, "なに?"));
-    EXPECT_EQ(view.messages.size(), 2u);
-    EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
+// A name the record files cannot hold is refused before any file is
+// touched, with a message that says what is wrong, naming the characters
+// that cannot be used; the floppy message is kept for a missing medium.
+TEST_F(SignInTest, NameTheFilesCannotHoldIsToldWhy) {
+    const std::string longName(300, 'a');
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"😀", "「😀」は つかえません。ほかの かきかたで 入力してください。"},
+        {"𠮷田", "「𠮷」は つかえません。ほかの かきかたで 入力してください。"},
+        {"José", "「é」は つかえません。ほかの かきかたで 入力してください。"},
+        {"a/b", "「/」は つかえません。ほかの かきかたで 入力してください。"},
+        {"what?", "「?」は つかえません。ほかの かきかたで 入力してください。"},
+        {"é?é😀", "「é」「?」「😀」は つかえません。ほかの かきかたで 入力してください。"},
+        {"..", "この 名前は つかえません。ほかの 名前を 入力してください。"},
+        {".", "この 名前は つかえません。ほかの 名前を 入力してください。"},
+        {"con", "この 名前は つかえません。ほかの 名前を 入力してください。"},
+        {"a\tb", "この 名前は つかえません。ほかの 名前を 入力してください。"},
+        {longName, "名前が 長すぎます。みじかくして 入力してください。"},
+        // With its _MMDD_hhmm.REC, one byte past 255.
+        {std::string(242, 'a'), "名前が 長すぎます。みじかくして 入力してください。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        view.messages.clear();
+        EXPECT_FALSE(signIn(1, c.name));
+        EXPECT_EQ(view.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+        EXPECT_EQ(state(1).stage(), Band::Stage::SignedOut);
+        EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
+        EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
+    }
+    // The longest name that fits is taken.
+    view.messages.clear();
+    EXPECT_TRUE(signIn(1, std::string(241, 'a')));
+    EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(SignInTest, SameNameInTwoBandsSharesTheLaterCopy) {
