@@ -31,6 +31,25 @@ export function pressable(el: HTMLElement, act: () => void): HTMLElement {
   return el;
 }
 
+// Acts when the finger or mouse that went down on the element (and that
+// `accepts`) is lifted, whatever other fingers do meanwhile: browsers leave
+// out the click, and the focus a tap gives, while another finger is down.
+// Unlike a button it keeps the browser's own handling of the press (a
+// box's caret and input method).
+export function onRelease(el: HTMLElement, act: () => void, accepts: (e: PointerEvent) => boolean = () => true): void {
+  let pointer: number | null = null;
+  el.addEventListener("pointerdown", (e) => {
+    if (e.pointerType === "mouse" && e.button !== 0) return;
+    if (accepts(e)) pointer = e.pointerId;
+  });
+  el.addEventListener("pointerup", (e) => {
+    if (e.pointerId !== pointer) return;
+    pointer = null;
+    act();
+  });
+  for (const gone of ["pointerleave", "pointercancel"] as const) el.addEventListener(gone, (e) => e.pointerId === pointer && (pointer = null));
+}
+
 export function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
   className: string,

@@ -1,4 +1,5 @@
-import { element, pressable } from "./Controls";
+import { AnswerTyping, type KeyKind } from "./AnswerTyping";
+import { element, onRelease, pressable } from "./Controls";
 import { type Caption, type Colour, type Layout, type Lettering, letter, place, type Rect, rgb } from "./Layout";
 
 // What a band's control does, numbered as the drill's binding takes it.
@@ -23,6 +24,7 @@ const isReturn = (e: KeyboardEvent) => e.key === "Enter" && !e.isComposing && e.
 
 export interface DrillCalls {
   press(band: number, what: Press, argument?: number): void;
+  typeKey(band: number, kind: KeyKind, text: string): void;
   openRecordViewer(): void;
   quit(): void;
 }
@@ -38,6 +40,7 @@ interface BandControls extends SignInControls {
   panels: HTMLElement[]; // by the drill's panel number: level menu, sign-in, perfect banner, end banner
   work: HTMLElement[];
   answer: HTMLInputElement;
+  typing: AnswerTyping;
   card: HTMLElement;
   scoreLine: HTMLElement;
   prompt: HTMLElement;
@@ -68,14 +71,23 @@ export class DrillPage {
       const band = area.querySelector<HTMLElement>(`.band[data-band="${b}"]`)!;
       const signIn = band.querySelector<HTMLElement>(".sign-in")!;
       const name = signIn.querySelector<HTMLInputElement>(".name")!;
-      signIn.addEventListener("pointerdown", (e) => {
-        if (e.target === signIn) calls.press(b, Press.SignInPanel);
-      });
+      // Each control acts on its own finger, whatever fingers rest in other bands.
+      onRelease(signIn, () => calls.press(b, Press.SignInPanel), (e) => e.target === signIn);
+      onRelease(name, () => name.focus());
       name.addEventListener("keydown", (e) => {
         if (isReturn(e)) calls.press(b, Press.SignIn);
       });
+      const sizes = [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")];
+      for (const size of sizes) {
+        const option = size.closest("label")!;
+        pressable(option, () => (size.checked = true));
+        // Nor does the option take the keyboard from the name box, as on the desktop.
+        option.addEventListener("click", (e) => {
+          if (e.target === option) e.preventDefault();
+        });
+      }
       pressable(signIn.querySelector<HTMLElement>(".start")!, () => calls.press(b, Press.SignIn));
-      this.signIns.push({ band, signIn, name, sizes: [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")] });
+      this.signIns.push({ band, signIn, name, sizes });
     }
   }
 
@@ -142,7 +154,11 @@ export class DrillPage {
     answer.autocomplete = "off";
     answer.setAttribute("aria-label", `解答 ${b}`);
     letter(answer, L, L.answerBoxLettering);
-    answer.addEventListener("pointerdown", press(Press.AnswerBox));
+    onRelease(answer, () => {
+      answer.focus();
+      press(Press.AnswerBox)();
+    });
+    const typing = new AnswerTyping(answer, (kind, text) => this.calls.typeKey(b, kind, text));
     // Return checks, as on the desktop.
     answer.addEventListener("keydown", (e) => {
       if (isReturn(e)) press(Press.Check)();
@@ -182,7 +198,7 @@ export class DrillPage {
     // panels' stacking is the stylesheet's.
     signIn.before(card, scoreLine, prompt, problem, mark, keypad, ...work.children, answer, levelMenu);
     band.append(perfect, end);
-    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, card, scoreLine, prompt, problem, mark, caption };
+    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
   }
 
   // The hiragana table over the sign-in panel, opened by its button beside
@@ -218,12 +234,26 @@ export class DrillPage {
     return this.bands[b - 1];
   }
 
+  // Only a click or a tap puts the keyboard into a box: once the box is
+  // covered (a banner, the level menu) or hidden, the keyboard goes nowhere
+  // until a box is taken again, as on the desktop.
+  private settleFocus(b: number): void {
+    const c = this.band(b);
+    const [, signIn, perfect, end] = c.panels;
+    const nameBoxCovered = signIn.hidden || !perfect.hidden || !end.hidden;
+    const answerBoxCovered = c.answer.hidden || c.panels.some((p) => !p.hidden);
+    if (document.activeElement === c.name && nameBoxCovered) c.name.blur();
+    if (document.activeElement === c.answer && answerBoxCovered) c.answer.blur();
+  }
+
   // The drill's view, called from its WebAssembly.
   showPanel(b: number, panel: number, shown: boolean): void {
     this.band(b).panels[panel].hidden = !shown;
+    this.settleFocus(b);
   }
   showWorkControls(b: number, shown: boolean): void {
     for (const w of this.band(b).work) w.hidden = !shown;
+    this.settleFocus(b);
   }
   pupilName(b: number): string {
     return this.signIns[b - 1].name.value;
@@ -249,7 +279,7 @@ export class DrillPage {
     const width = Math.round(this.measure.measureText(problem).width);
     c.answer.style.left = `${L.problemAt[0] + width + L.answerBoxGap}px`;
     c.answer.style.top = `${L.answerBoxTopBesideProblem}px`;
-    c.answer.value = "";
+    c.typing.set("");
     this.highlightAnswerBox(b);
   }
   showMark(b: number, right: boolean): void {
@@ -261,10 +291,10 @@ export class DrillPage {
     this.band(b).mark.hidden = true;
   }
   answerText(b: number): string {
-    return this.band(b).answer.value;
+    return this.band(b).typing.text();
   }
   setAnswerText(b: number, text: string): void {
-    this.band(b).answer.value = text;
+    this.band(b).typing.set(text);
   }
   highlightAnswerBox(b: number): void {
     this.band(b).answer.style.background = rgb(this.layout!.newProblemPink);

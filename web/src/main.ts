@@ -1,3 +1,4 @@
+import type { KeyKind } from "./AnswerTyping";
 import { Beep } from "./Beep";
 import { element } from "./Controls";
 import { showClosingScreen, showMessage } from "./Dialogs";
@@ -123,6 +124,8 @@ function start(): void {
     gate.run(() => module?.ccall(name, null, args.map(() => "number"), args, { async: true }) as Promise<void>);
   const page = new DrillPage(area, {
     press: (b: number, what: Press, argument = 0) => void call("drill_press", b, what, argument),
+    typeKey: (b: number, kind: KeyKind, text: string) =>
+      void gate.run(() => module?.ccall("drill_typeKey", "number", ["number", "number", "string"], [b, kind, text])),
     openRecordViewer: () => void call("drill_openRecordViewer"),
     quit: () => void call("drill_quit"),
   });
