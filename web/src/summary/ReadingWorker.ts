@@ -5,21 +5,11 @@
 // changed and are read again, their classes, every figure and every text
 // come from the core; here are only the browser's ways to the bytes.
 import type { PeriodChoice, Reply, Request, Source } from "./Protocol";
-import { FolderChanges } from "./FolderChanges";
-import { HandedInZips } from "./HandedInZips";
-import { ReadAhead } from "./ReadAhead";
-
-interface SummaryModule {
-  ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
-  UTF8ToString(pointer: number): string;
-  HEAPU8: Uint8Array;
-  _malloc(size: number): number;
-  _free(pointer: number): void;
-  // The core asks for a file's bytes from `offset`, at most `size`: an
-  // empty array at the end, null when they cannot be read.
-  readChunk?: (offset: number, size: number) => Uint8Array | null;
-}
-type CreateSummary = (options?: Record<string, unknown>) => Promise<SummaryModule>;
+import type { CreateSummary, SourceKindName } from "../../../src/summaryweb/SummaryExports";
+import { FolderChanges } from "./reading/FolderChanges";
+import { HandedInZips } from "./reading/HandedInZips";
+import { ReadAhead } from "./reading/ReadAhead";
+import { SummaryCore } from "./reading/SummaryCore";
 
 // The pause between the end of one look at a followed source and the next.
 const LOOK_MS = 3000;
@@ -55,6 +45,26 @@ interface ToRead {
   reach: Reach;
 }
 
+// How a fetched file goes into the core: its bytes at hand (`readBytes`),
+// or asked for a piece at a time (`read`); `failed` when it could not be fetched.
+interface Parser {
+  read(core: SummaryCore, path: string): void;
+  readBytes(core: SummaryCore, path: string, pointer: number, size: number): void;
+  failed(core: SummaryCore, path: string, error: string): void;
+}
+// The files of a look.
+const LOOK_PARSER: Parser = {
+  read: (core, path) => core.call("summary_read", path),
+  readBytes: (core, path, pointer, size) => core.call("summary_readBytes", path, pointer, size),
+  failed: (core, path, error) => core.call("summary_unread", path, error),
+};
+// A pupil's files read again for their sets.
+const PUPIL_PARSER: Parser = {
+  read: (core, path) => core.call("summary_pupilRead", path),
+  readBytes: (core, path, pointer, size) => core.call("summary_pupilReadBytes", path, pointer, size),
+  failed: (core, path) => core.call("summary_pupilUnread", path),
+};
+
 type SyncReader = { readAsArrayBuffer(blob: Blob): ArrayBuffer };
 // A file's bytes at hand, or the File and a reader for its pieces, or why not.
 type Fetched = { bytes: Uint8Array } | { blob: Blob; reader: SyncReader } | { error: string };
@@ -68,13 +78,13 @@ const post = (reply: Reply, transfer?: Transferable[]) => scope.postMessage(repl
 
 const SyncReaderClass = (globalThis as unknown as { FileReaderSync?: new () => SyncReader }).FileReaderSync;
 
-let core: Promise<SummaryModule> | null = null;
+let core: Promise<SummaryCore> | null = null;
 // Under node (the tests) the module's options come from the test: node's
 // fetch cannot read the .wasm beside it by path.
 const coreOptions = (globalThis as { mirutanaSummaryOptions?: Record<string, unknown> }).mirutanaSummaryOptions ?? {};
-function loadCore(): Promise<SummaryModule> {
+function loadCore(): Promise<SummaryCore> {
   core ??= (import(/* beside this file */ "./mirutana_summary.mjs" as string) as Promise<{ default: CreateSummary }>).then(
-    (m) => m.default(coreOptions),
+    async (m) => new SummaryCore(await m.default(coreOptions)),
   );
   return core;
 }
@@ -158,21 +168,15 @@ class Reading {
   private recordsComing = 0;
 
   constructor(
-    private readonly m: SummaryModule,
+    private readonly core: SummaryCore,
     private readonly source: Source,
     private readonly incoming: Incoming | null,
   ) {
     if (source.kind === "files" || (source.kind === "private" && source.files)) this.chosen.push(...(source.files ?? []));
   }
 
-  private call<T = number>(name: string, types: string[], args: unknown[], returns: string | null = "number"): T {
-    return this.m.ccall(name, returns, types, args) as T;
-  }
   private isRecord(path: string): boolean {
-    return this.call("summary_isRecord", ["string"], [path]) === 1;
-  }
-  private text(name: string, types: string[] = [], args: unknown[] = []): string {
-    return this.m.UTF8ToString(this.call<number>(name, types, args));
+    return this.core.call("summary_isRecord", path) === 1;
   }
 
   stop(): void {
@@ -208,32 +212,23 @@ class Reading {
   // when it is opened; zips are listed here and told to the core at each look.
   async open(period: PeriodChoice, chooseToday: boolean): Promise<void> {
     let name = "";
-    let kind: string = this.source.kind;
+    let kind: SourceKindName = this.source.kind;
     const source = this.source;
     if (source.kind === "directory") name = source.handle.name;
     else if (source.kind === "files") {
       const paths = [...source.files.map((f) => f.path), ...(source.coming ?? [])];
-      this.common = this.text("summary_commonFolder", ["string"], [paths.join("\n")]);
+      this.common = this.core.text("summary_commonFolder", paths.join("\n"));
       const strip = this.common === "" ? 0 : this.common.length + 1;
       this.recordsComing = (source.coming ?? []).filter((p) => this.isRecord(p.slice(strip))).length;
       name = this.common;
     } else if (source.kind === "zips" || source.kind === "zip") {
-      this.zips = new HandedInZips(this.m, source.kind === "zip" ? [{ path: source.file.name, file: source.file }] : source.files);
+      this.zips = new HandedInZips(this.core, source.kind === "zip" ? [{ path: source.file.name, file: source.file }] : source.files);
       await this.zips.list();
       kind = "zips";
     }
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
     const [day, seconds] = localMoment(Date.now());
-    this.call("summary_open", ["string", "string", "string", "string", "string", "number", "number", "number"], [
-      kind,
-      name,
-      period.kind,
-      from,
-      to,
-      chooseToday ? 1 : 0,
-      day,
-      seconds,
-    ], null);
+    this.core.call("summary_open", kind, name, period.kind, from, to, chooseToday ? 1 : 0, day, seconds);
   }
 
   // Looks at the source: lists it, reads what is new or changed as it is
@@ -257,7 +252,7 @@ class Reading {
       this.known.clear();
     }
     const [day, seconds] = localMoment(Date.now());
-    this.call("summary_beginLook", ["number", "number"], [day, seconds], null);
+    this.core.call("summary_beginLook", day, seconds);
     const first = this.firstLook;
     this.firstLook = false;
     // Record files of a large choice still to come count as found from the start.
@@ -275,7 +270,7 @@ class Reading {
         post({ kind: "progress", read: done, found, ...(all ? { all } : {}) });
       }
     };
-    const reads = this.readAhead("summary_read", "summary_unread", () => {
+    const reads = this.readAhead(LOOK_PARSER, () => {
       ++done;
       progress();
     });
@@ -287,13 +282,7 @@ class Reading {
         if (!this.known.has(f.path))
           this.known.set(f.path, { path: f.path, size: f.size, lastModified: f.lastModified, reach: f.reach });
         const [fileDay, fileSeconds] = localMoment(f.lastModified);
-        const answer = this.call("summary_found", ["string", "number", "number", "number", "number"], [
-          f.path,
-          f.size,
-          f.lastModified,
-          fileDay,
-          fileSeconds,
-        ]);
+        const answer = this.core.call("summary_found", f.path, f.size, f.lastModified, fileDay, fileSeconds);
         if (answer === 1) toRead.push(f);
       }
       if (!counted) found += group.length;
@@ -302,7 +291,7 @@ class Reading {
       progress();
       reads.add(toRead.map((f) => ({ path: f.path, file: f.file ?? null, reach: f.reach })));
     };
-    const unread = (path: string, error: string) => this.call("summary_unread", ["string", "string"], [path, error], null);
+    const unread = (path: string, error: string) => this.core.call("summary_unread", path, error);
     const reading = reads.run();
     // Awaited once the listing is done; a failure meanwhile waits for it.
     reading.catch(() => undefined);
@@ -338,8 +327,8 @@ class Reading {
     reads.end();
     if (!(await reading) || this.stopped) return;
     progress(true, true);
-    if (this.call("summary_endLook", ["number"], [missing ? 1 : 0]) || always) this.postSummary();
-    else post({ kind: "status", ...JSON.parse(this.text("summary_status")) });
+    if (this.core.call("summary_endLook", missing ? 1 : 0) || always) this.postSummary();
+    else post({ kind: "status", ...JSON.parse(this.core.text("summary_status")) });
     if (this.source.kind === "directory" || this.source.kind === "private") {
       // Watched once read: the browser's first watch of a folder takes it
       // seconds, which the first summary does not wait for. The look after
@@ -350,38 +339,36 @@ class Reading {
   }
 
   postSummary(): void {
-    post({ kind: "summary", view: JSON.parse(this.text("summary_view")), coreBytes: this.m.HEAPU8.buffer.byteLength });
+    post({ kind: "summary", view: JSON.parse(this.core.text("summary_view")), coreBytes: this.core.memoryBytes() });
   }
 
   setPeriod(period: PeriodChoice): void {
     const [day, seconds] = localMoment(Date.now());
     const [from, to] = period.kind === "range" ? [period.from, period.to] : ["", ""];
-    this.call("summary_setPeriod", ["string", "string", "string", "number", "number"], [period.kind, from, to, day, seconds], null);
+    this.core.call("summary_setPeriod", period.kind, from, to, day, seconds);
     this.postSummary();
   }
 
   csv(): void {
-    const pointer = this.call<number>("summary_csv", [], []);
-    const length = this.call<number>("summary_resultLength", [], []);
-    const bytes = this.m.HEAPU8.slice(pointer, pointer + length);
-    const fileName = this.text("summary_csvFileName");
+    const bytes = this.core.bytes(this.core.call("summary_csv"));
+    const fileName = this.core.text("summary_csvFileName");
     post({ kind: "csv", bytes: bytes.buffer, fileName }, [bytes.buffer]);
   }
 
   // A pupil's sets with every answer as typed, read again from their files.
   async pupil(className: string, name: string, offset: number, count: number): Promise<void> {
-    if (!this.call("summary_pupilStart", ["string", "string", "number", "number"], [className, name, offset, count])) {
+    if (!this.core.call("summary_pupilStart", className, name, offset, count)) {
       post({ kind: "error", message: `${name} の記録が見つかりません` });
       return;
     }
     for (;;) {
-      const paths = this.text("summary_pupilFiles").split("\n").filter((p) => p !== "");
+      const paths = this.core.lines("summary_pupilFiles");
       if (this.zips) {
         for (const path of paths)
           await this.zips.readAgain(
             path,
-            () => this.call("summary_pupilRead", ["string"], [path], null),
-            () => this.call("summary_pupilUnread", ["string"], [path], null),
+            () => this.core.call("summary_pupilRead", path),
+            () => this.core.call("summary_pupilUnread", path),
           );
       } else {
         const files = paths.map((path) => ({
@@ -389,11 +376,11 @@ class Reading {
           file: null,
           reach: this.known.get(path)?.reach ?? (() => Promise.reject(new DOMException("gone", "NotFoundError"))),
         }));
-        await this.readAll(files, "summary_pupilRead", "summary_pupilUnread", () => undefined);
+        await this.readAll(files, PUPIL_PARSER, () => undefined);
       }
-      if (!this.call("summary_pupilNext", [], [])) break;
+      if (!this.core.call("summary_pupilNext")) break;
     }
-    post({ kind: "pupil", view: JSON.parse(this.text("summary_pupilView")) });
+    post({ kind: "pupil", view: JSON.parse(this.core.text("summary_pupilView")) });
   }
 
   // A file's bytes, fetched ahead of its parsing: a file of up to
@@ -431,35 +418,22 @@ class Reading {
   // it could not be fetched. Bytes at hand are copied into the core's
   // memory and parsed there at once; a large file's pieces are asked for
   // one at a time.
-  private parse(path: string, fetched: Fetched, read: string, failed: string): void {
+  private parse(path: string, fetched: Fetched, parser: Parser): void {
     if ("error" in fetched) {
-      this.call(failed, failed === "summary_unread" ? ["string", "string"] : ["string"], [path, fetched.error], null);
+      parser.failed(this.core, path, fetched.error);
       return;
     }
     if ("bytes" in fetched) {
-      this.parseBytes(path, fetched.bytes, read);
+      this.core.withBytes(fetched.bytes, (pointer, size) => parser.readBytes(this.core, path, pointer, size));
       return;
     }
-    this.m.readChunk = (offset, size) =>
-      offset >= fetched.blob.size
-        ? new Uint8Array()
-        : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size)));
-    try {
-      this.call(read, ["string"], [path], null);
-    } finally {
-      this.m.readChunk = undefined;
-    }
-  }
-
-  // `read` + "Bytes" on a file's bytes, copied into the core's memory.
-  private parseBytes(path: string, bytes: Uint8Array, read: string): void {
-    const pointer = this.m._malloc(Math.max(1, bytes.length));
-    try {
-      this.m.HEAPU8.set(bytes, pointer);
-      this.call(read + "Bytes", ["string", "number", "number"], [path, pointer, bytes.length], null);
-    } finally {
-      this.m._free(pointer);
-    }
+    this.core.streaming(
+      (offset, size) =>
+        offset >= fetched.blob.size
+          ? new Uint8Array()
+          : new Uint8Array(fetched.reader.readAsArrayBuffer(fetched.blob.slice(offset, offset + size))),
+      () => parser.read(this.core, path),
+    );
   }
 
   // Small files at hand fetched together, as one read of the browser's
@@ -482,14 +456,14 @@ class Reading {
     return Promise.all(batch.map((f) => this.fetch(f.file, f.reach)));
   }
 
-  // Files read as they are added, a few batches ahead, each parsed with
-  // `read` (`failed` names one that could not be fetched); `each` after each one.
-  private readAhead(read: string, failed: string, each: () => void): ReadAhead<ToRead, Fetched> {
+  // Files read as they are added, a few batches ahead, each parsed by
+  // `parser`; `each` after each one.
+  private readAhead(parser: Parser, each: () => void): ReadAhead<ToRead, Fetched> {
     return new ReadAhead<ToRead, Fetched>(
       BATCHES,
       (batch) => this.fetchBatch(batch),
       (f, fetched) => {
-        this.parse(f.path, fetched, read, failed);
+        this.parse(f.path, fetched, parser);
         each();
       },
       () => this.stopped,
@@ -497,8 +471,8 @@ class Reading {
   }
 
   // Files fetched a few batches ahead and parsed in turn; `each` after each one.
-  private readAll(files: ToRead[], read: string, failed: string, each: () => void): Promise<boolean> {
-    const reads = this.readAhead(read, failed, each);
+  private readAll(files: ToRead[], parser: Parser, each: () => void): Promise<boolean> {
+    const reads = this.readAhead(parser, each);
     reads.add(files);
     reads.end();
     return reads.run();
@@ -636,9 +610,9 @@ let opens = 0;
 async function handle(request: Request, parts: Incoming | null, open: number): Promise<void> {
   if (request.kind === "open") {
     reading?.stop();
-    const m = await loadCore();
+    const summaryCore = await loadCore();
     if (open !== opens) return;
-    reading = new Reading(m, request.source, parts);
+    reading = new Reading(summaryCore, request.source, parts);
     await reading.open(request.period, request.chooseToday ?? false);
     await reading.look();
     return;
