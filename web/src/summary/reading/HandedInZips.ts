@@ -3,6 +3,7 @@
 // each entry's class and which versions of a file handed in more than once
 // are read (HandInBatch); then the entries it asks for streamed into it a
 // piece at a time, one entry at a time.
+import { localMoment } from "./Listing";
 import type { SummaryCore } from "./SummaryCore";
 import { EntryBytes, listZip, packedOf, type ZipListing } from "./ZipEntries";
 
@@ -10,12 +11,6 @@ interface Listed {
   name: string;
   file: Blob;
   listing: ZipListing | null;
-}
-
-// The local day (days since 1970-01-01) and second of a moment, as the core counts them.
-function localMoment(ms: number): [number, number] {
-  const d = new Date(ms);
-  return [Math.round(Date.UTC(d.getFullYear(), d.getMonth(), d.getDate()) / 86400000), d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds()];
 }
 
 // A listing as the core reads it: per entry the name's length and bytes,
