@@ -1,5 +1,7 @@
 // The calls the summary's reading worker makes into the figures. Texts come
 // back as UTF-8 in a buffer that lives until the next call that returns one.
+// The worker's calls are typed by SummaryExports.d.ts beside this file: a
+// call changed here is changed there (a test compares the two).
 #include "rules/StringByteSource.h"
 #include "summaryweb/PageByteSource.h"
 #include "summaryweb/SummarySession.h"

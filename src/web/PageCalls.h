@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-// The page's side of the binding: functions of the page (web/src/page.ts,
+// The page's side of the binding: functions of the page (web/src/main.ts,
 // reached as Module.page) that the drill's platform objects call. Texts
 // are UTF-8; a returned text or byte block is allocated with malloc and
 // owned by the caller. The calls marked "suspends" wait for the page

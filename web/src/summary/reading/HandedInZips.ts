@@ -3,27 +3,14 @@
 // each entry's class and which versions of a file handed in more than once
 // are read (HandInBatch); then the entries it asks for streamed into it a
 // piece at a time, one entry at a time.
+import { localMoment } from "./Listing";
+import type { SummaryCore } from "./SummaryCore";
 import { EntryBytes, listZip, packedOf, type ZipListing } from "./ZipEntries";
-
-export interface ZipCore {
-  ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
-  UTF8ToString(pointer: number): string;
-  HEAPU8: Uint8Array;
-  _malloc(size: number): number;
-  _free(pointer: number): void;
-  readChunk?: (offset: number, size: number) => Uint8Array | null;
-}
 
 interface Listed {
   name: string;
   file: Blob;
   listing: ZipListing | null;
-}
-
-// The local day (days since 1970-01-01) and second of a moment, as the core counts them.
-function localMoment(ms: number): [number, number] {
-  const d = new Date(ms);
-  return [Math.round(Date.UTC(d.getFullYear(), d.getMonth(), d.getDate()) / 86400000), d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds()];
 }
 
 // A listing as the core reads it: per entry the name's length and bytes,
@@ -57,26 +44,19 @@ export class HandedInZips {
   private readonly limit: number;
 
   constructor(
-    private readonly m: ZipCore,
+    private readonly core: SummaryCore,
     files: { path: string; file: Blob }[],
   ) {
     this.zips = files.map((f) => ({ name: f.path, file: f.file, listing: null }));
-    this.limit = this.call("summary_maxEntryBytes", [], []);
+    this.limit = core.call("summary_maxEntryBytes");
   }
 
-  private call<T = number>(name: string, types: string[], args: unknown[], returns: string | null = "number"): T {
-    return this.m.ccall(name, returns, types, args) as T;
-  }
   // The core's lines "zip\tentry\tpath".
-  private lines(name: string): { zip: number; entry: number; path: string }[] {
-    return this.m
-      .UTF8ToString(this.call<number>(name, [], []))
-      .split("\n")
-      .filter((l) => l !== "")
-      .map((l) => {
-        const [zip, entry, ...path] = l.split("\t");
-        return { zip: this.byNumber[Number(zip)], entry: Number(entry), path: path.join("\t") };
-      });
+  private lines(name: "summary_zipChecks" | "summary_zipsToRead"): { zip: number; entry: number; path: string }[] {
+    return this.core.lines(name).map((l) => {
+      const [zip, entry, ...path] = l.split("\t");
+      return { zip: this.byNumber[Number(zip)], entry: Number(entry), path: path.join("\t") };
+    });
   }
 
   // Every zip listed once: a listing is a few hundred bytes a file.
@@ -91,39 +71,32 @@ export class HandedInZips {
   // A look: the batch told to the core, the versions hashed, the entries
   // read; `found` once the number to read is known, `each` after each one.
   async look(className: string, found: (count: number) => void, each: () => void, stopped: () => boolean): Promise<void> {
-    this.call("summary_zipsBegin", ["string"], [className], null);
+    this.core.call("summary_zipsBegin", className);
     this.byNumber = [];
     this.zips.forEach((z, i) => {
       if (!z.listing || z.listing.broken) {
-        this.call("summary_zipRefuse", ["string", "string", "number"], [z.name, "ZipError", 0], null);
+        this.core.call("summary_zipRefuse", z.name, "ZipError", 0);
         this.byNumber.push(i);
         return;
       }
-      const packed = pack(z.listing);
-      const pointer = this.m._malloc(Math.max(1, packed.length));
-      try {
-        this.m.HEAPU8.set(packed, pointer);
-        this.call("summary_zipAdd", ["string", "number", "number"], [z.name, pointer, packed.length]);
-      } finally {
-        this.m._free(pointer);
-      }
+      this.core.withBytes(pack(z.listing), (pointer, size) => this.core.call("summary_zipAdd", z.name, pointer, size));
       this.byNumber.push(i);
-      if (z.listing.cut) this.call("summary_zipRefuse", ["string", "string", "number"], [z.name, "ZipCut", 1], null);
+      if (z.listing.cut) this.core.call("summary_zipRefuse", z.name, "ZipCut", 1);
     });
     const checks = this.lines("summary_zipChecks");
     for (const [k, { zip, entry }] of checks.entries()) {
       if (stopped()) return;
-      await this.stream(zip, entry, () => this.call("summary_zipCheck", ["number"], [k], null));
+      await this.stream(zip, entry, () => this.core.call("summary_zipCheck", k));
     }
     const reads = this.lines("summary_zipsToRead");
     found(reads.length);
     for (const [k, { zip, entry, path }] of reads.entries()) {
       if (stopped()) return;
       this.reach.set(path, { zip, entry });
-      await this.stream(zip, entry, () => this.call("summary_zipRead", ["number"], [k], null));
+      await this.stream(zip, entry, () => this.core.call("summary_zipRead", k));
       each();
     }
-    this.call("summary_zipsEnd", [], [], null);
+    this.core.call("summary_zipsEnd");
   }
 
   // A pupil's file read again from its zip, through `read` (its path), or named unread.
@@ -145,11 +118,6 @@ export class HandedInZips {
         bytes = null;
       }
     }
-    this.m.readChunk = (_offset, size) => (bytes ? bytes.read(size) : null);
-    try {
-      run();
-    } finally {
-      this.m.readChunk = undefined;
-    }
+    this.core.streaming((_offset, size) => (bytes ? bytes.read(size) : null), run);
   }
 }

@@ -1,0 +1,18 @@
+# Fails when a source file of the C++ (src/) or of the page (web/src/) has
+# more than 400 lines: a longer one is split by what its parts do.
+set(limit 400)
+file(GLOB_RECURSE files ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/src/*.ts ${ROOT}/web/src/*.ts)
+set(long "")
+foreach(f ${files})
+  file(READ ${f} text)
+  string(REGEX MATCHALL "\n" ends "${text}")
+  list(LENGTH ends count)
+  if(count GREATER limit)
+    file(RELATIVE_PATH name ${ROOT} ${f})
+    list(APPEND long "${name}: ${count} lines")
+  endif()
+endforeach()
+if(long)
+  string(REPLACE ";" "\n" long "${long}")
+  message(FATAL_ERROR "Files over ${limit} lines:\n${long}")
+endif()
