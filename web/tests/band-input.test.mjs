@@ -129,6 +129,8 @@ describe("the keyboard in Chromium", () => {
       "レベル01,'スタート','09:10:00'\r\n" +
       problems.map((p) => answerLine(p, answer(p), "○")).join("") +
       "レベル01,'メニューへもどる','09:10:00'\r\n";
+    // The set's return line may still be on its way to the file.
+    await linesWritten(page, "ゆう_0615_0910.REC", expected.split("\r\n").length - 1);
     assert.equal(text(await ownFile(page, "records", "ゆう_0615_0910.REC")), expected);
     assert.deepEqual(errors, []);
     await context.close();
