@@ -8,8 +8,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 bash "$root/scripts/install-deps.sh"
+# Where ccache is installed, builds take what an earlier build of the same
+# sources left, whichever folder that clone was in.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_WERROR=ON
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_WERROR=ON "${launcher[@]}"
 cmake --build "$root/build" -j"$jobs"
 (cd "$root/build" && ctest --output-on-failure --timeout 900 -j"$jobs")
 
@@ -28,7 +35,7 @@ export MIRUTANA_DESKTOP_BUILD="$root/build"
 
 clang="$(command -v clang++-14 || command -v clang++)"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
-  -DMIRUTANA_WERROR=ON -DMIRUTANA_SANITIZE=address,undefined -DMIRUTANA_FUZZ=ON -DMIRUTANA_BENCH=OFF
+  -DMIRUTANA_WERROR=ON -DMIRUTANA_SANITIZE=address,undefined -DMIRUTANA_FUZZ=ON -DMIRUTANA_BENCH=OFF "${launcher[@]}"
 cmake --build "$root/build-asan" -j"$jobs"
 # Any finding ends the program that made it; the leak check skips what
 # system libraries keep (tests/sanitizers/lsan.supp says which).
