@@ -9,14 +9,7 @@ namespace {
 
 using fixture::day;
 using fixture::source;
-
-Summary summarise(const std::vector<RecordFileSource> &sources) {
-    std::vector<ParsedRecordFile> parsed;
-    for (const auto &s : sources) parsed.push_back(RecordFileParser::parse(s));
-    std::vector<const ParsedRecordFile *> files;
-    for (const auto &p : parsed) files.push_back(&p);
-    return SummaryBuilder::build(files);
-}
+using fixture::summarise;
 
 // ひまり of 5年1組 and ひまり of 5年2組 started level 1 in the same second;
 // the copy folder above the classes holds 5年2組's. Each set is either

@@ -13,14 +13,7 @@ namespace {
 
 using fixture::day;
 using fixture::source;
-
-Summary summarise(const std::vector<RecordFileSource> &sources) {
-    std::vector<ParsedRecordFile> parsed;
-    for (const auto &s : sources) parsed.push_back(RecordFileParser::parse(s));
-    std::vector<const ParsedRecordFile *> files;
-    for (const auto &p : parsed) files.push_back(&p);
-    return SummaryBuilder::build(files);
-}
+using fixture::summarise;
 
 std::string linesOf(const std::vector<std::string> &lines) {
     std::ostringstream text;

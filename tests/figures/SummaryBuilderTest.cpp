@@ -16,14 +16,7 @@ namespace {
 using fixture::day;
 using fixture::sakuraLines;
 using fixture::source;
-
-Summary summarise(const std::vector<RecordFileSource> &sources) {
-    std::vector<ParsedRecordFile> parsed;
-    for (const auto &s : sources) parsed.push_back(RecordFileParser::parse(s));
-    std::vector<const ParsedRecordFile *> files;
-    for (const auto &p : parsed) files.push_back(&p);
-    return SummaryBuilder::build(files);
-}
+using fixture::summarise;
 
 const LevelFigures &figures(const Summary &summary, const std::string &className, const std::string &name, int level) {
     const PupilSummary *pupil = summary.findPupil(className, name);

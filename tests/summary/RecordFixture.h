@@ -1,7 +1,9 @@
 #pragma once
 
 #include "fakes/WorkedExample.h"
+#include "figures/RecordFileParser.h"
 #include "figures/RecordFileSource.h"
+#include "figures/SummaryBuilder.h"
 #include "rules/Windows31J.h"
 
 #include <chrono>
@@ -45,6 +47,15 @@ inline RecordFileSource source(const std::string &path, const std::string &class
 // second attempt) and leaves a level-2 set after one problem.
 inline std::vector<std::string> sakuraLines() {
     return {mirutana::testing::kWorkedExampleLines.begin(), mirutana::testing::kWorkedExampleLines.end()};
+}
+
+// The summary of these files, each read as the summary reads it.
+inline Summary summarise(const std::vector<RecordFileSource> &sources) {
+    std::vector<ParsedRecordFile> parsed;
+    for (const auto &s : sources) parsed.push_back(RecordFileParser::parse(s));
+    std::vector<const ParsedRecordFile *> files;
+    for (const auto &p : parsed) files.push_back(&p);
+    return SummaryBuilder::build(files);
 }
 
 } // namespace mirutana::summary::fixture
