@@ -7,51 +7,13 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { appendFile, mkdtemp, readFile, readdir, rm, stat, utimes } from "node:fs/promises";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { zipSync } from "fflate";
 import { classFolders, writeFolder } from "./class-folders.mjs";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const site = process.env.MIRUTANA_SITE_DIR ?? path.join(root, "build-web/site");
-// The desktop's build (scripts/test.sh builds it first): its mirutana-summary
-// writes the CSV the page's must equal.
-const desktopBuild = process.env.MIRUTANA_DESKTOP_BUILD;
-
-// The worker's messages, as the page receives them.
-const replies = [];
-let waiting = null;
-globalThis.require = createRequire(import.meta.url);
-globalThis.__dirname = site;
-globalThis.mirutanaSummaryOptions = { wasmBinary: await readFile(path.join(site, "mirutana_summary.wasm")) };
-globalThis.self = {
-  postMessage(message) {
-    replies.push(message);
-    if (waiting && waiting.accepts(message)) {
-      const { resolve } = waiting;
-      waiting = null;
-      resolve(message);
-    }
-  },
-};
-await import(path.join(site, "summary-worker.js"));
-
-// Sends a request and waits for the reply of that kind.
-function ask(request, kind) {
-  const reply = new Promise((resolve) => {
-    waiting = { accepts: (m) => m.kind === kind || m.kind === "error", resolve };
-  });
-  replies.length = 0;
-  self.onmessage({ data: request });
-  return reply.then((m) => {
-    assert.notEqual(m.kind, "error", m.message);
-    return m;
-  });
-}
+import { ask, desktopBuild, replies, root, site } from "./worker-under-node.mjs";
 
 async function filesOf(folder, prefix) {
   const found = [];
