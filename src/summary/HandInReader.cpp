@@ -48,7 +48,10 @@ void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<st
         const auto &v = batch.version(check.version);
         checks[v.zip][v.entry] = check;
     }
-    for (const auto &[zip, wanted] : checks) {
+    for (const auto &zipChecks : checks) {
+        // Named, not bound: clang 14 does not let a lambda capture a structured binding.
+        const std::size_t zip = zipChecks.first;
+        const auto &wanted = zipChecks.second;
         ZipArchiveReader::read(
             zips[numbers.at(zip)].file, HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },
@@ -116,7 +119,9 @@ HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &clas
         RecordFolderCache::Found found{v.path, v.size, v.changedAt, v.modified};
         if (cache.found(found)) toRead[v.zip][v.entry] = found;
     }
-    for (const auto &[zip, wanted] : toRead) {
+    for (const auto &zipFound : toRead) {
+        const std::size_t zip = zipFound.first;
+        const auto &wanted = zipFound.second;
         ZipArchiveReader::read(
             zips[numbers.at(zip)].file, HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },

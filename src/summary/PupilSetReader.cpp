@@ -76,7 +76,10 @@ PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const Pupil
             continue;
         }
         // A file handed in in a zip of the folder.
-        const auto inZip = [&](ByteSource &bytes) { read[path] = SetDetailReader::read(bytes, lines); };
+        // (Named again: clang 14 does not let a lambda capture a structured binding.)
+        const std::string &entry = path;
+        const std::set<int> &wanted = lines;
+        const auto inZip = [&](ByteSource &bytes) { read[entry] = SetDetailReader::read(bytes, wanted); };
         if (!HandInReader::readEntry(folder, path, inZip)) page.unread << QString::fromStdString(path);
     }
     for (std::size_t i = first; i < last; ++i) {
