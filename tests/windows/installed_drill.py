@@ -48,7 +48,10 @@ CANVAS = (255, 255, 192)
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 INSTALLED = "C:\\Program Files\\Mirutana"
 UNINSTALL_KEY = rb"[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Mirutana]"
-SHORTCUTS = ["ProgramData/Microsoft/Windows/Start Menu/Programs/ミルタナ.lnk", "users/Public/Desktop/ミルタナ.lnk"]
+SHORTCUTS = [
+    "ProgramData/Microsoft/Windows/Start Menu/Programs/ミルタナ.lnk",
+    "users/Public/Desktop/ミルタナ.lnk",
+]
 
 
 class Wine:
@@ -334,6 +337,11 @@ def scenario(work, installer, plan, fixture, screenshot):
     need_tools("Xvfb", "xdotool", "xwininfo", "import", "xclip", "wine", "wineserver")
     if not os.path.exists(FAKETIME):
         raise TestFailure(f"{FAKETIME} is missing (scripts/install-deps.sh installs faketime)")
+    # Wine names files in the locale's encoding: without a Japanese UTF-8
+    # locale the shortcuts named ミルタナ cannot be made.
+    locales = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    if not re.search(r"^ja_JP\.utf-?8$", locales, re.M | re.I):
+        raise TestFailure("no ja_JP.UTF-8 locale (scripts/test-windows.sh makes it)")
     same_but_problems(plan, fixture)
     layout = DrillLayout()
     screen = XScreen(work, 1280, 800)
@@ -407,15 +415,10 @@ def scenario(work, installer, plan, fixture, screenshot):
         clipboard.wait()
         clipboard = None
         if screenshot:
-            # Band 1 at its level menu, bands 2 and 3 at their sign-in.
+            # Band 1 at its level menu, bands 2 and 3 at their sign-in: the
+            # window as X holds it, its outer size 1024 x 740.
             time.sleep(1)
-            x, y = screen.client_origin(window)
-            shot = screen.shot("window")
-            width, height = layout.size("kWindowOuterSize")
-            subprocess.run(
-                ["convert", shot.path, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-strip", screenshot],
-                check=True,
-            )
+            screen.run("import", "-window", str(window), "-strip", screenshot)
             note(f"screenshot in {screenshot}")
         replay(drill, wine, screen, plan, record, set_size=5)
 
