@@ -12,7 +12,7 @@ jobs="${MIRUTANA_JOBS:-2}"
 # The host tools (moc, rcc) must be the same Qt version as the source.
 version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
 toolchain="$(dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev | paste -sd_)"
-recipe=3 # raise when the configure line below changes
+recipe=4 # raise when the configure line below changes
 key="qt6-base-${version}-mingw-${toolchain}-r${recipe}"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/mirutana/windows"
 prefix="$cache/$key"
@@ -75,7 +75,10 @@ dpkg-source -x "$cache/sources/qt6-base_${version}.dsc" "$work/src" >&2
 # from Windows itself (no fontconfig). Tablet events, OpenGL, Vulkan,
 # Direct2D and JPEG the drill does not use; OpenGL is switched off as a
 # whole (with FEATURE_opengl alone, the Windows plugin still asks for the
-# dynamically loaded OpenGL and does not compile). ccache, when there, makes a
+# dynamically loaded OpenGL and does not compile). Without Direct2D,
+# DirectWrite is off too: Qt Gui leaves out its DirectWrite font database
+# then, which the Windows plugin would still ask for; the fonts come through
+# GDI, as Qt does by default. ccache, when there, makes a
 # build after a change of recipe mostly hits.
 launcher=()
 if command -v ccache >/dev/null; then
@@ -92,7 +95,7 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_fontconfig=OFF \
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_tabletevent=OFF \
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF \
-  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
   -DFEATURE_jpeg=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF \
