@@ -39,19 +39,36 @@ foreach(plugin ${PLUGINS})
 endforeach()
 
 # The DLLs found in SEARCH; those of Windows itself are not there and stay
-# unresolved.
+# unresolved. CMake looks for each imported DLL by its name in lower case, as
+# Windows' names are blind to case; here the names keep their case
+# (Qt6Core.dll), so it looks in a folder of lower-case links to them.
+set(links ${FOLDER}.dlls)
+file(REMOVE_RECURSE ${links})
+file(MAKE_DIRECTORY ${links})
+foreach(directory ${SEARCH})
+  file(GLOB dlls ${directory}/*.dll)
+  foreach(dll ${dlls})
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} lower)
+    if(NOT EXISTS ${links}/${lower})
+      file(CREATE_LINK ${dll} ${links}/${lower} SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${PROGRAM}
   MODULES ${MODULES} ${plugin_files}
-  DIRECTORIES ${SEARCH}
+  DIRECTORIES ${links}
   RESOLVED_DEPENDENCIES_VAR needed
   UNRESOLVED_DEPENDENCIES_VAR system)
-foreach(dll ${needed})
+foreach(link ${needed})
+  file(REAL_PATH ${link} dll)
   put(${dll} "")
 endforeach()
+file(REMOVE_RECURSE ${links})
 
 foreach(relative ${files})
   if(relative MATCHES "\\.(exe|dll)$")
