@@ -456,13 +456,18 @@ def scenario(work, installer, plan, fixture, screenshot):
         drill.quit_button()
         screen.key("n", window=screen.wait_window(MESSAGE_TITLE))
         screen.wait_no_window(MESSAGE_TITLE)
-        if drill_proc.poll() is not None or not screen.find_windows(MAIN_TITLE):
+        # `start /wait` on a shortcut returns while the drill runs on, so the
+        # drill is known by its window, and its end by Wine's server having
+        # no program left in the prefix.
+        time.sleep(1)
+        if not screen.find_windows(MAIN_TITLE):
             raise TestFailure("the drill ended after No")
         drill.quit_button()
         screen.key("y", window=screen.wait_window(MESSAGE_TITLE))
         screen.wait_no_window(MAIN_TITLE, timeout=30)
         drill_proc.wait(60)
         drill_proc = None
+        subprocess.run(["wineserver", "-w"], env=wine.env, timeout=60)
         if open(record, "rb").read() != plan:
             raise TestFailure("quitting changed the record file")
         note("終わる: No kept the drill, Yes ended it")
