@@ -20,9 +20,11 @@ packages=(
   desktop-file-utils appstream binutils
   # the summary's PDF read back as text and pictures
   poppler-utils
-  # the Windows build of the rules and the file layer (scripts/test-windows.sh):
-  # the cross compiler, Google Test's source, Wine and the Japanese locale
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales
+  # the Windows build (scripts/test-windows.sh): the cross compiler, Google
+  # Test's source, Wine and the Japanese locale; the installer (NSIS), the
+  # artwork as PNG (librsvg2-bin, below), and a clock the window test holds
+  # (faketime)
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest perl wine wine64 locales nsis faketime
   # the web edition: the rules as WebAssembly, the page's build and its
   # tests in the three engines Debian has (Chromium, Firefox ESR, and
   # WebKitGTK through its WebDriver, on Xvfb); the summary's print in

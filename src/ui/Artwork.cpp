@@ -1,7 +1,6 @@
 #include "ui/Artwork.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "ui/ArtworkDrawing.h"
 
 #include <cmath>
 
@@ -9,29 +8,18 @@ namespace mirutana {
 
 namespace {
 
-QString resource(const QString &name) { return QString(":/artwork/%1.svg").arg(name); }
-
-QImage draw(QSvgRenderer &renderer, QSize size, qreal devicePixelRatio) {
-    if (!renderer.isValid()) return {};
+QImage draw(const ArtworkDrawing &drawing, QSize size, qreal devicePixelRatio) {
     const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
                        static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
-    image.setDevicePixelRatio(devicePixelRatio);
+    QImage image = drawing.draw(device);
+    if (!image.isNull()) image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 
 } // namespace
 
 QImage Artwork::renderImage(const QString &name, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(resource(name));
-    return draw(renderer, size, devicePixelRatio);
+    return draw(ArtworkDrawing(name), size, devicePixelRatio);
 }
 
 QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio) {
@@ -41,7 +29,7 @@ QPixmap Artwork::render(const QString &name, QSize size, qreal devicePixelRatio)
 QList<QImage> Artwork::windowIconImages() {
     QList<QImage> images;
     // The drawing is read once for all its sizes.
-    QSvgRenderer full(resource("icon"));
+    const ArtworkDrawing full("icon");
     QImage small = renderImage("icon16", QSize(16, 16), 1.0);
     if (small.isNull()) small = draw(full, QSize(16, 16), 1.0);
     if (!small.isNull()) images.append(small);

@@ -9,7 +9,8 @@
 
 namespace mirutana {
 
-// The pictures compiled into the program (":/artwork/<name>.svg").
+// The pictures compiled into the program (assets/<name>.svg, or PNG copies
+// of it where the build has no Qt Svg: ArtworkDrawing).
 class Artwork {
 public:
     // The picture drawn at a size in device-independent pixels, rendered at

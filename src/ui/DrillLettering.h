@@ -16,17 +16,22 @@ enum class Face {
 };
 
 // The families that stand for a face, best first: the Windows fonts the
-// window was drawn with, faces of the same metrics (the IPA fonts), then
-// the Japanese faces of macOS and iPadOS, ChromeOS and Linux.
+// window was drawn with; the Japanese faces every Windows has (Meiryo, Yu
+// Gothic, Yu Mincho), by their English and Japanese names, for a computer
+// without the MS fonts; faces of the same metrics (the IPA fonts); then the
+// Japanese faces of macOS and iPadOS, ChromeOS and Linux.
 inline constexpr std::array kPMinchoFamilies{
-    "ＭＳ Ｐ明朝",          "MS PMincho", "IPAPMincho",        "IPAexMincho",         "IPAMincho",
-    "Hiragino Mincho ProN", "Yu Mincho",  "Noto Serif CJK JP", "Source Han Serif JP", "Noto Serif JP"};
-inline constexpr std::array kGothicFamilies{
-    "ＭＳ ゴシック",         "MS Gothic", "IPAGothic",        "Osaka-Mono",
-    "Noto Sans Mono CJK JP", "VL Gothic", "Noto Sans CJK JP", "Source Han Sans JP"};
-inline constexpr std::array kPGothicFamilies{"ＭＳ Ｐゴシック",    "MS PGothic",    "IPAPGothic", "IPAexGothic",
-                                             "VL PGothic",         "Hiragino Sans", "Yu Gothic",  "Noto Sans CJK JP",
-                                             "Source Han Sans JP", "Noto Sans JP"};
+    "ＭＳ Ｐ明朝",       "MS PMincho",          "Yu Mincho",    "游明朝",
+    "IPAPMincho",        "IPAexMincho",         "IPAMincho",    "Hiragino Mincho ProN",
+    "Noto Serif CJK JP", "Source Han Serif JP", "Noto Serif JP"};
+inline constexpr std::array kGothicFamilies{"ＭＳ ゴシック", "MS Gothic",        "Meiryo",
+                                            "メイリオ",      "Yu Gothic",        "游ゴシック",
+                                            "IPAGothic",     "Osaka-Mono",       "Noto Sans Mono CJK JP",
+                                            "VL Gothic",     "Noto Sans CJK JP", "Source Han Sans JP"};
+inline constexpr std::array kPGothicFamilies{
+    "ＭＳ Ｐゴシック",  "MS PGothic",         "Meiryo",      "メイリオ",   "Yu Gothic",
+    "游ゴシック",       "IPAPGothic",         "IPAexGothic", "VL PGothic", "Hiragino Sans",
+    "Noto Sans CJK JP", "Source Han Sans JP", "Noto Sans JP"};
 
 constexpr std::span<const char *const> families(Face face) {
     switch (face) {
