@@ -1,23 +1,14 @@
 // What reaches a band in Chromium: the keyboard only while its box is
 // uncovered, keys typed while its mark shows, and fingers resting in other
 // bands while a pupil taps an option or a box.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { startSite } from "./served-site.mjs";
+import { siteForTests } from "./served-site.mjs";
 import { at, band, drawing, markShows, openDrill, ownFile, passMark, runPastMark, signIn, startLevel, until } from "./drill-page.mjs";
 
-let browser;
-let base;
-let stop;
+const served = siteForTests();
 
-before(async () => {
-  ({ browser, base, close: stop } = await startSite());
-});
-after(async () => {
-  await stop?.();
-});
-
-const open = (options) => openDrill(browser, base, options);
+const open = (options) => openDrill(served.browser, served.base, options);
 
 // Level 1's problems 0.a X b, drawn in this order, and their answers.
 const problems = [[4, 3], [7, 4], [9, 6], [3, 9], [5, 3]];

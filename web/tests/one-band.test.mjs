@@ -1,20 +1,11 @@
 // One pupil's band on a device of their own, in Debian's Chromium: the
 // layout for the screen held upright and sideways, measured as a finger
 // and an eye meet it.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { startSite } from "./served-site.mjs";
+import { siteForTests } from "./served-site.mjs";
 
-let browser;
-let base;
-let stop;
-
-before(async () => {
-  ({ browser, base, close: stop } = await startSite());
-});
-after(async () => {
-  await stop?.();
-});
+const served = siteForTests();
 
 // Every shown control and text of the area: its box on the screen and its
 // lettering's size there, in CSS pixels.
@@ -41,11 +32,11 @@ describe("one band on a pupil's own device", () => {
     { screen: "an iPad held sideways", viewport: { width: 1180, height: 820 }, key: 48, upright: false },
   ])
     test(`on ${screen}: keys of at least ${key} px, the problem at least 24 px, every caption at least 16, all on the screen`, async () => {
-      const context = await browser.newContext({ viewport, hasTouch: true, serviceWorkers: "block" });
+      const context = await served.browser.newContext({ viewport, hasTouch: true, serviceWorkers: "block" });
       const page = await context.newPage();
       const problems = [];
       page.on("pageerror", (e) => problems.push(e.message));
-      await page.goto(base + "?bands=1");
+      await page.goto(served.base + "?bands=1");
       await page.waitForSelector("body.ready");
       const band = page.locator('.band[data-band="1"]');
       const checkTexts = async (state) => {
@@ -93,9 +84,9 @@ describe("one band on a pupil's own device", () => {
     });
 
   test("the end banner's caption is black on its ground, readable at 4.5 : 1 and more", async () => {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: "block" });
+    const context = await served.browser.newContext({ viewport: { width: 390, height: 844 }, serviceWorkers: "block" });
     const page = await context.newPage();
-    await page.goto(base + "?bands=1");
+    await page.goto(served.base + "?bands=1");
     await page.waitForSelector("body.ready");
     await page.waitForFunction(() => document.querySelector('.band[data-band="1"] .caption') !== null);
     const [text, ground] = await page.evaluate(() => {

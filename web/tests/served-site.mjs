@@ -2,6 +2,7 @@
 // a downloaded browser), for the tests that use the pages as people do.
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../serve.mjs";
 
@@ -19,4 +20,13 @@ export async function startSite() {
       server.close();
     },
   };
+}
+
+// The site and Chromium for one test file: started before its tests and
+// ended after them; `browser` and `base` are there once the tests run.
+export function siteForTests() {
+  const served = {};
+  before(async () => Object.assign(served, await startSite()));
+  after(async () => served.close?.());
+  return served;
 }
