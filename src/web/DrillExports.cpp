@@ -1,6 +1,7 @@
 // The calls the page makes into the drill. Each one runs a whole event of
 // the drill; the page makes the next only when the one before has ended
 // (it may suspend: a message on screen, a file being written).
+#include "drill/DrillView.h"
 #include "drill/KanaEditing.h"
 #include "drill/TypedKey.h"
 #include "rules/LevelRules.h"
@@ -60,6 +61,25 @@ constexpr std::array<KeyKindName, 3> kKeyKinds{{
     {"OtherEdit", mirutana::TypedKey::Kind::OtherEdit},
 }};
 
+// The panels by the number the page is sent: WebView::showPanel sends
+// DrillView::Panel's own, which this table's order must follow.
+struct PanelName {
+    const char *name;
+    mirutana::DrillView::Panel panel;
+};
+constexpr std::array<PanelName, 4> kPanels{{
+    {"LevelMenu", mirutana::DrillView::Panel::LevelMenu},
+    {"SignIn", mirutana::DrillView::Panel::SignIn},
+    {"PerfectBanner", mirutana::DrillView::Panel::PerfectBanner},
+    {"EndBanner", mirutana::DrillView::Panel::EndBanner},
+}};
+constexpr bool panelsInOrder() {
+    for (std::size_t k = 0; k < kPanels.size(); ++k)
+        if (static_cast<std::size_t>(kPanels.at(k).panel) != k) return false;
+    return true;
+}
+static_assert(panelsInOrder(), "kPanels follows DrillView::Panel");
+
 char *copied(const std::string &text) {
     auto *p = static_cast<char *>(std::malloc(text.size() + 1));
     std::memcpy(p, text.c_str(), text.size() + 1);
@@ -76,8 +96,8 @@ template <typename Table> std::string names(const Table &table) {
 std::string numbersJson() {
     std::string sizes = "[";
     for (const int size : mirutana::SetRules::kSizes) sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
-    return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"setSizes\":" + sizes +
-           "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
+    return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"panels\":" + names(kPanels) +
+           ",\"setSizes\":" + sizes + "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
 }
 
 } // namespace
@@ -90,9 +110,9 @@ EMSCRIPTEN_KEEPALIVE const char *drill_layout() {
     return json.c_str();
 }
 
-// The names and numbers the page's calls use, as JSON: the presses and the
-// kinds of a typed key in the order of their numbers, the set sizes a pupil
-// may choose and the one offered first.
+// The names and numbers the page's calls use, as JSON: the presses, the
+// kinds of a typed key and the panels in the order of their numbers, the
+// set sizes a pupil may choose and the one offered first.
 EMSCRIPTEN_KEEPALIVE const char *drill_numbers() {
     static const std::string json = numbersJson();
     return json.c_str();

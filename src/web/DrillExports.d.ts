@@ -22,11 +22,13 @@ export type PressName =
   | "EndBannerMenu"
   | "PerfectBannerMenu";
 export type KeyKindName = "Text" | "Backspace" | "OtherEdit";
+export type PanelName = "LevelMenu" | "SignIn" | "PerfectBanner" | "EndBanner";
 
 // drill_numbers' JSON.
 export interface DrillNumbers {
   presses: PressName[]; // in the order of the numbers drill_press takes
   keyKinds: KeyKindName[]; // in the order of the numbers drill_typeKey takes
+  panels: PanelName[]; // in the order of the numbers the page's showPanel is given
   setSizes: number[]; // the set sizes a pupil may choose
   firstSetSize: number; // the one a sign-in panel offers first
 }

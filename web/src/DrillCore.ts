@@ -15,7 +15,7 @@ import type {
 } from "../../src/web/DrillExports";
 import type { Layout } from "./Layout";
 
-export type { CreateDrill, DrillModule, DrillNumbers, KeyKindName, PressName } from "../../src/web/DrillExports";
+export type { CreateDrill, DrillModule, DrillNumbers, KeyKindName, PanelName, PressName } from "../../src/web/DrillExports";
 
 type Call = keyof DrillExports;
 type Args<K extends Call> = Parameters<DrillExports[K]>;

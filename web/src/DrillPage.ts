@@ -1,6 +1,6 @@
 import { AnswerTyping } from "./AnswerTyping";
 import { element, onRelease, pressable } from "./Controls";
-import type { KeyKindName, PressName } from "./DrillCore";
+import type { KeyKindName, PanelName, PressName } from "./DrillCore";
 import { type Caption, type Colour, type Layout, type Lettering, letter, place, type Rect, rgb } from "./Layout";
 
 // Return, but not the one that ends an input method's composing (Safari
@@ -22,7 +22,7 @@ interface SignInControls {
 }
 
 interface BandControls extends SignInControls {
-  panels: HTMLElement[]; // by the drill's panel number: level menu, sign-in, perfect banner, end banner
+  panels: Record<PanelName, HTMLElement>;
   work: HTMLElement[];
   answer: HTMLInputElement;
   typing: AnswerTyping;
@@ -45,6 +45,7 @@ export class DrillPage {
   private readonly bands: BandControls[] = [];
   private measure: CanvasRenderingContext2D | null = null; // made at the first problem: it costs the start
   private layout: Layout | null = null;
+  private panelNames: PanelName[] = []; // by the drill's panel numbers
 
   constructor(
     readonly area: HTMLElement,
@@ -78,9 +79,10 @@ export class DrillPage {
 
   // The rest of the area: each band's card, work controls, level menu and
   // banners, and on a touch screen its hiragana table, which edits the name
-  // by the drill's rule.
-  complete(layout: Layout, touch: boolean, kanaPress: (name: string, key: string) => string): void {
+  // by the drill's rule. The drill names its panels in the order of their numbers.
+  complete(layout: Layout, panelNames: PanelName[], touch: boolean, kanaPress: (name: string, key: string) => string): void {
     this.layout = layout;
+    this.panelNames = panelNames;
     for (const b of [1, 2, 3]) this.bands.push(this.makeBand(b, touch, kanaPress));
   }
 
@@ -183,7 +185,7 @@ export class DrillPage {
     // panels' stacking is the stylesheet's.
     signIn.before(card, scoreLine, prompt, problem, mark, keypad, ...work.children, answer, levelMenu);
     band.append(perfect, end);
-    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
+    return { band, signIn, name, sizes, panels: { LevelMenu: levelMenu, SignIn: signIn, PerfectBanner: perfect, EndBanner: end }, work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
   }
 
   // The hiragana table over the sign-in panel, opened by its button beside
@@ -224,16 +226,16 @@ export class DrillPage {
   // until a box is taken again, as on the desktop.
   private settleFocus(b: number): void {
     const c = this.band(b);
-    const [, signIn, perfect, end] = c.panels;
+    const { SignIn: signIn, PerfectBanner: perfect, EndBanner: end } = c.panels;
     const nameBoxCovered = signIn.hidden || !perfect.hidden || !end.hidden;
-    const answerBoxCovered = c.answer.hidden || c.panels.some((p) => !p.hidden);
+    const answerBoxCovered = c.answer.hidden || Object.values(c.panels).some((p) => !p.hidden);
     if (document.activeElement === c.name && nameBoxCovered) c.name.blur();
     if (document.activeElement === c.answer && answerBoxCovered) c.answer.blur();
   }
 
   // The drill's view, called from its WebAssembly.
   showPanel(b: number, panel: number, shown: boolean): void {
-    this.band(b).panels[panel].hidden = !shown;
+    this.band(b).panels[this.panelNames[panel]].hidden = !shown;
     this.settleFocus(b);
   }
   showWorkControls(b: number, shown: boolean): void {

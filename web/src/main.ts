@@ -185,7 +185,7 @@ function start(): void {
     layout = drill.layout();
     // The sign-in panels are on the screen before the rest is built.
     await firstPaint();
-    page.complete(layout, TOUCH, (name, key) => drill.kanaPress(name, key));
+    page.complete(layout, drill.numbers.panels, TOUCH, (name, key) => drill.kanaPress(name, key));
     viewer = new RecordViewer(area, layout, {
       names: () => gate.run(() => drill.viewerNames()),
       text: (name: string) => gate.run(() => drill.viewerText(name)),

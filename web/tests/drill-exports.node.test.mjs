@@ -94,13 +94,14 @@ test("the built module has every declared call and no other", async () => {
   assert.deepEqual(exported.map((k) => k.slice(1)).sort(), [...declaredCalls().keys()].sort());
 });
 
-test("the names the page presses by are the drill's, and its set sizes the rules'", async () => {
+test("the names the page presses and shows panels by are the drill's, and its set sizes the rules'", async () => {
   const module = await drillModule();
   const numbers = JSON.parse(module.UTF8ToString(module._drill_numbers()));
   // Their numbers are their places, which the page learns from the module.
   assert.deepEqual([...union("PressName")].sort(), [...numbers.presses].sort());
   assert.deepEqual([...union("KeyKindName")].sort(), [...numbers.keyKinds].sort());
-  assert.equal(new Set(numbers.presses).size, numbers.presses.length);
+  assert.deepEqual([...union("PanelName")].sort(), [...numbers.panels].sort());
+  for (const list of [numbers.presses, numbers.keyKinds, numbers.panels]) assert.equal(new Set(list).size, list.length);
   assert.deepEqual(numbers.setSizes, [5, 8, 10]);
   assert.equal(numbers.firstSetSize, 8);
   // A sign-in panel offers exactly the sizes the rules allow.
