@@ -26,13 +26,16 @@ std::unique_ptr<mirutana::WebProgram> program;
 using mirutana::BandNumber;
 using mirutana::Drill;
 
+// A value of the drill's with the name the page knows it by.
+template <typename Value> struct Named {
+    const char *name;
+    Value value;
+};
+
 // What a band's control does. The page sends a press by its place in this
 // table, having learnt the places from drill_numbers by name.
-struct PressAction {
-    const char *name;
-    void (*act)(Drill &drill, BandNumber band, int argument);
-};
-constexpr std::array<PressAction, 12> kPresses{{
+using PressAction = void (*)(Drill &drill, BandNumber band, int argument);
+constexpr std::array<Named<PressAction>, 12> kPresses{{
     {"SignIn", [](Drill &d, BandNumber b, int) { d.signIn(b); }},
     {"SignInPanel", [](Drill &d, BandNumber b, int) { d.clickSignInPanel(b); }},
     {"Level",
@@ -51,11 +54,7 @@ constexpr std::array<PressAction, 12> kPresses{{
 }};
 
 // The kinds of a key typed into an answer box, by the place the page sends.
-struct KeyKindName {
-    const char *name;
-    mirutana::TypedKey::Kind kind;
-};
-constexpr std::array<KeyKindName, 3> kKeyKinds{{
+constexpr std::array<Named<mirutana::TypedKey::Kind>, 3> kKeyKinds{{
     {"Text", mirutana::TypedKey::Kind::Text},
     {"Backspace", mirutana::TypedKey::Kind::Backspace},
     {"OtherEdit", mirutana::TypedKey::Kind::OtherEdit},
@@ -63,11 +62,7 @@ constexpr std::array<KeyKindName, 3> kKeyKinds{{
 
 // The panels by the number the page is sent: WebView::showPanel sends
 // DrillView::Panel's own, which this table's order must follow.
-struct PanelName {
-    const char *name;
-    mirutana::DrillView::Panel panel;
-};
-constexpr std::array<PanelName, 4> kPanels{{
+constexpr std::array<Named<mirutana::DrillView::Panel>, 4> kPanels{{
     {"LevelMenu", mirutana::DrillView::Panel::LevelMenu},
     {"SignIn", mirutana::DrillView::Panel::SignIn},
     {"PerfectBanner", mirutana::DrillView::Panel::PerfectBanner},
@@ -75,7 +70,7 @@ constexpr std::array<PanelName, 4> kPanels{{
 }};
 constexpr bool panelsInOrder() {
     for (std::size_t k = 0; k < kPanels.size(); ++k)
-        if (static_cast<std::size_t>(kPanels.at(k).panel) != k) return false;
+        if (static_cast<std::size_t>(kPanels.at(k).value) != k) return false;
     return true;
 }
 static_assert(panelsInOrder(), "kPanels follows DrillView::Panel");
@@ -135,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE void drill_press(int band, int what, int argument) {
     if (!program || band < 1 || band > BandNumber::kCount || what < 0 || what >= static_cast<int>(kPresses.size()))
         return;
     try {
-        kPresses.at(static_cast<std::size_t>(what)).act(program->drill(), BandNumber(band), argument);
+        kPresses.at(static_cast<std::size_t>(what)).value(program->drill(), BandNumber(band), argument);
     } catch (const std::exception &) {
         // The drill traps its own failures; nothing reaches the page.
     }
@@ -153,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE int drill_typeKey(int band, int kind, const char *text) {
     if (!program || band < 1 || band > BandNumber::kCount || kind < 0 || kind >= static_cast<int>(kKeyKinds.size()) ||
         text == nullptr)
         return static_cast<int>(mirutana::Typing::Refused);
-    const auto k = kKeyKinds.at(static_cast<std::size_t>(kind)).kind;
+    const auto k = kKeyKinds.at(static_cast<std::size_t>(kind)).value;
     mirutana::TypedKey key{k, k == mirutana::TypedKey::Kind::Text ? text : ""};
     try {
         return static_cast<int>(program->drill().typeKey(BandNumber(band), key, mirutana::KeyEditing::ByDrill));

@@ -10,61 +10,10 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { drillModule, root } from "./drill-under-node.mjs";
+import { cppCalls, declaredCalls } from "./exports-declaration.mjs";
 
 const folder = path.join(root, "src/web");
 const declaration = await readFile(path.join(folder, "DrillExports.d.ts"), "utf8");
-
-// A C++ type as JavaScript passes it: a text or a number.
-function cppKind(type) {
-  const t = type.replace(/\s+/g, " ").replace(/ \*/g, "*").trim();
-  if (t === "void") return "void";
-  if (t === "const char*" || t === "char*") return "text";
-  if (t === "int" || t === "double") return "number";
-  throw new Error(`no JavaScript kind for the C++ type "${t}"`);
-}
-
-function tsKind(type) {
-  const t = type.trim();
-  if (t === "void") return "void";
-  if (t === "TextPointer" || t === "OwnedText" || t === "string") return "text";
-  if (t === "number") return "number";
-  throw new Error(`no kind for the declared type "${t}"`);
-}
-
-const parameters = (list, split) =>
-  list
-    .split(",")
-    .map((p) => p.trim())
-    .filter((p) => p !== "")
-    .map(split);
-
-async function cppCalls() {
-  const source = await readFile(path.join(folder, "DrillExports.cpp"), "utf8");
-  const calls = new Map();
-  for (const [, returns, name, params] of source.matchAll(/EMSCRIPTEN_KEEPALIVE\s+([\w\s*]+?)\s*\b(\w+)\s*\(([^)]*)\)/g))
-    calls.set(name, {
-      returns: cppKind(returns),
-      parameters: parameters(params, (p) => {
-        const [, type, parameter] = /^(.*?)\s*\b(\w+)$/.exec(p);
-        return { name: parameter, kind: cppKind(type) };
-      }),
-    });
-  return calls;
-}
-
-function declaredCalls() {
-  const block = /interface DrillExports \{([\s\S]*?)\n\}/.exec(declaration)[1];
-  const calls = new Map();
-  for (const [, name, params, returns] of block.matchAll(/(\w+)\(([^)]*)\):\s*(\w+);/g))
-    calls.set(name, {
-      returns: tsKind(returns),
-      parameters: parameters(params, (p) => {
-        const [parameter, type] = p.split(":");
-        return { name: parameter.trim(), kind: tsKind(type) };
-      }),
-    });
-  return calls;
-}
 
 // The names of a union type of the declaration, as `export type Name = "A" | "B";`.
 function union(name) {
@@ -73,8 +22,8 @@ function union(name) {
 }
 
 test("every exported call of the drill is declared as the C++ has it", async () => {
-  const cpp = await cppCalls();
-  const declared = declaredCalls();
+  const cpp = cppCalls(await readFile(path.join(folder, "DrillExports.cpp"), "utf8"));
+  const declared = declaredCalls(declaration, "DrillExports");
   assert.ok(cpp.size > 0 && declared.size > 0, "no calls found: the patterns no longer fit the files");
   assert.deepEqual([...declared.keys()].sort(), [...cpp.keys()].sort());
   for (const [name, call] of cpp) {
@@ -91,7 +40,7 @@ test("the built module has every declared call and no other", async () => {
   // Emscripten's own exports: the allocator, its exceptions' and ASYNCIFY's helpers.
   const own = (name) => ["_malloc", "_free", "_setThrew"].includes(name) || /^(__|_asyncify_)/.test(name);
   const exported = Object.keys(module).filter((k) => /^_\w+$/.test(k) && typeof module[k] === "function" && !own(k));
-  assert.deepEqual(exported.map((k) => k.slice(1)).sort(), [...declaredCalls().keys()].sort());
+  assert.deepEqual(exported.map((k) => k.slice(1)).sort(), [...declaredCalls(declaration, "DrillExports").keys()].sort());
 });
 
 test("the names the page presses and shows panels by are the drill's, and its set sizes the rules'", async () => {
