@@ -27,6 +27,7 @@ done
 cd "$root/web"
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then npm ci --no-audit --no-fund; fi
 npx tsc --noEmit -p .
-# The summary's reading worker, against the worker's library (no DOM).
+# The workers (the summary's reading worker, the records' store worker), against
+# the worker's library (no DOM).
 npx tsc --noEmit -p tsconfig.worker.json
 node build.mjs

@@ -71,17 +71,25 @@ for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(pa
 globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
 globalThis.__dirname = wasmDir;
 const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
-const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) });
-const layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], [])));
+// The page's own modules, bundled to run here: the drill's typed calls and
+// the writer of the static area.
 const generator = await build({
-  entryPoints: [path.join(web, "src/StaticArea.ts")],
+  entryPoints: { DrillCore: path.join(web, "src/DrillCore.ts"), StaticArea: path.join(web, "src/StaticArea.ts") },
+  outdir: "generated",
   bundle: true,
   format: "esm",
   platform: "neutral",
   write: false,
 });
-const { staticArea } = await import(`data:text/javascript;base64,${Buffer.from(generator.outputFiles[0].text).toString("base64")}`);
-const area = staticArea(layout);
+const loaded = (name) => {
+  const output = generator.outputFiles.find((f) => path.basename(f.path) === `${name}.js`);
+  return import(`data:text/javascript;base64,${Buffer.from(output.text).toString("base64")}`);
+};
+const { DrillCore } = await loaded("DrillCore");
+const { staticArea } = await loaded("StaticArea");
+const drill = new DrillCore(await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) }));
+const layout = drill.layout();
+const area = staticArea(layout, drill.numbers.firstSetSize);
 // The stylesheet goes into the page, so the page's script waits for no
 // second file; the security policy names it by its hash, as it allows no
 // other style in the page.

@@ -1,13 +1,18 @@
 // The calls the page makes into the drill. Each one runs a whole event of
 // the drill; the page makes the next only when the one before has ended
 // (it may suspend: a message on screen, a file being written).
+#include "drill/DrillView.h"
 #include "drill/KanaEditing.h"
 #include "drill/TypedKey.h"
+#include "rules/LevelRules.h"
+#include "rules/SetRules.h"
 #include "web/LayoutTable.h"
 #include "web/WebProgram.h"
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -18,21 +23,57 @@ namespace {
 
 std::unique_ptr<mirutana::WebProgram> program;
 
-// What a band's control does, by the number the page sends.
-enum class Press {
-    SignIn,
-    SignInPanel,
-    Level,
-    Digit,
-    Point,
-    Clear,
-    AnswerBox,
-    Check,
-    PreviousAnswer,
-    Menu,
-    EndBannerMenu,
-    PerfectBannerMenu,
+using mirutana::BandNumber;
+using mirutana::Drill;
+
+// A value of the drill's with the name the page knows it by.
+template <typename Value> struct Named {
+    const char *name;
+    Value value;
 };
+
+// What a band's control does. The page sends a press by its place in this
+// table, having learnt the places from drill_numbers by name.
+using PressAction = void (*)(Drill &drill, BandNumber band, int argument);
+constexpr std::array<Named<PressAction>, 12> kPresses{{
+    {"SignIn", [](Drill &d, BandNumber b, int) { d.signIn(b); }},
+    {"SignInPanel", [](Drill &d, BandNumber b, int) { d.clickSignInPanel(b); }},
+    {"Level",
+     [](Drill &d, BandNumber b, int level) {
+         if (level >= 1 && level <= mirutana::LevelRules::kLevels) d.startLevel(b, level);
+     }},
+    {"Digit", [](Drill &d, BandNumber b, int digit) { d.pressDigit(b, digit); }},
+    {"Point", [](Drill &d, BandNumber b, int) { d.pressPoint(b); }},
+    {"Clear", [](Drill &d, BandNumber b, int) { d.clearAnswer(b); }},
+    {"AnswerBox", [](Drill &d, BandNumber b, int) { d.clickAnswerBox(b); }},
+    {"Check", [](Drill &d, BandNumber b, int) { d.check(b); }},
+    {"PreviousAnswer", [](Drill &d, BandNumber b, int) { d.recallPreviousAnswer(b); }},
+    {"Menu", [](Drill &d, BandNumber b, int) { d.backToMenu(b); }},
+    {"EndBannerMenu", [](Drill &d, BandNumber b, int) { d.closeEndBanner(b); }},
+    {"PerfectBannerMenu", [](Drill &d, BandNumber b, int) { d.closePerfectBanner(b); }},
+}};
+
+// The kinds of a key typed into an answer box, by the place the page sends.
+constexpr std::array<Named<mirutana::TypedKey::Kind>, 3> kKeyKinds{{
+    {"Text", mirutana::TypedKey::Kind::Text},
+    {"Backspace", mirutana::TypedKey::Kind::Backspace},
+    {"OtherEdit", mirutana::TypedKey::Kind::OtherEdit},
+}};
+
+// The panels by the number the page is sent: WebView::showPanel sends
+// DrillView::Panel's own, which this table's order must follow.
+constexpr std::array<Named<mirutana::DrillView::Panel>, 4> kPanels{{
+    {"LevelMenu", mirutana::DrillView::Panel::LevelMenu},
+    {"SignIn", mirutana::DrillView::Panel::SignIn},
+    {"PerfectBanner", mirutana::DrillView::Panel::PerfectBanner},
+    {"EndBanner", mirutana::DrillView::Panel::EndBanner},
+}};
+constexpr bool panelsInOrder() {
+    for (std::size_t k = 0; k < kPanels.size(); ++k)
+        if (static_cast<std::size_t>(kPanels.at(k).value) != k) return false;
+    return true;
+}
+static_assert(panelsInOrder(), "kPanels follows DrillView::Panel");
 
 char *copied(const std::string &text) {
     auto *p = static_cast<char *>(std::malloc(text.size() + 1));
@@ -40,34 +81,18 @@ char *copied(const std::string &text) {
     return p;
 }
 
-void press(mirutana::Drill &drill, mirutana::BandNumber band, Press what, int argument) {
-    switch (what) {
-    case Press::SignIn:
-        return drill.signIn(band);
-    case Press::SignInPanel:
-        return drill.clickSignInPanel(band);
-    case Press::Level:
-        if (argument >= 1 && argument <= 10) drill.startLevel(band, argument);
-        return;
-    case Press::Digit:
-        return drill.pressDigit(band, argument);
-    case Press::Point:
-        return drill.pressPoint(band);
-    case Press::Clear:
-        return drill.clearAnswer(band);
-    case Press::AnswerBox:
-        return drill.clickAnswerBox(band);
-    case Press::Check:
-        return drill.check(band);
-    case Press::PreviousAnswer:
-        return drill.recallPreviousAnswer(band);
-    case Press::Menu:
-        return drill.backToMenu(band);
-    case Press::EndBannerMenu:
-        return drill.closeEndBanner(band);
-    case Press::PerfectBannerMenu:
-        return drill.closePerfectBanner(band);
-    }
+// A JSON array of the table's names (plain identifiers: nothing to escape).
+template <typename Table> std::string names(const Table &table) {
+    std::string json = "[";
+    for (const auto &entry : table) json += std::string(json.size() > 1 ? "," : "") + '"' + entry.name + '"';
+    return json + "]";
+}
+
+std::string numbersJson() {
+    std::string sizes = "[";
+    for (const int size : mirutana::SetRules::kSizes) sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
+    return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"panels\":" + names(kPanels) +
+           ",\"setSizes\":" + sizes + "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
 }
 
 } // namespace
@@ -77,6 +102,14 @@ extern "C" {
 // The window's places, colours and captions, as JSON for the page.
 EMSCRIPTEN_KEEPALIVE const char *drill_layout() {
     static const std::string json = mirutana::LayoutTable::json();
+    return json.c_str();
+}
+
+// The names and numbers the page's calls use, as JSON: the presses, the
+// kinds of a typed key and the panels in the order of their numbers, the
+// set sizes a pupil may choose and the one offered first.
+EMSCRIPTEN_KEEPALIVE const char *drill_numbers() {
+    static const std::string json = numbersJson();
     return json.c_str();
 }
 
@@ -92,32 +125,33 @@ EMSCRIPTEN_KEEPALIVE void drill_start(int copies) {
     program->drill().startUp();
 }
 
+// A band's control pressed: `what` is its place in drill_numbers' presses.
 EMSCRIPTEN_KEEPALIVE void drill_press(int band, int what, int argument) {
-    if (!program || band < 1 || band > mirutana::BandNumber::kCount || what < 0 ||
-        what > static_cast<int>(Press::PerfectBannerMenu))
+    if (!program || band < 1 || band > BandNumber::kCount || what < 0 || what >= static_cast<int>(kPresses.size()))
         return;
     try {
-        press(program->drill(), mirutana::BandNumber(band), static_cast<Press>(what), argument);
+        kPresses.at(static_cast<std::size_t>(what)).value(program->drill(), BandNumber(band), argument);
     } catch (const std::exception &) {
         // The drill traps its own failures; nothing reaches the page.
     }
 }
 
-// A key typed into a band's answer box: kind 0 types the text (UTF-8; a
-// character, or a pasted or composed text), 1 is a backspace, 2 any other
-// key that edits the box (delete, cut, undo); text is ignored but for 0.
+// A key typed into a band's answer box, its kind by its place in
+// drill_numbers' keyKinds: Text types the text (UTF-8; a character, or a
+// pasted or composed text), Backspace, or OtherEdit, any other key that
+// edits the box (delete, cut, undo); text is ignored but for Text.
 // The page lets its box edit nothing itself: the drill types the key at the
 // end of the box's text through page_setAnswerText, now or, while the
 // band's mark shows, once it has gone; where the band shows no problem of
 // a running set, the key is lost. Returns 0 typed now, 1 held, 2 refused.
 EMSCRIPTEN_KEEPALIVE int drill_typeKey(int band, int kind, const char *text) {
-    if (!program || band < 1 || band > mirutana::BandNumber::kCount || kind < 0 || kind > 2 || text == nullptr)
+    if (!program || band < 1 || band > BandNumber::kCount || kind < 0 || kind >= static_cast<int>(kKeyKinds.size()) ||
+        text == nullptr)
         return static_cast<int>(mirutana::Typing::Refused);
-    const auto k = static_cast<mirutana::TypedKey::Kind>(kind);
+    const auto k = kKeyKinds.at(static_cast<std::size_t>(kind)).value;
     mirutana::TypedKey key{k, k == mirutana::TypedKey::Kind::Text ? text : ""};
     try {
-        return static_cast<int>(
-            program->drill().typeKey(mirutana::BandNumber(band), key, mirutana::KeyEditing::ByDrill));
+        return static_cast<int>(program->drill().typeKey(BandNumber(band), key, mirutana::KeyEditing::ByDrill));
     } catch (const std::exception &) {
         return static_cast<int>(mirutana::Typing::Refused);
     }

@@ -1,9 +1,4 @@
-// What a key typed into an answer box does, numbered as the drill takes it.
-export const enum KeyKind {
-  Text = 0,
-  Backspace = 1,
-  OtherEdit = 2,
-}
+import type { KeyKindName } from "./DrillCore";
 
 // The edits that type text; the text comes with the event or its data.
 const TYPING = new Set(["insertText", "insertReplacementText", "insertFromPaste", "insertFromPasteAsQuotation", "insertFromYank"]);
@@ -20,17 +15,17 @@ export class AnswerTyping {
 
   constructor(
     private readonly box: HTMLInputElement,
-    type: (kind: KeyKind, text: string) => void,
+    type: (kind: KeyKindName, text: string) => void,
   ) {
     box.addEventListener("beforeinput", (e) => {
       if (COMPOSING.has(e.inputType)) return;
       e.preventDefault();
-      if (TYPING.has(e.inputType)) type(KeyKind.Text, e.data ?? e.dataTransfer?.getData("text/plain") ?? "");
-      else type(e.inputType === "deleteContentBackward" ? KeyKind.Backspace : KeyKind.OtherEdit, "");
+      if (TYPING.has(e.inputType)) type("Text", e.data ?? e.dataTransfer?.getData("text/plain") ?? "");
+      else type(e.inputType === "deleteContentBackward" ? "Backspace" : "OtherEdit", "");
     });
     box.addEventListener("compositionend", (e) => {
       this.restore();
-      if (e.data) type(KeyKind.Text, e.data);
+      if (e.data) type("Text", e.data);
     });
     // A change the box made all the same (a composition's last step) is
     // taken back; while composing, the pupil sees what is being composed.

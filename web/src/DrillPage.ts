@@ -1,30 +1,15 @@
-import { AnswerTyping, type KeyKind } from "./AnswerTyping";
+import { AnswerTyping } from "./AnswerTyping";
 import { element, onRelease, pressable } from "./Controls";
+import type { KeyKindName, PanelName, PressName } from "./DrillCore";
 import { type Caption, type Colour, type Layout, type Lettering, letter, place, type Rect, rgb } from "./Layout";
-
-// What a band's control does, numbered as the drill's binding takes it.
-export const enum Press {
-  SignIn = 0,
-  SignInPanel = 1,
-  Level = 2,
-  Digit = 3,
-  Point = 4,
-  Clear = 5,
-  AnswerBox = 6,
-  Check = 7,
-  PreviousAnswer = 8,
-  Menu = 9,
-  EndBannerMenu = 10,
-  PerfectBannerMenu = 11,
-}
 
 // Return, but not the one that ends an input method's composing (Safari
 // reports that one as key code 229 only).
 const isReturn = (e: KeyboardEvent) => e.key === "Enter" && !e.isComposing && e.keyCode !== 229;
 
 export interface DrillCalls {
-  press(band: number, what: Press, argument?: number): void;
-  typeKey(band: number, kind: KeyKind, text: string): void;
+  press(band: number, what: PressName, argument?: number): void;
+  typeKey(band: number, kind: KeyKindName, text: string): void;
   openRecordViewer(): void;
   quit(): void;
 }
@@ -37,7 +22,7 @@ interface SignInControls {
 }
 
 interface BandControls extends SignInControls {
-  panels: HTMLElement[]; // by the drill's panel number: level menu, sign-in, perfect banner, end banner
+  panels: Record<PanelName, HTMLElement>;
   work: HTMLElement[];
   answer: HTMLInputElement;
   typing: AnswerTyping;
@@ -60,6 +45,7 @@ export class DrillPage {
   private readonly bands: BandControls[] = [];
   private measure: CanvasRenderingContext2D | null = null; // made at the first problem: it costs the start
   private layout: Layout | null = null;
+  private panelNames: PanelName[] = []; // by the drill's panel numbers
 
   constructor(
     readonly area: HTMLElement,
@@ -72,10 +58,10 @@ export class DrillPage {
       const signIn = band.querySelector<HTMLElement>(".sign-in")!;
       const name = signIn.querySelector<HTMLInputElement>(".name")!;
       // Each control acts on its own finger, whatever fingers rest in other bands.
-      onRelease(signIn, () => calls.press(b, Press.SignInPanel), (e) => e.target === signIn);
+      onRelease(signIn, () => calls.press(b, "SignInPanel"), (e) => e.target === signIn);
       onRelease(name, () => name.focus());
       name.addEventListener("keydown", (e) => {
-        if (isReturn(e)) calls.press(b, Press.SignIn);
+        if (isReturn(e)) calls.press(b, "SignIn");
       });
       const sizes = [...signIn.querySelectorAll<HTMLInputElement>("input[type=radio]")];
       for (const size of sizes) {
@@ -86,16 +72,17 @@ export class DrillPage {
           if (e.target === option) e.preventDefault();
         });
       }
-      pressable(signIn.querySelector<HTMLElement>(".start")!, () => calls.press(b, Press.SignIn));
+      pressable(signIn.querySelector<HTMLElement>(".start")!, () => calls.press(b, "SignIn"));
       this.signIns.push({ band, signIn, name, sizes });
     }
   }
 
   // The rest of the area: each band's card, work controls, level menu and
   // banners, and on a touch screen its hiragana table, which edits the name
-  // by the drill's rule.
-  complete(layout: Layout, touch: boolean, kanaPress: (name: string, key: string) => string): void {
+  // by the drill's rule. The drill names its panels in the order of their numbers.
+  complete(layout: Layout, panelNames: PanelName[], touch: boolean, kanaPress: (name: string, key: string) => string): void {
     this.layout = layout;
+    this.panelNames = panelNames;
     for (const b of [1, 2, 3]) this.bands.push(this.makeBand(b, touch, kanaPress));
   }
 
@@ -115,7 +102,7 @@ export class DrillPage {
     const i = b - 1;
     const { band, signIn, name, sizes } = this.signIns[i];
     const C = L.captions;
-    const press = (what: Press, argument = 0) => () => this.calls.press(b, what, argument);
+    const press = (what: PressName, argument = 0) => () => this.calls.press(b, what, argument);
 
     // The card drawn on the canvas.
     const card = place(element("div", "card", null), L.cardPlace);
@@ -141,13 +128,13 @@ export class DrillPage {
 
     // The work controls, hidden until the first level starts.
     const keypad = place(element("div", "keypad", null), L.keypadPlace);
-    for (let d = 0; d <= 9; ++d) this.button(keypad, String(d), [L.digitKeyPitch * d, 0, ...L.keySize], L.paleGreen, L.digitKeyLettering, press(Press.Digit, d));
-    this.button(keypad, C.pointKey, L.pointKeyPlace, L.paleGreen, null, press(Press.Point));
-    this.button(keypad, C.clearKey, L.clearKeyPlace, L.paleGreen, null, press(Press.Clear));
+    for (let d = 0; d <= 9; ++d) this.button(keypad, String(d), [L.digitKeyPitch * d, 0, ...L.keySize], L.paleGreen, L.digitKeyLettering, press("Digit", d));
+    this.button(keypad, C.pointKey, L.pointKeyPlace, L.paleGreen, null, press("Point"));
+    this.button(keypad, C.clearKey, L.clearKeyPlace, L.paleGreen, null, press("Clear"));
     const work = element("div", "", null);
-    const check = this.button(work, C.checkButton, L.checkButtonPlace, L.paleGreen, null, press(Press.Check));
-    const previous = this.button(work, C.previousAnswerButton, L.previousAnswerPlace, L.paleGreen, null, press(Press.PreviousAnswer));
-    const menu = this.button(work, C.menuButton, L.menuButtonPlace, L.paleBlue, null, press(Press.Menu));
+    const check = this.button(work, C.checkButton, L.checkButtonPlace, L.paleGreen, null, press("Check"));
+    const previous = this.button(work, C.previousAnswerButton, L.previousAnswerPlace, L.paleGreen, null, press("PreviousAnswer"));
+    const menu = this.button(work, C.menuButton, L.menuButtonPlace, L.paleBlue, null, press("Menu"));
     const answer = place(element("input", "answer", null), L.answerBoxPlace) as HTMLInputElement;
     answer.type = "text";
     answer.inputMode = "decimal";
@@ -156,12 +143,12 @@ export class DrillPage {
     letter(answer, L, L.answerBoxLettering);
     onRelease(answer, () => {
       answer.focus();
-      press(Press.AnswerBox)();
+      press("AnswerBox")();
     });
     const typing = new AnswerTyping(answer, (kind, text) => this.calls.typeKey(b, kind, text));
     // Return checks, as on the desktop.
     answer.addEventListener("keydown", (e) => {
-      if (isReturn(e)) press(Press.Check)();
+      if (isReturn(e)) press("Check")();
     });
     const workControls = [keypad, check, previous, answer];
     for (const w of workControls) w.hidden = true;
@@ -174,14 +161,14 @@ export class DrillPage {
     const levelMenu = panel("level-menu", L.panelSize);
     L.levelButtons.forEach((lb, k) => {
       const left = b === 1 && k === 7 ? L.band1Level8Left : lb.left;
-      this.button(levelMenu, L.levelCaptions[k], [left, lb.top, L.levelButtonWidth, lb.height], L.levelColours[i], L.levelButtonLettering, press(Press.Level, k + 1));
+      this.button(levelMenu, L.levelCaptions[k], [left, lb.top, L.levelButtonWidth, lb.height], L.levelColours[i], L.levelButtonLettering, press("Level", k + 1));
     });
 
     if (touch) this.makeKanaTable(signIn, name, kanaPress);
 
     const perfect = panel("banner perfect", L.bannerSize);
     place(element("img", "banner-picture", perfect), [...L.perfectPictureAt, ...L.perfectPictureSize]).setAttribute("src", "artwork/banner_perfect.svg");
-    this.button(perfect, C.perfectBannerMenuButton, [...L.perfectMenuButtonAt[i], ...L.perfectMenuButtonSize], L.paleGreen, null, press(Press.PerfectBannerMenu));
+    this.button(perfect, C.perfectBannerMenuButton, [...L.perfectMenuButtonAt[i], ...L.perfectMenuButtonSize], L.paleGreen, null, press("PerfectBannerMenu"));
     perfect.hidden = true;
 
     const end = panel("banner end", L.bannerSize);
@@ -190,7 +177,7 @@ export class DrillPage {
     caption.style.left = `${L.captionAt[i][0]}px`;
     caption.style.top = `${L.captionAt[i][1]}px`;
     caption.style.minHeight = `${L.captionSize[1]}px`;
-    this.button(end, C.endBannerMenuButton, [L.endMenuButtonLeft, L.endMenuButtonTop[i], ...L.endMenuButtonSize], L.paleGreen, null, press(Press.EndBannerMenu));
+    this.button(end, C.endBannerMenuButton, [L.endMenuButtonLeft, L.endMenuButtonTop[i], ...L.endMenuButtonSize], L.paleGreen, null, press("EndBannerMenu"));
     end.hidden = true;
 
     for (const img of [...perfect.querySelectorAll("img"), ...end.querySelectorAll("img")]) (img as HTMLImageElement).alt = "";
@@ -198,7 +185,7 @@ export class DrillPage {
     // panels' stacking is the stylesheet's.
     signIn.before(card, scoreLine, prompt, problem, mark, keypad, ...work.children, answer, levelMenu);
     band.append(perfect, end);
-    return { band, signIn, name, sizes, panels: [levelMenu, signIn, perfect, end], work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
+    return { band, signIn, name, sizes, panels: { LevelMenu: levelMenu, SignIn: signIn, PerfectBanner: perfect, EndBanner: end }, work: workControls, answer, typing, card, scoreLine, prompt, problem, mark, caption };
   }
 
   // The hiragana table over the sign-in panel, opened by its button beside
@@ -239,16 +226,16 @@ export class DrillPage {
   // until a box is taken again, as on the desktop.
   private settleFocus(b: number): void {
     const c = this.band(b);
-    const [, signIn, perfect, end] = c.panels;
+    const { SignIn: signIn, PerfectBanner: perfect, EndBanner: end } = c.panels;
     const nameBoxCovered = signIn.hidden || !perfect.hidden || !end.hidden;
-    const answerBoxCovered = c.answer.hidden || c.panels.some((p) => !p.hidden);
+    const answerBoxCovered = c.answer.hidden || Object.values(c.panels).some((p) => !p.hidden);
     if (document.activeElement === c.name && nameBoxCovered) c.name.blur();
     if (document.activeElement === c.answer && answerBoxCovered) c.answer.blur();
   }
 
   // The drill's view, called from its WebAssembly.
   showPanel(b: number, panel: number, shown: boolean): void {
-    this.band(b).panels[panel].hidden = !shown;
+    this.band(b).panels[this.panelNames[panel]].hidden = !shown;
     this.settleFocus(b);
   }
   showWorkControls(b: number, shown: boolean): void {

@@ -8,7 +8,7 @@ import { oneBandCss } from "./OneBandArea";
 // drill to them when its WebAssembly runs. The places and captions come
 // from the drill's layout table; CSS holds them, as the page's security
 // policy forbids styles written in the markup.
-export function staticArea(L: Layout): { html: string; css: string } {
+export function staticArea(L: Layout, firstSetSize: number): { html: string; css: string } {
   const rules: string[] = [];
   const rule = (selector: string, declarations: Record<string, string | undefined>) =>
     rules.push(
@@ -70,7 +70,7 @@ export function staticArea(L: Layout): { html: string; css: string } {
       rule(`.band[data-band="${b}"] .set-size`, { left: `${L.setSizeFrameAt[i][0]}px`, top: `${L.setSizeFrameAt[i][1]}px` });
       rule(`.band[data-band="${b}"] .start`, { top: `${L.startButtonTop[i]}px` });
       const options = L.setSizeOptions
-        .map((o) => `<label class="option size-${o.size}"><input type="radio" name="set-size-${b}" value="${o.size}"${o.size === 8 ? " checked" : ""}>${text(o.caption)}</label>`)
+        .map((o) => `<label class="option size-${o.size}"><input type="radio" name="set-size-${b}" value="${o.size}"${o.size === firstSetSize ? " checked" : ""}>${text(o.caption)}</label>`)
         .join("");
       return (
         `<div class="band" data-band="${b}"><div class="panel sign-in">` +

@@ -1,8 +1,8 @@
-import type { KeyKind } from "./AnswerTyping";
 import { Beep } from "./Beep";
 import { element } from "./Controls";
 import { showClosingScreen, showMessage } from "./Dialogs";
-import { DrillPage, type Press } from "./DrillPage";
+import { type CreateDrill, DrillCore } from "./DrillCore";
+import { DrillPage } from "./DrillPage";
 import { Gate } from "./Gate";
 import type { Layout } from "./Layout";
 import { PageCaptions } from "./PageCaptions";
@@ -12,13 +12,6 @@ import { askPermission, foldersWaitingForPermission, loadSettings, rememberedBan
 import { showSettingsScreen } from "./SettingsScreen";
 import { askToKeep, chooseDeviceStore, rememberKind } from "./stores/DeviceStoreChoice";
 import { registerServiceWorker } from "./Update";
-
-interface DrillModule {
-  ccall(name: string, returns: string | null, types: string[], args: unknown[], options?: { async: boolean }): unknown;
-  UTF8ToString(pointer: number): string;
-  _free(pointer: number): void;
-}
-type CreateDrill = (options: Record<string, unknown>) => Promise<DrillModule>;
 
 // Scales the drawing area uniformly to the largest size that fits the
 // window, and centres it; text and artwork are drawn at the device's pixels.
@@ -117,17 +110,15 @@ function start(): void {
   // The teacher's settings are a screen of their own, without the drill.
   if (params.has("settings")) area.remove();
   const gate = new Gate();
-  let module: DrillModule | null = null;
+  let core: DrillCore | null = null;
   // Every press waits in the gate until the drill runs, and then for the
   // call before it.
-  const call = (name: string, ...args: number[]) =>
-    gate.run(() => module?.ccall(name, null, args.map(() => "number"), args, { async: true }) as Promise<void>);
+  const call = (run: (drill: DrillCore) => Promise<void> | void) => void gate.run(() => core && run(core));
   const page = new DrillPage(area, {
-    press: (b: number, what: Press, argument = 0) => void call("drill_press", b, what, argument),
-    typeKey: (b: number, kind: KeyKind, text: string) =>
-      void gate.run(() => module?.ccall("drill_typeKey", "number", ["number", "number", "string"], [b, kind, text])),
-    openRecordViewer: () => void call("drill_openRecordViewer"),
-    quit: () => void call("drill_quit"),
+    press: (b, what, argument = 0) => call((drill) => drill.press(b, what, argument)),
+    typeKey: (b, kind, text) => call((drill) => drill.typeKey(b, kind, text)),
+    openRecordViewer: () => call((drill) => drill.openRecordViewer()),
+    quit: () => call((drill) => drill.quit()),
   });
   // The name boxes take typing from here on; the bench measures to here.
   // Band 1 is where it is in either layout; the layout and the scale are
@@ -165,12 +156,6 @@ function start(): void {
     const beep = new Beep("beep.wav");
     let viewer: RecordViewer;
     let layout: Layout;
-    const takeText = (pointer: number): string | null => {
-      if (!pointer) return null;
-      const text = module!.UTF8ToString(pointer);
-      module!._free(pointer);
-      return text;
-    };
     const host = element("div", "host", document.body);
     const pageCalls = {
       showPanel: (b: number, p: number, shown: boolean) => page.showPanel(b, p, shown),
@@ -190,34 +175,24 @@ function start(): void {
       openRecordViewer: () => void viewer.open(),
       endProgram: () => showClosingScreen(),
       random: () => Math.random(),
-      startTimer: (id: number, ms: number) => setTimeout(() => void call("drill_timerDue", id), ms),
+      startTimer: (id: number, ms: number) => setTimeout(() => call((drill) => drill.timerDue(id)), ms),
       files: store,
     };
 
     const { default: createDrill } = await drillLoading;
-    const drill = await createDrill({ page: pageCalls, instantiateWasm: compileAlongside(wasm) });
+    const drill = new DrillCore(await createDrill({ page: pageCalls, instantiateWasm: compileAlongside(wasm) }));
     performance.mark("mirutana-drill-loaded");
-    layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], []) as number)) as Layout;
+    layout = drill.layout();
     // The sign-in panels are on the screen before the rest is built.
     await firstPaint();
-    page.complete(layout, TOUCH, (name, key) => {
-      const after = drill.ccall("drill_kanaPress", "number", ["string", "string"], [name, key]) as number;
-      const text = drill.UTF8ToString(after);
-      drill._free(after);
-      return text;
-    });
+    page.complete(layout, drill.numbers.panels, TOUCH, (name, key) => drill.kanaPress(name, key));
     viewer = new RecordViewer(area, layout, {
-      names: () =>
-        gate.run(async () => {
-          const list = takeText((await drill.ccall("drill_viewerNames", "number", [], [], { async: true })) as number);
-          return list === null ? null : list.split("\n").slice(0, -1);
-        }),
-      text: (name: string) =>
-        gate.run(async () => takeText((await drill.ccall("drill_viewerText", "number", ["string"], [name], { async: true })) as number) ?? ""),
+      names: () => gate.run(() => drill.viewerNames()),
+      text: (name: string) => gate.run(() => drill.viewerText(name)),
     }, store, settings, () => fit(area));
     performance.mark("mirutana-area-built");
-    module = drill;
-    await drill.ccall("drill_start", null, ["number"], [settings.copyFolder === null ? 0 : 1], { async: true });
+    core = drill;
+    await drill.start(settings.copyFolder !== null);
     document.body.classList.add("ready");
     performance.mark("mirutana-drill-attached");
   });

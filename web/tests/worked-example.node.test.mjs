@@ -4,13 +4,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 import path from "node:path";
-import { createRequire } from "node:module";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const wasmModule = process.env.MIRUTANA_WASM_MODULE ?? path.join(root, "build-web/wasm/src/web/mirutana_drill.mjs");
+import { drillCore, root } from "./drill-under-node.mjs";
 
 // The value r that draws `value` from `count` values starting at `low`.
 const drawing = (value, low, count) => (value - low + 0.5) / count;
@@ -77,16 +72,8 @@ function fakePage() {
 }
 
 test("the worked example writes the fixture's bytes to the record and copy files", async () => {
-  // Emscripten's module for node of this version looks for CommonJS's names.
-  globalThis.require = createRequire(import.meta.url);
-  globalThis.__dirname = path.dirname(wasmModule);
-  const { default: createDrill } = await import(wasmModule);
   const page = fakePage();
-  const wasmBinary = await readFile(wasmModule.replace(/\.mjs$/, ".wasm"));
-  const drill = await createDrill({ page, wasmBinary });
-  const call = (name, ...args) =>
-    drill.ccall(name, null, args.map(() => "number"), args, { async: true });
-  const Press = { SignIn: 0, Level: 2, Digit: 3, Point: 4, Clear: 5, Check: 7, Menu: 9, EndBannerMenu: 10 };
+  const drill = await drillCore(page);
   const at = (h, m, s) => { page.time = [2026, 6, 15, h, m, s]; };
   // The clock is the page's Date: the fake moves it.
   const RealDate = Date;
@@ -104,28 +91,28 @@ test("the worked example writes the fixture's bytes to the record and copy files
     const [y, mo, d, h, mi, s] = page.time;
     for (let ticks = 1; page.timers.length; ++ticks) {
       page.time = [y, mo, d, h, mi, ticks % 2 === 1 ? s - 1 : s];
-      await call("drill_timerDue", page.timers.shift());
+      await drill.timerDue(page.timers.shift());
     }
     page.time = [y, mo, d, h, mi, s];
   };
   const check = async (h, m, s, text) => {
     at(h, m, s);
-    await call("drill_press", 1, Press.Clear, 0);
-    for (const c of text) await call("drill_press", 1, c === "." ? Press.Point : Press.Digit, c === "." ? 0 : Number(c));
-    await call("drill_press", 1, Press.Check, 0);
+    await drill.press(1, "Clear");
+    for (const c of text) await (c === "." ? drill.press(1, "Point") : drill.press(1, "Digit", Number(c)));
+    await drill.press(1, "Check");
     await passMark();
   };
   try {
     page.randoms.push(
       drawing(4, 1, 9), drawing(3, 2, 8), drawing(7, 1, 9), drawing(4, 2, 8), drawing(9, 1, 9), drawing(6, 2, 8),
       drawing(3, 1, 9), drawing(9, 2, 8), drawing(5, 1, 9), drawing(3, 2, 8), drawing(36, 11, 89), drawing(7, 2, 8));
-    await call("drill_start", 1); // with copies
+    await drill.start(true); // with copies
     at(9, 5, 27);
     page.names[1] = "さくら";
     page.setSizes[1] = 5;
-    await call("drill_press", 1, Press.SignIn, 0);
+    await drill.press(1, "SignIn");
     at(9, 5, 40);
-    await call("drill_press", 1, Press.Level, 1);
+    await drill.press(1, "Level", 1);
     await check(9, 5, 48, "1.2");
     await check(9, 5, 59, "2.8");
     await check(9, 6, 13, "5.6");
@@ -133,12 +120,12 @@ test("the worked example writes the fixture's bytes to the record and copy files
     await check(9, 6, 27, "2.7");
     await check(9, 6, 33, "1.5");
     assert.equal(page.captions[1], "出題数(5) ○○○○×");
-    await call("drill_press", 1, Press.EndBannerMenu, 0);
+    await drill.press(1, "EndBannerMenu");
     at(9, 6, 41);
-    await call("drill_press", 1, Press.Level, 2);
+    await drill.press(1, "Level", 2);
     await check(9, 6, 53, "25.2");
     at(9, 6, 58);
-    await call("drill_press", 1, Press.Menu, 0);
+    await drill.press(1, "Menu");
   } finally {
     globalThis.Date = RealDate;
   }
