@@ -75,6 +75,20 @@ constexpr bool panelsInOrder() {
 }
 static_assert(panelsInOrder(), "kPanels follows DrillView::Panel");
 
+// A message box's answers by the number the page replies with: WebView
+// takes DrillView::Reply's own, which this table's order must follow.
+constexpr std::array<Named<mirutana::DrillView::Reply>, 3> kReplies{{
+    {"Ok", mirutana::DrillView::Reply::Ok},
+    {"Yes", mirutana::DrillView::Reply::Yes},
+    {"No", mirutana::DrillView::Reply::No},
+}};
+constexpr bool repliesInOrder() {
+    for (std::size_t k = 0; k < kReplies.size(); ++k)
+        if (static_cast<std::size_t>(kReplies.at(k).value) != k) return false;
+    return true;
+}
+static_assert(repliesInOrder(), "kReplies follows DrillView::Reply");
+
 char *copied(const std::string &text) {
     auto *p = static_cast<char *>(std::malloc(text.size() + 1));
     std::memcpy(p, text.c_str(), text.size() + 1);
@@ -92,6 +106,7 @@ std::string numbersJson() {
     std::string sizes = "[";
     for (const int size : mirutana::SetRules::kSizes) sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
     return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"panels\":" + names(kPanels) +
+           ",\"replies\":" + names(kReplies) +
            ",\"setSizes\":" + sizes + "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
 }
 

@@ -23,12 +23,14 @@ export type PressName =
   | "PerfectBannerMenu";
 export type KeyKindName = "Text" | "Backspace" | "OtherEdit";
 export type PanelName = "LevelMenu" | "SignIn" | "PerfectBanner" | "EndBanner";
+export type ReplyName = "Ok" | "Yes" | "No";
 
 // drill_numbers' JSON.
 export interface DrillNumbers {
   presses: PressName[]; // in the order of the numbers drill_press takes
   keyKinds: KeyKindName[]; // in the order of the numbers drill_typeKey takes
   panels: PanelName[]; // in the order of the numbers the page's showPanel is given
+  replies: ReplyName[]; // in the order of the numbers the page's showMessage answers with
   setSizes: number[]; // the set sizes a pupil may choose
   firstSetSize: number; // the one a sign-in panel offers first
 }

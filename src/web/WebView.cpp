@@ -41,14 +41,11 @@ void WebView::setEndBannerCaption(BandNumber band, const std::string &utf8) {
 }
 
 DrillView::Reply WebView::showMessage(const std::string &utf8, Buttons buttons) {
-    switch (page_showMessage(utf8.c_str(), buttons == Buttons::YesNo ? 1 : 0)) {
-    case 1:
-        return Reply::Yes;
-    case 2:
-        return Reply::No;
-    default:
-        return Reply::Ok;
-    }
+    // The page answers with the reply's own number (drill_numbers' replies).
+    const int reply = page_showMessage(utf8.c_str(), buttons == Buttons::YesNo ? 1 : 0);
+    if (reply == static_cast<int>(Reply::Yes)) return Reply::Yes;
+    if (reply == static_cast<int>(Reply::No)) return Reply::No;
+    return Reply::Ok;
 }
 
 void WebView::beep() { page_beep(); }

@@ -1,23 +1,24 @@
 import { element } from "./Controls";
+import type { ReplyName } from "./DrillCore";
 import { fontCss, type Layout } from "./Layout";
 
 // The program's message box: modal (the page behind it takes no input),
 // titled with the program's name, its text shown as text with its line
-// breaks. Resolves 0 for OK, 1 for はい, 2 for いいえ, as the drill reads it.
-export function showMessage(host: HTMLElement, layout: Layout, text: string, yesNo: boolean): Promise<number> {
+// breaks. Resolves with the button's answer, by the drill's name for it.
+export function showMessage(host: HTMLElement, layout: Layout, text: string, yesNo: boolean): Promise<ReplyName> {
   return new Promise((resolve) => {
     const dialog = element("dialog", "message", host);
     dialog.style.font = fontCss(layout, layout.messageLettering);
     element("div", "message-title", dialog, layout.messageTitle);
     element("p", "message-text", dialog, text);
     const row = element("div", "message-buttons", dialog);
-    const answer = (reply: number) => () => {
+    const answer = (reply: ReplyName) => () => {
       dialog.close();
       dialog.remove();
       resolve(reply);
     };
     const B = layout.messageButtons;
-    const buttons = yesNo ? ([[B.yes, 1], [B.no, 2]] as const) : ([[B.ok, 0]] as const);
+    const buttons = yesNo ? ([[B.yes, "Yes"], [B.no, "No"]] as const) : ([[B.ok, "Ok"]] as const);
     const byKey = new Map<string, () => void>();
     for (const [button, reply] of buttons) {
       const b = element("button", "message-button", row, button.key ? `${button.text}(${button.key})` : button.text);
@@ -35,7 +36,7 @@ export function showMessage(host: HTMLElement, layout: Layout, text: string, yes
     // Esc answers as the window's close button does: いいえ, or OK.
     dialog.addEventListener("cancel", (e) => {
       e.preventDefault();
-      answer(yesNo ? 2 : 0)();
+      answer(yesNo ? "No" : "Ok")();
     });
     dialog.showModal();
     // Return is how pupils check: a Return meant for a check must never

@@ -10,12 +10,13 @@ import type {
   KeyKindName,
   OwnedText,
   PressName,
+  ReplyName,
   SuspendingCall,
   TextPointer,
 } from "../../src/web/DrillExports";
 import type { Layout } from "./Layout";
 
-export type { CreateDrill, DrillModule, DrillNumbers, KeyKindName, PanelName, PressName } from "../../src/web/DrillExports";
+export type { CreateDrill, DrillModule, DrillNumbers, KeyKindName, PanelName, PressName, ReplyName } from "../../src/web/DrillExports";
 
 type Call = keyof DrillExports;
 type Args<K extends Call> = Parameters<DrillExports[K]>;
@@ -62,6 +63,8 @@ export class DrillCore {
   readonly numbers: DrillNumbers;
   private readonly pressNumber: (name: PressName) => number;
   private readonly keyKindNumber: (name: KeyKindName) => number;
+  // The number a message box's answer goes back to the drill as.
+  readonly replyNumber: (name: ReplyName) => number;
 
   constructor(private readonly module: DrillModule) {
     const calls: Partial<Record<Call, unknown>> = {};
@@ -71,6 +74,7 @@ export class DrillCore {
     this.numbers = JSON.parse(this.text(this.calls.drill_numbers())) as DrillNumbers;
     this.pressNumber = numbering(this.numbers.presses);
     this.keyKindNumber = numbering(this.numbers.keyKinds);
+    this.replyNumber = numbering(this.numbers.replies);
   }
 
   // The window's places, colours and captions.

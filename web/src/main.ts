@@ -170,7 +170,7 @@ function start(): void {
       setAnswerText: (b: number, t: string) => page.setAnswerText(b, t),
       highlightAnswerBox: (b: number) => page.highlightAnswerBox(b),
       setEndBannerCaption: (b: number, t: string) => page.setEndBannerCaption(b, t),
-      showMessage: (text: string, yesNo: boolean) => showMessage(host, layout, text, yesNo),
+      showMessage: async (text: string, yesNo: boolean) => drill.replyNumber(await showMessage(host, layout, text, yesNo)),
       beep: () => beep.play(),
       openRecordViewer: () => void viewer.open(),
       endProgram: () => showClosingScreen(),

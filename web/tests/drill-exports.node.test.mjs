@@ -50,7 +50,9 @@ test("the names the page presses and shows panels by are the drill's, and its se
   assert.deepEqual([...union("PressName")].sort(), [...numbers.presses].sort());
   assert.deepEqual([...union("KeyKindName")].sort(), [...numbers.keyKinds].sort());
   assert.deepEqual([...union("PanelName")].sort(), [...numbers.panels].sort());
-  for (const list of [numbers.presses, numbers.keyKinds, numbers.panels]) assert.equal(new Set(list).size, list.length);
+  assert.deepEqual([...union("ReplyName")].sort(), [...numbers.replies].sort());
+  for (const list of [numbers.presses, numbers.keyKinds, numbers.panels, numbers.replies])
+    assert.equal(new Set(list).size, list.length);
   assert.deepEqual(numbers.setSizes, [5, 8, 10]);
   assert.equal(numbers.firstSetSize, 8);
   // A sign-in panel offers exactly the sizes the rules allow.
