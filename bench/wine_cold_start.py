@@ -21,7 +21,7 @@ import time
 sys.dont_write_bytecode = True
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, "tests", "e2e"))
-from xsession import XScreen, wait_until  # noqa: E402
+from xsession import XScreen, drill_title, wait_until  # noqa: E402
 
 
 def main():
@@ -53,7 +53,7 @@ def main():
         stop()
         began = time.monotonic()
         proc = subprocess.Popen(["wine", drill], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the drill's window", lambda: screen.find_windows(r"Ver1\.1\.1$"), timeout=180, step=0.02)
+        wait_until("the drill's window", lambda: screen.find_windows(drill_title()), timeout=180, step=0.02)
         took = time.monotonic() - began
         stop()
         proc.wait()

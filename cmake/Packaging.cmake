@@ -31,7 +31,9 @@ install(CODE "
 ")
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/mirutana.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/io.github.mirutana.mirutana.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/assets/io.github.mirutana.mirutana.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/io.github.mirutana.mirutana.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/io.github.mirutana.mirutana.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME mirutana.svg)

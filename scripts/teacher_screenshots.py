@@ -19,7 +19,7 @@ import time
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(root, "tests", "e2e"))
-from xsession import XScreen, wait_until  # noqa: E402
+from xsession import XScreen, drill_title, wait_until  # noqa: E402
 
 
 def start(work, screen, name, config):
@@ -36,7 +36,7 @@ def start(work, screen, name, config):
     env.pop("QT_QPA_PLATFORM", None)
     proc = subprocess.Popen([os.path.join(folder, "mirutana")], env=env, cwd=folder,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)  # fmt: skip
-    x, y = screen.client_origin(screen.wait_window(r"Ver1\.1\.1$"))
+    x, y = screen.client_origin(screen.wait_window(drill_title()))
     return proc, folder, lambda cx, cy: screen.click(x + 8 + cx, y + 2 + cy)
 
 

@@ -23,7 +23,7 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import TestFailure, XScreen, dies_with_test, need_tools, note, wait_until  # noqa: E402
+from xsession import TestFailure, XScreen, dies_with_test, drill_title, need_tools, note, wait_until  # noqa: E402
 
 NEEDED_BESIDES_LIBRARIES = {"qt6-qpa-plugins", "fonts-ipafont-gothic", "fonts-ipafont-mincho"}
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -214,7 +214,7 @@ def start_unpacked(work, root, inside):
         proc = subprocess.Popen(
             [inside("/usr/bin/mirutana")], cwd=work, env=env, stdout=log, stderr=log, preexec_fn=dies_with_test
         )
-        window = screen.wait_window(r"Ver1\.1\.1$", timeout=30)
+        window = screen.wait_window(drill_title(), timeout=30)
         x, y = screen.client_origin(window)
         # Band 1: a name and スタート (the name box and the start button).
         screen.click(x + 8 + 8 + 300, y + 2 + 48 + 138)

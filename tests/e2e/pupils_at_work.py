@@ -37,9 +37,9 @@ from decimal import Decimal
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import TestFailure, Tone, XScreen, dies_with_test, need_tools, wait_until  # noqa: E402
+from xsession import TestFailure, Tone, XScreen, dies_with_test, drill_title, need_tools, wait_until  # noqa: E402
 
-MAIN_TITLE = r"Ver1\.1\.1$"
+MAIN_TITLE = drill_title()
 MESSAGE_TITLE = "^ミルタナ$"
 
 WHITE = (255, 255, 255)

@@ -7,6 +7,7 @@ import as a plain PPM, whose pixels Python reads without extra modules.
 """
 
 import ctypes
+import json
 import os
 import re
 import select
@@ -18,6 +19,14 @@ import time
 
 class TestFailure(Exception):
     pass
+
+
+def drill_title():
+    """The drill's window title's end, as a pattern: "Ver" and the version
+    of web/package.json, where the version is written once."""
+    package = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "package.json")
+    with open(package, encoding="utf-8") as f:
+        return r"Ver" + re.escape(json.load(f)["version"]) + "$"
 
 
 _began = time.monotonic()

@@ -38,9 +38,9 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 from drill_layout import DrillLayout  # noqa: E402
-from xsession import TestFailure, XScreen, dies_with_test, need_tools, note, wait_until  # noqa: E402
+from xsession import TestFailure, XScreen, dies_with_test, drill_title, need_tools, note, wait_until  # noqa: E402
 
-MAIN_TITLE = r"Ver1\.1\.1$"
+MAIN_TITLE = drill_title()
 MESSAGE_TITLE = "^ミルタナ$"
 VIEWER_TITLE = "^記録を見る$"
 WINDOW_GREEN = (192, 255, 192)
