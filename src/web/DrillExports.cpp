@@ -68,12 +68,13 @@ constexpr std::array<Named<mirutana::DrillView::Panel>, 4> kPanels{{
     {"PerfectBanner", mirutana::DrillView::Panel::PerfectBanner},
     {"EndBanner", mirutana::DrillView::Panel::EndBanner},
 }};
-constexpr bool panelsInOrder() {
-    for (std::size_t k = 0; k < kPanels.size(); ++k)
-        if (static_cast<std::size_t>(kPanels.at(k).value) != k) return false;
+// Whether each entry's enum value is its place in the table.
+template <typename Table> constexpr bool inEnumOrder(const Table &table) {
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (static_cast<std::size_t>(table.at(k).value) != k) return false;
     return true;
 }
-static_assert(panelsInOrder(), "kPanels follows DrillView::Panel");
+static_assert(inEnumOrder(kPanels), "kPanels follows DrillView::Panel");
 
 // A message box's answers by the number the page replies with: WebView
 // takes DrillView::Reply's own, which this table's order must follow.
@@ -82,12 +83,7 @@ constexpr std::array<Named<mirutana::DrillView::Reply>, 3> kReplies{{
     {"Yes", mirutana::DrillView::Reply::Yes},
     {"No", mirutana::DrillView::Reply::No},
 }};
-constexpr bool repliesInOrder() {
-    for (std::size_t k = 0; k < kReplies.size(); ++k)
-        if (static_cast<std::size_t>(kReplies.at(k).value) != k) return false;
-    return true;
-}
-static_assert(repliesInOrder(), "kReplies follows DrillView::Reply");
+static_assert(inEnumOrder(kReplies), "kReplies follows DrillView::Reply");
 
 char *copied(const std::string &text) {
     auto *p = static_cast<char *>(std::malloc(text.size() + 1));
