@@ -16,7 +16,7 @@ LevelBarChart::LevelBarChart(QWidget *parent) : QChartView(parent) {
     setMinimumHeight(220);
 }
 
-QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+QChart *LevelBarChart::makeChart(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     auto *chart = new QChart;
     chart->setTitle(QStringLiteral("レベルごとの ○△× の割合"));
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -29,8 +29,8 @@ QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kL
     later->setColor(SummaryPalette::later());
     wrong->setColor(SummaryPalette::wrongThrice());
     QStringList categories;
-    for (int level = 1; level <= PupilSummary::kLevels; ++level) {
-        const LevelFigures &f = levels[static_cast<std::size_t>(level)];
+    for (int level = 1; level <= figures::PupilSummary::kLevels; ++level) {
+        const figures::LevelFigures &f = levels[static_cast<std::size_t>(level)];
         if (f.problems == 0) continue;
         categories << QString::number(level);
         *firstTry << f.firstTry;
@@ -58,7 +58,7 @@ QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kL
     return chart;
 }
 
-void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+void LevelBarChart::showLevels(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     QChart *chart = makeChart(levels);
     auto *series = static_cast<QPercentBarSeries *>(chart->series().front());
     categories_ = static_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).front())->categories();

@@ -38,11 +38,11 @@ void ProgressLineChart::labelDays(QChart *chart, int width) {
     x->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(days.size()) - 0.5));
 }
 
-QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
+QChart *ProgressLineChart::makeChart(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                                      std::optional<std::size_t> chosen, int width) {
-    const auto bands = ProgressBands::classBands(summary, pupils);
-    const auto line =
-        chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days) : std::vector<ProgressBands::Point>{};
+    const auto bands = figures::ProgressBands::classBands(summary, pupils);
+    const auto line = chosen ? figures::ProgressBands::pupilLine(summary.pupils[*chosen].days)
+                             : std::vector<figures::ProgressBands::Point>{};
     // The days with a point, evenly spaced.
     std::set<std::chrono::sys_days> dates;
     for (const auto &band : bands) dates.insert(band.date);
@@ -59,7 +59,7 @@ QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<s
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     QStringList days;
-    for (const auto day : axis) days << qs(FigureText::shortDate(day));
+    for (const auto day : axis) days << qs(figures::FigureText::shortDate(day));
     x->setProperty(kDaysProperty, days);
     auto *y = new QValueAxis;
     y->setRange(0, 100);
@@ -111,7 +111,7 @@ QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<s
     return chart;
 }
 
-void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+void ProgressLineChart::showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                                    std::optional<std::size_t> chosen) {
     QChart *chart = makeChart(summary, pupils, chosen, width());
     days_ = chart->axes(Qt::Horizontal).front()->property(kDaysProperty).toStringList();

@@ -141,7 +141,7 @@ QWidget *SummaryWindow::makeTabs() {
     auto *figuresLayout = new QVBoxLayout(figuresPage);
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figures_ = named(new FiguresTable, "figures");
-    auto *note = named(new QLabel(qs(SummaryTexts::formNote())), "figuresNote");
+    auto *note = named(new QLabel(qs(figures::SummaryTexts::formNote())), "figuresNote");
     note->setWordWrap(true);
     figuresLayout->addWidget(figures_);
     figuresLayout->addWidget(note);
@@ -149,7 +149,7 @@ QWidget *SummaryWindow::makeTabs() {
 
     auto *strugglePage = new QWidget;
     auto *struggleLayout = new QVBoxLayout(strugglePage);
-    auto *struggleNote = new QLabel(qs(SummaryTexts::struggleNote()));
+    auto *struggleNote = new QLabel(qs(figures::SummaryTexts::struggleNote()));
     struggleNote->setWordWrap(true);
     struggles_ = named(new StruggleTable, "struggles");
     struggleLayout->addWidget(struggleNote);
@@ -224,7 +224,7 @@ void SummaryWindow::showLooking() {
 }
 
 void SummaryWindow::showSelection() {
-    const Summary &summary = watcher_.summary();
+    const figures::Summary &summary = watcher_.summary();
     const QModelIndex current = classTree_->currentIndex();
     const int kind = current.isValid() ? current.data(ClassTreeModel::kKindRole).toInt() : ClassTreeModel::kAll;
     const std::string className = current.data(ClassTreeModel::kClassRole).toString().toStdString();
@@ -232,9 +232,9 @@ void SummaryWindow::showSelection() {
 
     std::vector<std::size_t> pupils;
     std::vector<std::size_t> classes;
-    std::array<LevelFigures, PupilSummary::kLevels + 1> levels{};
+    std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> levels{};
     for (std::size_t c = 0; c < summary.classes.size(); ++c) {
-        const ClassSummary &group = summary.classes[c];
+        const figures::ClassSummary &group = summary.classes[c];
         if (kind != ClassTreeModel::kAll && group.name != className) continue;
         classes.push_back(c);
         for (std::size_t index : group.pupils)
@@ -245,7 +245,7 @@ void SummaryWindow::showSelection() {
 
     const bool onePupil = kind == ClassTreeModel::kPupil && pupils.size() == 1;
     if (onePupil) {
-        const PupilSummary &pupil = summary.pupils[pupils.front()];
+        const figures::PupilSummary &pupil = summary.pupils[pupils.front()];
         levels = pupil.levels;
         selectionTitle_->setText(QStringLiteral("%1　<small>%2</small>").arg(qs(pupil.name), qs(pupil.className)));
         figures_->showLevels(pupil);
@@ -281,12 +281,12 @@ void SummaryWindow::hidePupilSets() {
     shownPupil_.clear();
 }
 
-void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
+void SummaryWindow::showPupilSets(const figures::PupilSummary &pupil) {
     tabs_->setTabVisible(kSetsTab, true);
     tabs_->setTabVisible(kMistakesTab, true);
     // A pupil whose sets did not change keeps what is shown (their list is
     // the same one while their files are unchanged).
-    const PupilSummary *shown = setsModel_->pupil();
+    const figures::PupilSummary *shown = setsModel_->pupil();
     if (shown && shown->setList == pupil.setList && shown->workingSet == pupil.workingSet) return;
     const QString key = qs(pupil.className + "/" + pupil.name);
     openedSets_.clear();
@@ -299,7 +299,7 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
     }
     shownPupil_ = key;
     setsModel_->showPupil(watcher_.folder(), pupil);
-    tabs_->setTabText(kSetsTab, qs(SummaryTexts::setsCaption(pupil.sets().size())));
+    tabs_->setTabText(kSetsTab, qs(figures::SummaryTexts::setsCaption(pupil.sets().size())));
     // The mistakes of every set are counted off the window's thread.
     mistakesReading_.setFuture(
         QtConcurrent::run([folder = watcher_.folder(), pupil] { return PupilSetReader::readMistakes(folder, pupil); }));
@@ -318,33 +318,33 @@ void SummaryWindow::readSetsAtFoot() {
 }
 
 void SummaryWindow::mistakesRead() {
-    const PupilSummary *pupil = setsModel_->pupil();
+    const figures::PupilSummary *pupil = setsModel_->pupil();
     // Another pupil chosen meanwhile: theirs is on its way.
     if (!pupil || mistakesReading_.isRunning()) return;
     const PupilSetReader::Mistakes read = mistakesReading_.result();
     mistakes_->setHtml(WindowTexts::mistakes(qs(pupil->name), watcher_.summary().period, read));
-    tabs_->setTabText(kMistakesTab, qs(SummaryTexts::mistakesCaption(read.digest.total())));
+    tabs_->setTabText(kMistakesTab, qs(figures::SummaryTexts::mistakesCaption(read.digest.total())));
 }
 
 void SummaryWindow::fillUnreadable() {
-    const Summary &summary = watcher_.summary();
+    const figures::Summary &summary = watcher_.summary();
     QStandardItemModel *items = unreadable_->items();
     items->clear();
     items->setHorizontalHeaderLabels({QStringLiteral("ファイル"), QStringLiteral("行"), QStringLiteral("内容")});
     // Files and folders not read at all first, then the lines that fit no kind.
-    for (const UnreadFile &file : summary.unreadFiles) {
+    for (const figures::UnreadFile &file : summary.unreadFiles) {
         QList<QStandardItem *> row{new QStandardItem(QDir::toNativeSeparators(qs(file.path))),
                                    new QStandardItem(QStringLiteral("全部")), new QStandardItem(qs(file.reason))};
         for (QStandardItem *item : row) item->setForeground(QColor(0xc0, 0x39, 0x2b));
         items->appendRow(row);
     }
-    for (const UnreadableLine &line : summary.unreadable)
+    for (const figures::UnreadableLine &line : summary.unreadable)
         items->appendRow({new QStandardItem(QDir::toNativeSeparators(qs(line.path))),
                           new QStandardItem(QString::number(line.lineNumber)), new QStandardItem(qs(line.text))});
     unreadable_->resizeColumnToContents(0);
     unreadable_->resizeColumnToContents(1);
     const auto files = summary.unreadFiles.size();
-    tabs_->setTabText(kUnreadableTab, qs(SummaryTexts::unreadCaption(files, summary.unreadableLines)));
+    tabs_->setTabText(kUnreadableTab, qs(figures::SummaryTexts::unreadCaption(files, summary.unreadableLines)));
     tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0 || files > 0);
 }
 
