@@ -31,7 +31,7 @@ await build({
   legalComments: "none",
 });
 // A script of its own, bundled and minified as the drill's.
-const bundle = (entry, out, external = []) =>
+const bundle = (entry, out, external = [], define = {}) =>
   build({
     entryPoints: [path.join(web, entry)],
     outfile: path.join(site, out),
@@ -40,6 +40,7 @@ const bundle = (entry, out, external = []) =>
     target: "es2022",
     minify: true,
     external,
+    define,
     legalComments: "none",
   });
 // The summary's reading worker (a module worker: new Worker("summary-worker.js",
@@ -60,7 +61,22 @@ await build({
   legalComments: "none",
 });
 // The teacher's summary: its own page, with the chart library only there.
-await bundle("src/summary/SummaryPage.ts", "summary.js");
+// The captions it shows as the desktop's window does are the C++'s: read
+// here from the summary's WebAssembly (run under node) through the worker's
+// typed core, and written into the page's script (SummaryPageCaptions.ts).
+globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
+globalThis.__dirname = summaryWasmDir;
+const coreBundle = await build({
+  entryPoints: [path.join(web, "src/summary/reading/SummaryCore.ts")],
+  bundle: true,
+  format: "esm",
+  platform: "neutral",
+  write: false,
+});
+const { SummaryCore } = await import(`data:text/javascript;base64,${Buffer.from(coreBundle.outputFiles[0].text).toString("base64")}`);
+const { default: createSummary } = await import(pathToFileURL(path.join(summaryWasmDir, "mirutana_summary.mjs")).href);
+const summaryCore = new SummaryCore(await createSummary({ wasmBinary: await readFile(path.join(summaryWasmDir, "mirutana_summary.wasm")) }));
+await bundle("src/summary/SummaryPage.ts", "summary.js", [], { MIRUTANA_SUMMARY_CAPTIONS: JSON.stringify(summaryCore.captions()) });
 for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
 for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));
@@ -68,7 +84,6 @@ for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(pa
 // The canvas and the bands' sign-in panels are written into the page and
 // its stylesheet here, from the layout table of the drill just built (run
 // under node), so that the name boxes take typing as soon as the page is read.
-globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
 globalThis.__dirname = wasmDir;
 const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
 const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) });

@@ -3,6 +3,7 @@
 #include "figures/FigureText.h"
 #include "figures/SetTexts.h"
 #include "figures/SummaryCalculator.h"
+#include "figures/SummaryCaptions.h"
 #include "figures/SummaryTexts.h"
 #include "summary/QtText.h"
 
@@ -20,7 +21,8 @@ QStandardItem *shareItem(const figures::LevelFigures &f) {
 } // namespace
 
 ClassTreeModel::ClassTreeModel(QObject *parent) : QStandardItemModel(parent) {
-    setHorizontalHeaderLabels({QStringLiteral("クラスと児童"), QStringLiteral("○の割合"), QStringLiteral("いま")});
+    using Captions = figures::SummaryCaptions::ClassTree;
+    setHorizontalHeaderLabels({Captions::names, Captions::firstTryShare, Captions::working});
     setHeaderData(2, Qt::Horizontal, QStringLiteral("いまセットを解いている児童: レベルと、ここまでの ○△×"),
                   Qt::ToolTipRole);
 }

@@ -3,6 +3,7 @@
 #include "figures/FigureColumns.h"
 #include "figures/FigureText.h"
 #include "figures/SummaryCalculator.h"
+#include "figures/SummaryCaptions.h"
 #include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
 #include "summary/TableItems.h"
@@ -64,9 +65,9 @@ QStringList figureTips() {
 } // namespace
 
 void FiguresTable::showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils) {
-    setColumns(QStringList{QStringLiteral("名前"), QStringLiteral("クラス"), QStringLiteral("取り組んだ\nレベル")} +
-                   figureCaptions(),
-               QStringList{QString(), QString(), QStringLiteral("セットをしたレベル")} + figureTips());
+    using Captions = figures::SummaryCaptions::PupilTable;
+    setColumns(QStringList{Captions::name, Captions::className, Captions::levelRuns} + figureCaptions(),
+               QStringList{QString(), QString(), Captions::levelRunsTip} + figureTips());
     for (std::size_t index : pupils) {
         const figures::PupilSummary &pupil = summary.pupils[index];
         std::vector<int> levels;
@@ -87,7 +88,8 @@ void FiguresTable::showPupils(const figures::Summary &summary, const std::vector
 }
 
 void FiguresTable::showLevels(const figures::PupilSummary &pupil) {
-    setColumns(QStringList{QStringLiteral("レベル")} + figureCaptions(), QStringList{QString()} + figureTips());
+    setColumns(QStringList{figures::SummaryCaptions::PupilTable::level} + figureCaptions(),
+               QStringList{QString()} + figureTips());
     setColumnHidden(1, false);
     for (int level = 1; level <= figures::PupilSummary::kLevels + 1; ++level) {
         const int shown = level > figures::PupilSummary::kLevels ? 0 : level; // all levels last

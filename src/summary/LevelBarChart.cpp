@@ -1,5 +1,6 @@
 #include "summary/LevelBarChart.h"
 
+#include "figures/SummaryCaptions.h"
 #include "summary/SummaryPalette.h"
 
 #include <QBarCategoryAxis>
@@ -18,13 +19,14 @@ LevelBarChart::LevelBarChart(QWidget *parent) : QChartView(parent) {
 
 QChart *LevelBarChart::makeChart(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("レベルごとの ○△× の割合"));
+    using Captions = figures::SummaryCaptions::LevelChart;
+    chart->setTitle(Captions::title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto *firstTry = new QBarSet(QStringLiteral("○ 1回目"));
-    auto *later = new QBarSet(QStringLiteral("△ 2回目以降"));
-    auto *wrong = new QBarSet(QStringLiteral("× 3回まちがい"));
+    auto *firstTry = new QBarSet(Captions::firstTry);
+    auto *later = new QBarSet(Captions::later);
+    auto *wrong = new QBarSet(Captions::wrongThrice);
     firstTry->setColor(SummaryPalette::firstTry());
     later->setColor(SummaryPalette::later());
     wrong->setColor(SummaryPalette::wrongThrice());
@@ -46,7 +48,7 @@ QChart *LevelBarChart::makeChart(const std::array<figures::LevelFigures, figures
 
     auto *x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QStringLiteral("レベル"));
+    x->setTitleText(Captions::axis);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto *y = new QValueAxis;
@@ -67,10 +69,11 @@ void LevelBarChart::showLevels(const std::array<figures::LevelFigures, figures::
             QToolTip::hideText();
             return;
         }
-        QToolTip::showText(
-            QCursor::pos(),
-            QStringLiteral("レベル%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)),
-            this);
+        QToolTip::showText(QCursor::pos(),
+                           QString(figures::SummaryCaptions::LevelChart::tip)
+                               .arg(categories_.value(index), set->label())
+                               .arg(set->at(index)),
+                           this);
     });
     QChart *old = this->chart();
     setChart(chart);

@@ -1,5 +1,7 @@
 #include "summary/PeriodChooser.h"
 
+#include "figures/SummaryCaptions.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,11 +27,11 @@ std::chrono::sys_days dayOf(const QDate &date) {
 
 PeriodChooser::PeriodChooser(QToolBar &toolbar, std::function<QDate()> today)
     : QObject(&toolbar), today_(std::move(today)) {
-    toolbar.addWidget(new QLabel(QStringLiteral(" 期間 ")));
+    using Captions = figures::SummaryCaptions::Period;
+    toolbar.addWidget(new QLabel(QStringLiteral(" %1 ").arg(Captions::label)));
     box_ = new QComboBox;
     box_->setObjectName(QStringLiteral("period"));
-    box_->addItems(
-        {QStringLiteral("今日"), QStringLiteral("この1週間"), QStringLiteral("日付を指定"), QStringLiteral("すべて")});
+    box_->addItems({Captions::today, Captions::week, Captions::range, Captions::all});
     box_->setCurrentIndex(kAllDays);
     toolbar.addWidget(box_);
     from_ = new QDateEdit(QDate::currentDate());

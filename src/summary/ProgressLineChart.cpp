@@ -2,6 +2,7 @@
 
 #include "figures/FigureText.h"
 #include "figures/ProgressBands.h"
+#include "figures/SummaryCaptions.h"
 #include "summary/QtText.h"
 
 #include <QAreaSeries>
@@ -53,7 +54,7 @@ QChart *ProgressLineChart::makeChart(const figures::Summary &summary, const std:
     };
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("1回目で正解した割合の移り変わり"));
+    chart->setTitle(figures::SummaryCaptions::ProgressChart::title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *x = new QCategoryAxis;
@@ -87,11 +88,11 @@ QChart *ProgressLineChart::makeChart(const figures::Summary &summary, const std:
         // The area draws its edges but does not own them.
         upper->setParent(area);
         lower->setParent(area);
-        area->setName(QStringLiteral("まん中の半分の児童"));
+        area->setName(figures::SummaryCaptions::ProgressChart::middleHalf);
         area->setColor(QColor(0x2e, 0x86, 0xc1, 60));
         area->setBorderColor(QColor(0x2e, 0x86, 0xc1, 90));
         attach(area);
-        median->setName(QStringLiteral("中央値"));
+        median->setName(figures::SummaryCaptions::ProgressChart::median);
         median->setPointsVisible(bands.size() < 40);
         QPen pen(QColor(0x1b, 0x4f, 0x72));
         pen.setWidthF(2);

@@ -3,6 +3,7 @@
 #include "figures/FigureColumns.h"
 #include "figures/FigureText.h"
 #include "figures/SummaryCalculator.h"
+#include "figures/SummaryCaptions.h"
 #include "summary/LevelBarChart.h"
 #include "summary/PdfReport.h"
 #include "summary/ProgressLineChart.h"
@@ -66,7 +67,7 @@ void classPage(PdfReport &report, const figures::Summary &summary, const figures
 
     // Below a long list of pupils the levels would start at a page's foot
     // and go on over the page: they begin a page of their own.
-    report.heading(QStringLiteral("つまずきの多いレベル"), group.pupils.size() > kPupilsAboveLevels);
+    report.heading(figures::SummaryCaptions::Tabs::struggles, group.pupils.size() > kPupilsAboveLevels);
     report.paragraph(QStringLiteral("つまずき: そのレベルで%1問以上解いて、1回目で正解したのが%2割に届かない児童。")
                          .arg(figures::SummaryCalculator::kStruggleMinProblems)
                          .arg(static_cast<int>(figures::SummaryCalculator::kStruggleFirstTryShare * 10)));
@@ -120,7 +121,7 @@ void pupilPage(PdfReport &report, const figures::Summary &summary, const figures
     report.table(QList<Column>{Column{QStringLiteral("レベル"), kLeft}} + figureColumns(), rows);
     const figures::MistakeDigest mistakes = PupilSetReader::readMistakes(folder, pupil).digest;
     if (mistakes.total() > 0) {
-        report.heading(QStringLiteral("まちがいの種類"));
+        report.heading(figures::SummaryCaptions::Tabs::mistakes);
         QList<Row> kinds;
         for (const figures::MistakeDigest::Group &group : mistakes.groups()) {
             if (group.count == 0) continue;

@@ -1,5 +1,6 @@
 #include "summary/SummaryWindow.h"
 
+#include "figures/SummaryCaptions.h"
 #include "figures/SummaryTexts.h"
 #include "summary/ClassTreeModel.h"
 #include "summary/FiguresTable.h"
@@ -126,11 +127,11 @@ void SummaryWindow::makeToolbar() {
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolbar->addAction(QStringLiteral("フォルダを開く…"), this, &SummaryWindow::chooseFolder);
-    folderActions_ << toolbar->addAction(QStringLiteral("読み直す"), &watcher_, &RecordFolderWatcher::rescan);
+    folderActions_ << toolbar->addAction(figures::SummaryCaptions::rescan, &watcher_, &RecordFolderWatcher::rescan);
     toolbar->addSeparator();
     period_ = new PeriodChooser(*toolbar, [this] { return watcher_.now().date(); });
     toolbar->addSeparator();
-    folderActions_ << toolbar->addAction(QStringLiteral("CSVに書き出す…"));
+    folderActions_ << toolbar->addAction(QStringLiteral("%1…").arg(figures::SummaryCaptions::exportCsv));
     folderActions_ << toolbar->addAction(QStringLiteral("PDFに書き出す…"));
     for (QAction *action : folderActions_) action->setEnabled(false);
 }
@@ -145,7 +146,7 @@ QWidget *SummaryWindow::makeTabs() {
     note->setWordWrap(true);
     figuresLayout->addWidget(figures_);
     figuresLayout->addWidget(note);
-    tabs_->addTab(figuresPage, QStringLiteral("一覧"));
+    tabs_->addTab(figuresPage, figures::SummaryCaptions::Tabs::figures);
 
     auto *strugglePage = new QWidget;
     auto *struggleLayout = new QVBoxLayout(strugglePage);
@@ -154,12 +155,12 @@ QWidget *SummaryWindow::makeTabs() {
     struggles_ = named(new StruggleTable, "struggles");
     struggleLayout->addWidget(struggleNote);
     struggleLayout->addWidget(struggles_);
-    tabs_->addTab(strugglePage, QStringLiteral("つまずきの多いレベル"));
+    tabs_->addTab(strugglePage, figures::SummaryCaptions::Tabs::struggles);
 
     unreadable_ = named(new ReadOnlyTable, "unreadable");
     unreadable_->setAlternatingRowColors(false);
     unreadable_->horizontalHeader()->setStretchLastSection(true);
-    tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
+    tabs_->addTab(unreadable_, figures::SummaryCaptions::Tabs::unread);
 
     setsModel_ = new PupilSetsModel(this);
     sets_ = named(new QTreeView, "sets");
@@ -173,9 +174,9 @@ QWidget *SummaryWindow::makeTabs() {
     sets_->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("レベル10 ／ 0.000")));
     sets_->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("いま解いています")) + 16);
     sets_->setColumnWidth(4, metrics.horizontalAdvance(QStringLiteral("0000")) + 8);
-    tabs_->addTab(sets_, QStringLiteral("セットと答え"));
+    tabs_->addTab(sets_, figures::SummaryCaptions::Tabs::sets);
     mistakes_ = named(new QTextBrowser, "mistakes");
-    tabs_->addTab(mistakes_, QStringLiteral("まちがいの種類"));
+    tabs_->addTab(mistakes_, figures::SummaryCaptions::Tabs::mistakes);
     tabs_->setTabVisible(kSetsTab, false);
     tabs_->setTabVisible(kMistakesTab, false);
     return tabs_;
@@ -330,11 +331,12 @@ void SummaryWindow::fillUnreadable() {
     const figures::Summary &summary = watcher_.summary();
     QStandardItemModel *items = unreadable_->items();
     items->clear();
-    items->setHorizontalHeaderLabels({QStringLiteral("ファイル"), QStringLiteral("行"), QStringLiteral("内容")});
+    using Captions = figures::SummaryCaptions::Unread;
+    items->setHorizontalHeaderLabels({Captions::file, Captions::line, Captions::text});
     // Files and folders not read at all first, then the lines that fit no kind.
     for (const figures::UnreadFile &file : summary.unreadFiles) {
         QList<QStandardItem *> row{new QStandardItem(QDir::toNativeSeparators(qs(file.path))),
-                                   new QStandardItem(QStringLiteral("全部")), new QStandardItem(qs(file.reason))};
+                                   new QStandardItem(Captions::wholeFile), new QStandardItem(qs(file.reason))};
         for (QStandardItem *item : row) item->setForeground(QColor(0xc0, 0x39, 0x2b));
         items->appendRow(row);
     }

@@ -3,6 +3,7 @@
 // The worker's calls are typed by SummaryExports.d.ts beside this file: a
 // call changed here is changed there (a test compares the two).
 #include "rules/StringByteSource.h"
+#include "summaryweb/CaptionsJson.h"
 #include "summaryweb/PageByteSource.h"
 #include "summaryweb/SummarySession.h"
 
@@ -20,6 +21,7 @@
 namespace {
 
 using mirutana::figures::LocalMoment;
+using mirutana::summaryweb::CaptionsJson;
 using mirutana::summaryweb::SummarySession;
 
 SummarySession session;
@@ -155,6 +157,10 @@ EMSCRIPTEN_KEEPALIVE const char *summary_csv() { return answer(session.csv()); }
 EMSCRIPTEN_KEEPALIVE int summary_resultLength() { return static_cast<int>(result.size()); }
 
 EMSCRIPTEN_KEEPALIVE const char *summary_csvFileName() { return answer(session.csvFileName()); }
+
+// The captions the page shows as the desktop's window does; the site's build
+// reads them once and writes them into the page's script.
+EMSCRIPTEN_KEEPALIVE const char *summary_captions() { return answer(CaptionsJson::all()); }
 
 EMSCRIPTEN_KEEPALIVE int summary_pupilStart(const char *className, const char *name, int offset, int count) {
     return session.pupilStart(className, name, static_cast<std::size_t>(std::max(0, offset)),

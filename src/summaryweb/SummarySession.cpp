@@ -2,6 +2,7 @@
 
 #include "figures/RecordFileParser.h"
 #include "figures/SetDetailReader.h"
+#include "figures/SummaryCaptions.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
 #include "figures/ZipEntryName.h"
@@ -76,7 +77,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
         name_ = endsWithZip(name) ? name.substr(0, name.size() - 4) : name;
         break;
     case SourceKind::Device:
-        name_ = "この端末の記録";
+        name_ = figures::SummaryCaptions::deviceRecords;
         break;
     default:
         name_ = name.empty() ? "えらんだファイル" : name;

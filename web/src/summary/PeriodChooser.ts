@@ -1,5 +1,8 @@
 import { element } from "../Controls";
 import type { PeriodChoice, SummaryView } from "./Protocol";
+import { SharedCaptions } from "./SummaryPageCaptions";
+
+const captions = SharedCaptions.period;
 
 // 期間: 今日, この1週間 (today and the six days before), 日付を指定 (from …
 // to …, either way round) or すべて. The summary core reads the choice; the
@@ -15,13 +18,13 @@ export class PeriodChooser {
     private readonly chosen: (period: PeriodChoice) => void,
   ) {
     const label = element("label", "period", parent);
-    element("span", "", label, "期間");
+    element("span", "", label, captions.label);
     this.select = element("select", "", label);
     for (const [value, text] of [
-      ["today", "今日"],
-      ["week", "この1週間"],
-      ["range", "日付を指定"],
-      ["all", "すべて"],
+      ["today", captions.today],
+      ["week", captions.week],
+      ["range", captions.range],
+      ["all", captions.all],
     ]) {
       const option = element("option", "", this.select, text);
       option.value = value;

@@ -1,5 +1,6 @@
 import { element } from "../Controls";
 import type { PupilDetailView, SetView } from "./Protocol";
+import { SharedCaptions } from "./SummaryPageCaptions";
 
 // A pupil's sets, newest first, each opening into its problems: the right
 // answer, the verdict, every attempt as typed and the seconds it took. The
@@ -20,7 +21,7 @@ export class PupilSetsView {
   ) {
     const table = element("table", "sets", parent);
     const head = element("tr", "", element("thead", "", table));
-    for (const caption of ["日・時刻／問題", "レベル／正答", "結果", "答えたこと（打った通り）", "秒"]) element("th", "", head, caption);
+    for (const caption of SharedCaptions.setColumns) element("th", "", head, caption);
     this.body = element("tbody", "", table);
     this.more = element("button", "more", parent, "つづきを読む");
     this.more.type = "button";

@@ -5,6 +5,7 @@ import { IndexedDbStore } from "../stores/IndexedDbStore";
 import { DroppedRecords } from "./DroppedRecords";
 import type { Source } from "./Protocol";
 import { RememberedFolder } from "./RememberedFolder";
+import { SharedCaptions } from "./SummaryPageCaptions";
 
 export interface Opened {
   source: Source;
@@ -63,7 +64,7 @@ export class RecordOpener {
         });
       zip.value = "";
     });
-    this.button(ways, "この端末の記録", () => this.ownRecords());
+    this.button(ways, SharedCaptions.deviceRecords, () => this.ownRecords());
     if (typeof (window as unknown as Partial<Picker>).showDirectoryPicker === "function") {
       // Where the picker is, the folder input still serves a teacher who
       // would rather hand over a copy than let the page follow the folder.
@@ -119,7 +120,7 @@ export class RecordOpener {
       this.open({ source: { kind: "directory", handle: folder }, name: folder.name, refused: [] });
       return;
     }
-    this.open({ source: { kind: "private", files: await databaseFiles() }, name: "この端末の記録", refused: [] });
+    this.open({ source: { kind: "private", files: await databaseFiles() }, name: SharedCaptions.deviceRecords, refused: [] });
   }
 
   // Folders and zips dropped anywhere on the page.

@@ -14,6 +14,7 @@ import { resolve, same, type Selection } from "./Selection";
 import { StruggleTableView } from "./StruggleTableView";
 import { Tabs } from "./Tabs";
 import { UnreadList } from "./UnreadList";
+import { SharedCaptions } from "./SummaryPageCaptions";
 
 // The reading worker, bundled beside this page: it lists and reads the
 // records and answers with every figure and text shown here.
@@ -65,12 +66,12 @@ export class SummaryPage {
   private readonly tabIndex: { figures: number; struggles: number; unread: number; sets: number; mistakes: number };
 
   constructor() {
-    document.title = "ミルタナ 学習記録のまとめ";
+    document.title = SharedCaptions.title;
     const openButton = this.action("開く…", () => this.showOpener(this.opener.panel.hidden === true), false);
     openButton.classList.add("open-button");
-    this.action("読み直す", () => this.send({ kind: "rescan" }));
+    this.action(SharedCaptions.rescan, () => this.send({ kind: "rescan" }));
     this.period = new PeriodChooser(this.toolbar, (period) => this.choosePeriod(period));
-    this.action("CSVに書き出す", () => this.send({ kind: "csv" }));
+    this.action(SharedCaptions.exportCsv, () => this.send({ kind: "csv" }));
     this.action("印刷・PDF", () => this.printAll());
 
     this.progress.append(this.progressText, this.progressBar);
@@ -96,11 +97,11 @@ export class SummaryPage {
     const mistakesPanel = element("div", "mistakes table-box", detail);
     this.mistakesView = new MistakesView(mistakesPanel);
     this.tabIndex = {
-      figures: this.tabs.add("一覧", figuresPanel),
-      struggles: this.tabs.add("つまずきの多いレベル", strugglePanel),
-      unread: this.tabs.add("読めなかった行", unreadPanel),
-      sets: this.tabs.add("セットと答え", setsPanel),
-      mistakes: this.tabs.add("まちがいの種類", mistakesPanel),
+      figures: this.tabs.add(SharedCaptions.tabs.figures, figuresPanel),
+      struggles: this.tabs.add(SharedCaptions.tabs.struggles, strugglePanel),
+      unread: this.tabs.add(SharedCaptions.tabs.unread, unreadPanel),
+      sets: this.tabs.add(SharedCaptions.tabs.sets, setsPanel),
+      mistakes: this.tabs.add(SharedCaptions.tabs.mistakes, mistakesPanel),
     };
     const charts = element("div", "charts", detail);
     this.levelChart = new LevelChart(charts, "level-chart");
@@ -302,7 +303,7 @@ export class SummaryPage {
     this.shownPupil = { key, view };
     this.tabs.caption(this.tabIndex.sets, pupil.setsCaption);
     if (!samePupil) {
-      this.tabs.caption(this.tabIndex.mistakes, "まちがいの種類");
+      this.tabs.caption(this.tabIndex.mistakes, SharedCaptions.tabs.mistakes);
       this.mistakesView.reading();
     }
     this.sets.clear(samePupil);
