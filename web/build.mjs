@@ -43,6 +43,11 @@ const bundle = (entry, out, external = [], define = {}) =>
     define,
     legalComments: "none",
   });
+// A module of the page bundled and loaded here, under node, for the build to run.
+async function runHere(entry) {
+  const bundled = await build({ entryPoints: [path.join(web, entry)], bundle: true, format: "esm", platform: "neutral", write: false });
+  return import(`data:text/javascript;base64,${Buffer.from(bundled.outputFiles[0].text).toString("base64")}`);
+}
 // The summary's reading worker (a module worker: new Worker("summary-worker.js",
 // { type: "module" })) and the summary's WebAssembly beside it.
 await bundle("src/summary/ReadingWorker.ts", "summary-worker.js", ["./mirutana_summary.mjs"]);
@@ -63,17 +68,10 @@ await build({
 // The teacher's summary: its own page, with the chart library only there.
 // The captions it shows as the desktop's window does are the C++'s: read
 // here from the summary's WebAssembly (run under node) through the worker's
-// typed core, and written into the page's script (SummaryPageCaptions.ts).
+// typed core, and written into the page's script (SharedCaptions.ts).
 globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
 globalThis.__dirname = summaryWasmDir;
-const coreBundle = await build({
-  entryPoints: [path.join(web, "src/summary/reading/SummaryCore.ts")],
-  bundle: true,
-  format: "esm",
-  platform: "neutral",
-  write: false,
-});
-const { SummaryCore } = await import(`data:text/javascript;base64,${Buffer.from(coreBundle.outputFiles[0].text).toString("base64")}`);
+const { SummaryCore } = await runHere("src/summary/reading/SummaryCore.ts");
 const { default: createSummary } = await import(pathToFileURL(path.join(summaryWasmDir, "mirutana_summary.mjs")).href);
 const summaryCore = new SummaryCore(await createSummary({ wasmBinary: await readFile(path.join(summaryWasmDir, "mirutana_summary.wasm")) }));
 await bundle("src/summary/SummaryPage.ts", "summary.js", [], { MIRUTANA_SUMMARY_CAPTIONS: JSON.stringify(summaryCore.captions()) });
@@ -88,14 +86,7 @@ globalThis.__dirname = wasmDir;
 const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
 const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) });
 const layout = JSON.parse(drill.UTF8ToString(drill.ccall("drill_layout", "number", [], [])));
-const generator = await build({
-  entryPoints: [path.join(web, "src/StaticArea.ts")],
-  bundle: true,
-  format: "esm",
-  platform: "neutral",
-  write: false,
-});
-const { staticArea } = await import(`data:text/javascript;base64,${Buffer.from(generator.outputFiles[0].text).toString("base64")}`);
+const { staticArea } = await runHere("src/StaticArea.ts");
 const area = staticArea(layout);
 // The stylesheet goes into the page, so the page's script waits for no
 // second file; the security policy names it by its hash, as it allows no

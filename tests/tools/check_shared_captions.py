@@ -29,17 +29,25 @@ def _quoted(text, i, quote):
     return ''.join(out), i + 1
 
 
+def _comment_end(text, i):
+    """Where a comment that starts at i ends (C++ and TypeScript alike); None when none starts there."""
+    if text.startswith('//', i):
+        end = text.find('\n', i)
+    elif text.startswith('/*', i):
+        end = text.find('*/', i + 2)
+        end = end + 2 if end >= 0 else end
+    else:
+        return None
+    return len(text) if end < 0 else end
+
+
 def cpp_literals(text):
     """Each string literal of a C++ source, comments skipped."""
     i, found = 0, []
     while i < len(text):
         c = text[i]
-        if text.startswith('//', i):
-            i = text.find('\n', i)
-            i = len(text) if i < 0 else i
-        elif text.startswith('/*', i):
-            end = text.find('*/', i + 2)
-            i = len(text) if end < 0 else end + 2
+        if _comment_end(text, i) is not None:
+            i = _comment_end(text, i)
         elif c == 'R' and text.startswith('R"', i) and not (i and (text[i - 1].isalnum() or text[i - 1] == '_')):
             open_end = text.find('(', i)
             delimiter = ')' + text[i + 2:open_end] + '"'
@@ -88,12 +96,8 @@ def ts_literals(text):
     i = 0
     while i < len(text):
         c = text[i]
-        if text.startswith('//', i):
-            i = text.find('\n', i)
-            i = len(text) if i < 0 else i
-        elif text.startswith('/*', i):
-            end = text.find('*/', i + 2)
-            i = len(text) if end < 0 else end + 2
+        if _comment_end(text, i) is not None:
+            i = _comment_end(text, i)
         elif c in '\'"':
             literal, after = _quoted(text, i + 1, c)
             found.append((text.count('\n', 0, i) + 1, literal))

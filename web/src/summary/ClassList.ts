@@ -1,7 +1,7 @@
 import { element } from "../Controls";
 import type { ClassView, PupilView, SummaryView } from "./Protocol";
 import { same, type Selection } from "./Selection";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
 
 // The classes and their pupils, each with the share right at the first
 // try (red for a struggling pupil) and, under いま, who is working now:

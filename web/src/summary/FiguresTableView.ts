@@ -1,6 +1,6 @@
 import type { PupilView, SummaryView } from "./Protocol";
 import { SortableTable, type TableColumn, type TableRow } from "./SortableTable";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
 
 const captions = SharedCaptions.pupilTable;
 

@@ -1,7 +1,7 @@
 import type { ChartConfiguration } from "chart.js";
 import { ChartBox, palette, percentAxis } from "./Charts";
 import type { LevelBar } from "./Protocol";
-import { filled, SharedCaptions } from "./SummaryPageCaptions";
+import { filled, SharedCaptions } from "./SharedCaptions";
 
 const captions = SharedCaptions.levelChart;
 

@@ -1,6 +1,7 @@
 import { element } from "../Controls";
 import type { PeriodChoice, SummaryView } from "./Protocol";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 const captions = SharedCaptions.period;
 
@@ -38,8 +39,8 @@ export class PeriodChooser {
       input.type = "date";
       input.addEventListener("change", () => this.send());
     }
-    this.from.setAttribute("aria-label", "から");
-    this.to.setAttribute("aria-label", "まで");
+    this.from.setAttribute("aria-label", SummaryPageCaptions.period.from);
+    this.to.setAttribute("aria-label", SummaryPageCaptions.period.to);
     this.range.hidden = true;
     this.select.disabled = true; // until records are open
     this.select.addEventListener("change", () => this.send());

@@ -1,7 +1,7 @@
 import type { ChartConfiguration } from "chart.js";
 import { ChartBox, palette, percentAxis } from "./Charts";
 import type { ProgressBand, ProgressPoint } from "./Protocol";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
 
 const captions = SharedCaptions.progressChart;
 

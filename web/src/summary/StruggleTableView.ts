@@ -1,6 +1,6 @@
 import type { StruggleRow } from "./Protocol";
 import { SortableTable } from "./SortableTable";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
 
 // For each class and level, how many pupils worked it and how many
 // struggle there, with their names; most pupils struggling first.

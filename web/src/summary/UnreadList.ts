@@ -1,6 +1,6 @@
 import { element } from "../Controls";
 import type { SummaryView } from "./Protocol";
-import { SharedCaptions } from "./SummaryPageCaptions";
+import { SharedCaptions } from "./SharedCaptions";
 
 const captions = SharedCaptions.unread;
 
