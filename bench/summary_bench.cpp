@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 constexpr int kClasses = 6;
@@ -159,7 +159,7 @@ void ScanYearFromScratch(benchmark::State &state) {
     const QString path = yearFolder().dir.path();
     Summary summary;
     for (auto _ : state) {
-        RecordFolderScanner scanner;
+        summary::RecordFolderScanner scanner;
         summary = scanner.scan(path);
         benchmark::DoNotOptimize(summary.sets);
     }
@@ -172,7 +172,7 @@ BENCHMARK(ScanYearFromScratch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void RescanAfterOneFileChanged(benchmark::State &state) {
     const QString path = yearFolder().dir.path();
-    RecordFolderScanner scanner;
+    summary::RecordFolderScanner scanner;
     scanner.scan(path);
     int n = 0;
     for (auto _ : state) {
@@ -193,7 +193,7 @@ BENCHMARK(RescanAfterOneFileChanged)->Unit(benchmark::kMillisecond)->Iterations(
 // and time) and summing up the files already read.
 void LookAtUnchangedFolder(benchmark::State &state) {
     const QString path = yearFolder().dir.path();
-    RecordFolderScanner scanner;
+    summary::RecordFolderScanner scanner;
     scanner.scan(path);
     for (auto _ : state) benchmark::DoNotOptimize(scanner.scan(path).sets);
 }
@@ -201,7 +201,7 @@ BENCHMARK(LookAtUnchangedFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void SumUpFilesRead(benchmark::State &state) {
     const QString path = yearFolder().dir.path();
-    RecordFolderScanner scanner;
+    summary::RecordFolderScanner scanner;
     scanner.scan(path);
     for (auto _ : state) benchmark::DoNotOptimize(scanner.summarise({}).sets);
 }
@@ -258,7 +258,7 @@ void ReadAHundredMegabyteFile(benchmark::State &state) {
         const long before = memoryKb("VmRSS");
         resetPeak();
         {
-            RecordFolderScanner scanner;
+            summary::RecordFolderScanner scanner;
             summary = scanner.scan(huge.dir.path());
             benchmark::DoNotOptimize(summary.sets);
         }
@@ -272,4 +272,4 @@ void ReadAHundredMegabyteFile(benchmark::State &state) {
 BENCHMARK(ReadAHundredMegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

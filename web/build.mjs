@@ -31,7 +31,7 @@ await build({
   legalComments: "none",
 });
 // A script of its own, bundled and minified as the drill's.
-const bundle = (entry, out, external = []) =>
+const bundle = (entry, out, external = [], define = {}) =>
   build({
     entryPoints: [path.join(web, entry)],
     outfile: path.join(site, out),
@@ -40,8 +40,14 @@ const bundle = (entry, out, external = []) =>
     target: "es2022",
     minify: true,
     external,
+    define,
     legalComments: "none",
   });
+// A module of the page bundled and loaded here, under node, for the build to run.
+async function runHere(entry) {
+  const bundled = await build({ entryPoints: [path.join(web, entry)], bundle: true, format: "esm", platform: "neutral", write: false });
+  return import(`data:text/javascript;base64,${Buffer.from(bundled.outputFiles[0].text).toString("base64")}`);
+}
 // The summary's reading worker (a module worker: new Worker("summary-worker.js",
 // { type: "module" })) and the summary's WebAssembly beside it.
 await bundle("src/summary/ReadingWorker.ts", "summary-worker.js", ["./mirutana_summary.mjs"]);
@@ -60,7 +66,15 @@ await build({
   legalComments: "none",
 });
 // The teacher's summary: its own page, with the chart library only there.
-await bundle("src/summary/SummaryPage.ts", "summary.js");
+// The captions it shows as the desktop's window does are the C++'s: read
+// here from the summary's WebAssembly (run under node) through the worker's
+// typed core, and written into the page's script (SharedCaptions.ts).
+globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
+globalThis.__dirname = summaryWasmDir;
+const { SummaryCore } = await runHere("src/summary/reading/SummaryCore.ts");
+const { default: createSummary } = await import(pathToFileURL(path.join(summaryWasmDir, "mirutana_summary.mjs")).href);
+const summaryCore = new SummaryCore(await createSummary({ wasmBinary: await readFile(path.join(summaryWasmDir, "mirutana_summary.wasm")) }));
+await bundle("src/summary/SummaryPage.ts", "summary.js", [], { MIRUTANA_SUMMARY_CAPTIONS: JSON.stringify(summaryCore.captions()) });
 for (const f of ["summary.html", "summary.css"]) await copyFile(path.join(web, f), path.join(site, f));
 await copyFile(path.join(web, "sw.js"), path.join(site, "sw.js.in"));
 for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(path.join(wasmDir, f), path.join(site, f));
@@ -68,25 +82,11 @@ for (const f of ["mirutana_drill.mjs", "mirutana_drill.wasm"]) await copyFile(pa
 // The canvas and the bands' sign-in panels are written into the page and
 // its stylesheet here, from the layout table of the drill just built (run
 // under node), so that the name boxes take typing as soon as the page is read.
-globalThis.require = createRequire(import.meta.url); // what emscripten's module asks of node
 globalThis.__dirname = wasmDir;
 const { default: createDrill } = await import(pathToFileURL(path.join(wasmDir, "mirutana_drill.mjs")).href);
-// The page's own modules, bundled to run here: the drill's typed calls and
-// the writer of the static area.
-const generator = await build({
-  entryPoints: { DrillCore: path.join(web, "src/DrillCore.ts"), StaticArea: path.join(web, "src/StaticArea.ts") },
-  outdir: "generated",
-  bundle: true,
-  format: "esm",
-  platform: "neutral",
-  write: false,
-});
-const loaded = (name) => {
-  const output = generator.outputFiles.find((f) => path.basename(f.path) === `${name}.js`);
-  return import(`data:text/javascript;base64,${Buffer.from(output.text).toString("base64")}`);
-};
-const { DrillCore } = await loaded("DrillCore");
-const { staticArea } = await loaded("StaticArea");
+// The drill's typed calls and the writer of the static area, run here.
+const { DrillCore } = await runHere("src/DrillCore.ts");
+const { staticArea } = await runHere("src/StaticArea.ts");
 const drill = new DrillCore(await createDrill({ page: {}, wasmBinary: await readFile(path.join(wasmDir, "mirutana_drill.wasm")) }));
 const layout = drill.layout();
 const area = staticArea(layout, drill.numbers.firstSetSize);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A class at one level: how many pupils worked it, how many of them
 // struggle, and the figures of all their problems together.
@@ -30,4 +30,4 @@ struct ClassSummary {
     std::vector<int> struggleLevels;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

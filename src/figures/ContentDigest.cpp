@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 ContentDigest::ContentDigest(std::vector<long long> marks) : marks_(std::move(marks)) {
     std::sort(marks_.begin(), marks_.end());
@@ -31,4 +31,4 @@ std::optional<std::uint64_t> ContentDigest::hashOfFirst(long long length) const 
     return std::nullopt;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

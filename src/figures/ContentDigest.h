@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A file's bytes told apart without keeping them: a hash of the whole, and
 // of its beginnings at the lengths asked for beforehand (the sizes of the
@@ -34,4 +34,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

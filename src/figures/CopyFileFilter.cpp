@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // A set of the copy file that a record file also holds: the record sets it
@@ -84,4 +84,4 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
     return kept;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Takes out of a copy file the lines that the record files of its class
 // already hold. A copy file repeats the lines of its pupil's record files
@@ -22,4 +22,4 @@ public:
                                                const RecordSetIndex &records);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::string ErrorReason::of(int errorNumber) {
     switch (errorNumber) {
@@ -55,4 +55,4 @@ std::string ErrorReason::of(int errorNumber) {
     }
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

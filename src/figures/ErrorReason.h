@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Why a file or folder could not be read or written, in the teacher's
 // words, from the system's error number (the system's own texts are
@@ -12,4 +12,4 @@ public:
     static std::string of(int errorNumber);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

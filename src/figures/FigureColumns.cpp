@@ -2,7 +2,7 @@
 
 #include "figures/FigureText.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 std::string count(int n) { return std::to_string(n); }
@@ -52,4 +52,4 @@ const std::vector<FigureColumn> &FigureColumns::all() {
     return columns;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figure columns of a pupil's or a class's level, in their order: one
 // definition for the window's tables, the CSV and the PDF.
@@ -26,4 +26,4 @@ public:
     static const std::vector<FigureColumn> &all();
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

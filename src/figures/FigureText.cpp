@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 using namespace std::chrono;
 
@@ -64,4 +64,4 @@ std::string FigureText::period(const SummaryPeriod &period) {
     return date(period.from) + "〜" + date(period.to);
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

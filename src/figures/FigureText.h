@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figures as the teacher reads them, alike in the window, the CSV and
 // the PDF.
@@ -29,4 +29,4 @@ public:
     static std::string period(const SummaryPeriod &period);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 bool startsWithRecordFolder(std::string_view path) {
@@ -266,4 +266,4 @@ HandIns HandInBatch::handIns() const {
     return counts;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A class's zips handed in at once, as one folder of records. A zip's class
 // is its class folder (5年1組/records/…, 5年1組/copies/…); zips without one
@@ -107,4 +107,4 @@ private:
     bool planned_ = false;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // What a batch of handed-in zips brought, for the status line.
 struct HandIns {
@@ -18,4 +18,4 @@ struct HandIns {
     std::string className;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 Summary IncrementalSummaryBuilder::build(const std::vector<std::shared_ptr<const ParsedRecordFile>> &files,
                                          const SummaryOptions &options) {
@@ -40,4 +40,4 @@ Summary IncrementalSummaryBuilder::build(const std::vector<std::shared_ptr<const
     return summary;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

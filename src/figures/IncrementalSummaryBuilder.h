@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Sums up a followed folder again after a few files changed: only the
 // pupils whose files changed are counted again, the others' figures are
@@ -36,4 +36,4 @@ private:
     int rebuilt_ = 0;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

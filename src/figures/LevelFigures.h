@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figures of a pupil (or a class) at one level, or at all levels.
 struct LevelFigures {
@@ -41,4 +41,4 @@ struct LevelFigures {
     double share(int count) const { return problems == 0 ? 0.0 : static_cast<double>(count) / problems; }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 const char *MistakeDigest::caption(MistakeKind kind) {
     switch (kind) {
@@ -37,4 +37,4 @@ int MistakeDigest::total() const {
     return n;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A pupil's wrong answers grouped by what went wrong, each kind with its
 // newest examples, so that the teacher sees 12 typed for 1.2, not a count.
@@ -43,4 +43,4 @@ private:
     std::array<Group, 3> groups_{Group{kKinds[0], 0, {}}, Group{kKinds[1], 0, {}}, Group{kKinds[2], 0, {}}};
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

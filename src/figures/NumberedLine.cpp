@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // The reader takes at most 12 digits; more than a year is no time of a set.
@@ -37,4 +37,4 @@ NumberedLine NumberedLine::of(int number, std::string_view text, const RecordLin
     return n;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // One judged answer, kept small: a year's file holds hundreds of thousands
 // of them. The line and the problem are kept as hashes, enough to tell the
@@ -35,4 +35,4 @@ struct NumberedLine {
     static NumberedLine of(int number, std::string_view text, const RecordLine &line);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // What one file gave. A record file is grouped into sets at once; a copy
 // file keeps its lines, since it can only be grouped once the record files
@@ -44,4 +44,4 @@ struct ParsedRecordFile {
     bool readFailed = false; // reading stopped on an error: what was read is not the whole file
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

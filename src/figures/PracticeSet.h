@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // One set: a level start and the answers that followed it, up to the return
 // to the menu. A set is finished when it ended as the drill ends a set (a
@@ -27,4 +27,4 @@ struct PracticeSet {
     std::vector<AnswerAttempt> answers;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

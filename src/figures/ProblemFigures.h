@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // One problem of a set with its one to three attempts.
 struct ProblemFigures {
@@ -18,4 +18,4 @@ struct ProblemFigures {
     int digitErrors = 0;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

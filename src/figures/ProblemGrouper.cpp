@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::vector<ProblemFigures> ProblemGrouper::group(const std::vector<AnswerAttempt> &answers) {
     std::vector<ProblemFigures> problems;
@@ -49,4 +49,4 @@ bool ProblemGrouper::endsASet(const std::vector<ProblemFigures> &problems) {
     });
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The problems of a set: consecutive answer lines with the same problem are
 // the attempts at one problem, at most three, until one is right.
@@ -20,4 +20,4 @@ public:
     static bool endsASet(const std::vector<ProblemFigures> &problems);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 double ProgressBands::quantile(std::vector<Weighted> values, double fraction) {
     std::sort(values.begin(), values.end(), [](const Weighted &a, const Weighted &b) { return a.share < b.share; });
@@ -87,4 +87,4 @@ std::vector<ProgressBands::Point> ProgressBands::pupilLine(const std::vector<Day
     return points;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

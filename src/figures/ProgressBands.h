@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The first-try share over time as a teacher can read it for a class: per
 // day the pupils' median share with a band between the quartiles, each
@@ -41,4 +41,4 @@ public:
     static double quantile(std::vector<Weighted> values, double fraction);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::string PupilName::asRecorded(std::string_view utf8) {
     constexpr std::string_view kStandIn = "〓";
@@ -31,4 +31,4 @@ std::string PupilName::of(std::string_view header, std::string_view fromFileName
     return std::string(header);
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The name a pupil's files are counted under. The header line holds the
 // name in Windows-31J, where a character that code page lacks is written as
@@ -20,4 +20,4 @@ public:
     static std::string asRecorded(std::string_view utf8);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

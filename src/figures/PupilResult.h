@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A pupil's figures with what their class's figures are summed from: the
 // seconds of every settled problem per level, counted by value, for the
@@ -18,4 +18,4 @@ struct PupilResult {
     std::array<SecondsCount, PupilSummary::kLevels + 1> seconds;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

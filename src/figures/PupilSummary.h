@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Problems and first-try answers of a pupil on one day.
 struct DayFigures {
@@ -42,4 +42,4 @@ struct PupilSummary {
     const std::vector<SetOverview> &sets() const { return *setList; }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

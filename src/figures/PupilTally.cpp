@@ -1,6 +1,6 @@
 #include "figures/PupilTally.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 double LevelTally::median(const SecondsCount &counts) {
     long long n = 0;
@@ -82,4 +82,4 @@ void PupilTally::add(const PupilTally &other) {
     }
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figures of one level being summed up, set by set, with the seconds of
 // every settled problem counted by value for the median. The seconds are
@@ -44,4 +44,4 @@ struct PupilTally {
     void add(const PupilTally &other);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

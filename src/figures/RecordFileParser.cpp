@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // Shortens UTF-8 text to at most `characters` characters.
@@ -112,4 +112,4 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
     return parsed;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

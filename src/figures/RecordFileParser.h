@@ -4,7 +4,7 @@
 #include "figures/RecordFileSource.h"
 #include "rules/ByteSource.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Reads a file line by line (Windows-31J or UTF-8, CR LF or LF) in bounded
 // memory. Damaged files are read as far as they go: a byte that is no
@@ -41,4 +41,4 @@ public:
     static constexpr std::size_t kUnreadableTextLength = 120;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

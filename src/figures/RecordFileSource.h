@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A record file (name_MMDD_hhmm.REC) or copy file (name.dat) as found in the
 // folder, with its bytes.
@@ -18,4 +18,4 @@ struct RecordFileSource {
     std::string bytes; // the bytes, when they are at hand (else read through a ByteSource)
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

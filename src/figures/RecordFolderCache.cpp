@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 RecordFolderCache::FileKind RecordFolderCache::kindOf(std::string_view name) {
     const std::size_t dot = name.rfind('.');
@@ -116,4 +116,4 @@ Summary RecordFolderCache::summarise(const SummaryOptions &options) {
     return summary;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

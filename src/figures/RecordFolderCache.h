@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // What the looks at a record folder found, whoever lists it (the desktop's
 // folders, a browser's folder, a zip): which files are record files (.REC)
@@ -107,4 +107,4 @@ private:
     IncrementalSummaryBuilder builder_;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 void appendNumber(std::string &key, long long n) {
@@ -79,4 +79,4 @@ std::vector<std::string> RecordSetIndex::classesOf(const std::string &pupil) con
     return classes;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The sets of the record files, found by class, pupil and level start, so
 // that a copy file's lines can be matched with the record files they repeat.
@@ -35,4 +35,4 @@ private:
     std::vector<const PracticeSet *> none_;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <tuple>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 constexpr int kDay = 24 * 3600;
@@ -307,4 +307,4 @@ std::deque<PracticeSet> SetAssembler::finish() {
     return std::move(done_);
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Groups the lines of one file into sets. Usually one set is open at a time,
 // but two bands signed in under one name write into one copy file (and, in
@@ -116,4 +116,4 @@ private:
     int outside_ = 0;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

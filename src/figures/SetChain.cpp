@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 constexpr int kDay = 24 * 3600;
@@ -60,4 +60,4 @@ std::optional<int> SetChain::returnCost(const PracticeSet &set, int seconds) {
     return kMenuButtonCost + early;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

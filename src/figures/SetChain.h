@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // How the times of one set's lines follow each other as the drill writes
 // them, which tells the lines of sets written side by side into one file
@@ -44,4 +44,4 @@ public:
     static int clockDifference(int a, int b);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -1,6 +1,6 @@
 #include "figures/SetDating.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 using namespace std::chrono;
 
@@ -32,4 +32,4 @@ sys_days SetDating::dateOf(int startSeconds) const {
     return startSeconds > anchorSeconds_ + kSlack ? anchorDay_ - days(1) : anchorDay_;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

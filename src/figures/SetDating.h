@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The date of each set of a file. A record file's name carries the month and
 // day of its sign-in and the file's last change the year; a copy file's
@@ -26,4 +26,4 @@ private:
     bool anchorIsSignIn_ = false;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // One answer as the pupil typed it.
 struct AttemptDetail {
@@ -33,4 +33,4 @@ struct SetDetail {
     std::vector<ProblemDetail> problems;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -5,7 +5,7 @@
 #include "rules/RecordFileReader.h"
 #include "rules/RecordLineReader.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 void addAttempt(SetDetail &set, const RecordLine &line) {
@@ -59,4 +59,4 @@ std::map<int, SetDetail> SetDetailReader::read(ByteSource &bytes, const std::set
     return sets;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

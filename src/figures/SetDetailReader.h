@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Reads the answers of some sets of a file as they were typed: the sets are
 // named by the line of their level start, and each takes the answer lines
@@ -17,4 +17,4 @@ public:
     static std::map<int, SetDetail> read(ByteSource &bytes, const std::set<int> &levelStartLines);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

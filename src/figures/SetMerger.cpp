@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // The same work: the same class, pupil, day, level and start.
@@ -72,4 +72,4 @@ std::vector<const PracticeSet *> SetMerger::merge(std::vector<const PracticeSet 
     return result;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Counts every set once. The same set turns up in more than one file: in a
 // record file and its copy file, or when a stick was copied into the folder
@@ -22,4 +22,4 @@ public:
     static bool oneBeginsTheOther(const PracticeSet &a, const PracticeSet &b);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // One set of a pupil as the teacher's list shows it, with the place of its
 // lines in the folder so that its answers can be read again as typed.
@@ -29,4 +29,4 @@ struct SetOverview {
     const std::string &sourcePath() const { return *source; }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

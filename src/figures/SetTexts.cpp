@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::vector<std::string> SetTexts::captions() {
     return {"日・時刻／問題", "レベル／正答", "結果", "答えたこと（打った通り）", "秒"};
@@ -33,4 +33,4 @@ std::string SetTexts::working(const SetOverview &set) { return "▶" + FigureTex
 
 std::string SetTexts::workingSince(const SetOverview &set) { return clock(set.startSeconds) + " から解いています"; }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // How a set and its problems read in the teacher's views.
 struct SetTexts {
@@ -26,4 +26,4 @@ struct SetTexts {
     static std::string workingSince(const SetOverview &set);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The starts (day, level, time of day) of the sets a huge file counted and
 // let go, in fixed room: a bit for each second of the three days around the
@@ -54,4 +54,4 @@ private:
     std::vector<bool> bits_;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

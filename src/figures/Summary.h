@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Everything the teacher sees of a folder.
 struct Summary {
@@ -52,4 +52,4 @@ struct Summary {
     }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <unordered_set>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records) {
     const std::vector<std::string> classes = records.classesOf(copy.pupil);
@@ -169,4 +169,4 @@ Summary SummaryBuilder::build(const std::vector<const ParsedRecordFile *> &files
     return assemble(pointers, files, options);
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

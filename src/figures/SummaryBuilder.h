@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // Puts the files of a folder together: the record files' sets, what the
 // copy files add beyond them, every set counted once, and the figures.
@@ -52,4 +52,4 @@ public:
     static std::string classOfCopy(const ParsedRecordFile &copy, const RecordSetIndex &records);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 constexpr int kLevels = PupilSummary::kLevels;
@@ -168,4 +168,4 @@ void SummaryCalculator::assemble(const std::vector<const PupilResult *> &pupils,
     }
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figures of each pupil and class from the sets, each counted once.
 class SummaryCalculator {
@@ -45,4 +45,4 @@ public:
                          std::optional<LocalMoment> now);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
@@ -118,4 +118,4 @@ std::string SummaryCsvWriter::write(const Summary &summary) {
     return out;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The figures of every pupil as CSV, as a spreadsheet opens it with its
 // Japanese text intact: UTF-8 with a byte-order mark, CR LF, every field in
@@ -36,4 +36,4 @@ public:
     static std::string partNote(const Summary &summary);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

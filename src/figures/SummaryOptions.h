@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A local day and time of day.
 struct LocalMoment {
@@ -20,4 +20,4 @@ struct SummaryOptions {
     std::optional<LocalMoment> now;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

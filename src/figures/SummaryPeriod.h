@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The days whose sets the teacher looks at; an open end reaches as far as
 // the records go.
@@ -25,4 +25,4 @@ struct SummaryPeriod {
     bool operator==(const SummaryPeriod &) const = default;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 std::string SummaryTexts::timeOfDay(int seconds) {
     char text[16];
@@ -152,4 +152,4 @@ std::string SummaryTexts::filesNotReadAgain(const std::vector<std::string> &file
     return text;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

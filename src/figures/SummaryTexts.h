@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // The teacher's views' longer texts, made from what they tell: one
 // definition for the desktop's window and the browser's page.
@@ -80,4 +80,4 @@ public:
     static std::string filesNotReadAgain(const std::vector<std::string> &files);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A file or folder that could not be read (no rights, removed during the
 // reading, a medium that fails), so the figures lack what it holds.
@@ -11,4 +11,4 @@ struct UnreadFile {
     std::string reason;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A line that is none of the four kinds, shown to the teacher as it stands.
 struct UnreadableLine {
@@ -11,4 +11,4 @@ struct UnreadableLine {
     std::string text; // shortened when long
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // A part marked UTF-8 that is not: each byte that is no character shows as U+FFFD.
@@ -43,4 +43,4 @@ std::string ZipEntryName::decode(std::string_view raw, bool markedUtf8) {
     return path;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 
 // A zip entry's name as the summary shows it. Zips made on a Japanese
 // Windows name their entries in Windows-31J without saying so; a zip made
@@ -18,4 +18,4 @@ public:
     static bool isFolder(std::string_view raw) { return !raw.empty() && raw.back() == '/'; }
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -20,7 +20,7 @@ public:
 
     // Fills the tree from the summary; returns the row that stands for the
     // same choice as `chosen` did before (all classes when it is gone).
-    QModelIndex fill(const Summary &summary, const QModelIndex &chosen);
+    QModelIndex fill(const figures::Summary &summary, const QModelIndex &chosen);
 };
 
 } // namespace mirutana::summary

@@ -5,8 +5,8 @@
 
 namespace mirutana::summary {
 
-QString CsvFileWriter::write(const Summary &summary, const QString &path) {
-    const std::string csv = SummaryCsvWriter::write(summary);
+QString CsvFileWriter::write(const figures::Summary &summary, const QString &path) {
+    const std::string csv = figures::SummaryCsvWriter::write(summary);
     return ExportFile::save(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 

@@ -10,7 +10,7 @@ namespace mirutana::summary {
 class CsvFileWriter {
 public:
     // Empty when saved; otherwise what went wrong.
-    static QString write(const Summary &summary, const QString &path);
+    static QString write(const figures::Summary &summary, const QString &path);
 };
 
 } // namespace mirutana::summary

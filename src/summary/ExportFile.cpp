@@ -15,7 +15,8 @@ namespace {
 // the system's English ones.
 QString failure() {
     const int error = errno;
-    return error == 0 ? QStringLiteral("書き出せませんでした") : QString::fromStdString(ErrorReason::of(error));
+    return error == 0 ? QStringLiteral("書き出せませんでした")
+                      : QString::fromStdString(figures::ErrorReason::of(error));
 }
 
 QString writeStraight(const QString &path, const QByteArray &bytes) {

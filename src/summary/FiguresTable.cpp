@@ -3,6 +3,7 @@
 #include "figures/FigureColumns.h"
 #include "figures/FigureText.h"
 #include "figures/SummaryCalculator.h"
+#include "figures/SummaryCaptions.h"
 #include "summary/QtText.h"
 #include "summary/SummaryPalette.h"
 #include "summary/TableItems.h"
@@ -35,12 +36,13 @@ void FiguresTable::setColumns(const QStringList &captions, const QStringList &ti
     }
 }
 
-QList<QStandardItem *> FiguresTable::figureItems(const LevelFigures &f) {
+QList<QStandardItem *> FiguresTable::figureItems(const figures::LevelFigures &f) {
     QList<QStandardItem *> items;
-    for (const FigureColumn &figure : FigureColumns::all()) {
+    for (const figures::FigureColumn &figure : figures::FigureColumns::all()) {
         QStandardItem *item = TableItems::number(qs(figure.text(f)), figure.value(f));
         // The first-try share tells at a glance who needs help.
-        if (figure.firstTryShare && SummaryCalculator::struggles(f)) item->setBackground(SummaryPalette::struggling());
+        if (figure.firstTryShare && figures::SummaryCalculator::struggles(f))
+            item->setBackground(SummaryPalette::struggling());
         items << item;
     }
     return items;
@@ -50,30 +52,30 @@ namespace {
 
 QStringList figureCaptions() {
     QStringList captions;
-    for (const FigureColumn &column : FigureColumns::all()) captions << qs(column.caption);
+    for (const figures::FigureColumn &column : figures::FigureColumns::all()) captions << qs(column.caption);
     return captions;
 }
 
 QStringList figureTips() {
     QStringList tips;
-    for (const FigureColumn &column : FigureColumns::all()) tips << qs(column.tip);
+    for (const figures::FigureColumn &column : figures::FigureColumns::all()) tips << qs(column.tip);
     return tips;
 }
 
 } // namespace
 
-void FiguresTable::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils) {
-    setColumns(QStringList{QStringLiteral("名前"), QStringLiteral("クラス"), QStringLiteral("取り組んだ\nレベル")} +
-                   figureCaptions(),
-               QStringList{QString(), QString(), QStringLiteral("セットをしたレベル")} + figureTips());
+void FiguresTable::showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils) {
+    using Captions = figures::SummaryCaptions::PupilTable;
+    setColumns(QStringList{Captions::name, Captions::className, Captions::levelRuns} + figureCaptions(),
+               QStringList{QString(), QString(), Captions::levelRunsTip} + figureTips());
     for (std::size_t index : pupils) {
-        const PupilSummary &pupil = summary.pupils[index];
+        const figures::PupilSummary &pupil = summary.pupils[index];
         std::vector<int> levels;
-        for (int level = 1; level <= PupilSummary::kLevels; ++level)
+        for (int level = 1; level <= figures::PupilSummary::kLevels; ++level)
             if (pupil.levels[static_cast<std::size_t>(level)].practiced()) levels.push_back(level);
         items()->appendRow(QList<QStandardItem *>{TableItems::text(qs(pupil.name)),
                                                   TableItems::text(qs(pupil.className)),
-                                                  TableItems::text(qs(FigureText::levelRuns(levels)))} +
+                                                  TableItems::text(qs(figures::FigureText::levelRuns(levels)))} +
                            figureItems(pupil.levels[0]));
     }
     bool oneClass = true;
@@ -85,14 +87,15 @@ void FiguresTable::showPupils(const Summary &summary, const std::vector<std::siz
     fitColumns();
 }
 
-void FiguresTable::showLevels(const PupilSummary &pupil) {
-    setColumns(QStringList{QStringLiteral("レベル")} + figureCaptions(), QStringList{QString()} + figureTips());
+void FiguresTable::showLevels(const figures::PupilSummary &pupil) {
+    setColumns(QStringList{figures::SummaryCaptions::PupilTable::level} + figureCaptions(),
+               QStringList{QString()} + figureTips());
     setColumnHidden(1, false);
-    for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {
-        const int shown = level > PupilSummary::kLevels ? 0 : level; // all levels last
-        const LevelFigures &f = pupil.levels[static_cast<std::size_t>(shown)];
+    for (int level = 1; level <= figures::PupilSummary::kLevels + 1; ++level) {
+        const int shown = level > figures::PupilSummary::kLevels ? 0 : level; // all levels last
+        const figures::LevelFigures &f = pupil.levels[static_cast<std::size_t>(shown)];
         if (!f.practiced()) continue;
-        QStandardItem *name = TableItems::number(qs(FigureText::level(shown)), shown == 0 ? 99 : shown);
+        QStandardItem *name = TableItems::number(qs(figures::FigureText::level(shown)), shown == 0 ? 99 : shown);
         name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QList<QStandardItem *> row = QList<QStandardItem *>{name} + figureItems(f);
         if (shown == 0)

@@ -20,9 +20,9 @@ public:
     explicit FiguresTable(QWidget *parent = nullptr);
 
     // A row per pupil with the figures of all levels together.
-    void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils);
+    void showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils);
     // A row per level the pupil worked, then one for all levels.
-    void showLevels(const PupilSummary &pupil);
+    void showLevels(const figures::PupilSummary &pupil);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,7 +31,7 @@ private:
     // Every column in view, the captions wrapped where they must.
     void fitColumns();
     void setColumns(const QStringList &captions, const QStringList &tips);
-    static QList<QStandardItem *> figureItems(const LevelFigures &figures);
+    static QList<QStandardItem *> figureItems(const figures::LevelFigures &figures);
 };
 
 } // namespace mirutana::summary

@@ -13,7 +13,7 @@
 namespace mirutana::summary {
 namespace {
 
-LocalMoment localMoment(const QDateTime &at) {
+figures::LocalMoment localMoment(const QDateTime &at) {
     const QDate date = at.date();
     return {
         std::chrono::sys_days{std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
@@ -22,28 +22,28 @@ LocalMoment localMoment(const QDateTime &at) {
 }
 
 // Lists every zip into the batch; the zips listed, by their number in it.
-std::map<std::size_t, std::size_t> listAll(const std::vector<HandInReader::Zip> &zips, HandInBatch &batch) {
+std::map<std::size_t, std::size_t> listAll(const std::vector<HandInReader::Zip> &zips, figures::HandInBatch &batch) {
     std::map<std::size_t, std::size_t> numbers; // batch's zip → index in `zips`
     for (std::size_t i = 0; i < zips.size(); ++i) {
-        const auto listing = ZipArchiveReader::list(zips[i].file, HandInBatch::kMaxEntryBytes);
+        const auto listing = ZipArchiveReader::list(zips[i].file, figures::HandInBatch::kMaxEntryBytes);
         if (!listing.opened) {
-            batch.refuse(zips[i].name, HandInBatch::kNotAZip);
+            batch.refuse(zips[i].name, figures::HandInBatch::kNotAZip);
             continue;
         }
-        std::vector<HandInBatch::Entry> entries;
+        std::vector<figures::HandInBatch::Entry> entries;
         for (const auto &entry : listing.entries)
-            entries.push_back({ZipEntryName::decode(entry.rawName, entry.markedUtf8), entry.size,
+            entries.push_back({figures::ZipEntryName::decode(entry.rawName, entry.markedUtf8), entry.size,
                                entry.modified.toMSecsSinceEpoch(), localMoment(entry.modified)});
         numbers[batch.add(zips[i].name, entries)] = i;
-        if (listing.cut) batch.refuse(zips[i].name, HandInBatch::kCut, true);
+        if (listing.cut) batch.refuse(zips[i].name, figures::HandInBatch::kCut, true);
     }
     return numbers;
 }
 
 // Versions of a file handed in more than once, told apart by their bytes.
 void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<std::size_t, std::size_t> &numbers,
-                   HandInBatch &batch) {
-    std::map<std::size_t, std::map<std::size_t, HandInBatch::Check>> checks; // zip → entry → check
+                   figures::HandInBatch &batch) {
+    std::map<std::size_t, std::map<std::size_t, figures::HandInBatch::Check>> checks; // zip → entry → check
     for (const auto &check : batch.checks()) {
         const auto &v = batch.version(check.version);
         checks[v.zip][v.entry] = check;
@@ -53,11 +53,11 @@ void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<st
         const std::size_t zip = zipChecks.first;
         const auto &wanted = zipChecks.second;
         ZipArchiveReader::read(
-            zips[numbers.at(zip)].file, HandInBatch::kMaxEntryBytes,
+            zips[numbers.at(zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },
             [&](std::size_t entry, ByteSource &bytes) {
                 const auto &check = wanted.at(entry);
-                ContentDigest digest(check.marks);
+                figures::ContentDigest digest(check.marks);
                 std::array<char, 1 << 16> buffer{};
                 std::ptrdiff_t n = 0;
                 while ((n = bytes.read(buffer.data(), buffer.size())) > 0)
@@ -71,7 +71,7 @@ void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<st
 } // namespace
 
 std::string HandInReader::nameOf(const std::vector<Zip> &zips, const std::string &className) {
-    HandInBatch batch;
+    figures::HandInBatch batch;
     batch.begin(className);
     listAll(zips, batch);
     return batch.name();
@@ -87,7 +87,7 @@ bool HandInReader::readEntry(const QString &folder, const std::string &path,
         zips.push_back({zip, QDir(folder).relativeFilePath(zip).toStdString()});
     }
     if (zips.empty()) return false;
-    HandInBatch batch;
+    figures::HandInBatch batch;
     batch.begin();
     const auto numbers = listAll(zips, batch);
     checkVersions(zips, numbers, batch);
@@ -95,7 +95,7 @@ bool HandInReader::readEntry(const QString &folder, const std::string &path,
         if (v.path != path) continue;
         bool done = false;
         ZipArchiveReader::read(
-            zips[numbers.at(v.zip)].file, HandInBatch::kMaxEntryBytes,
+            zips[numbers.at(v.zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return entry == v.entry; },
             [&](std::size_t, ByteSource &bytes) {
                 read(bytes);
@@ -106,36 +106,37 @@ bool HandInReader::readEntry(const QString &folder, const std::string &path,
     return false;
 }
 
-HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &className, RecordFolderCache &cache) {
-    HandInBatch batch;
+figures::HandIns HandInReader::read(const std::vector<Zip> &zips, const std::string &className,
+                                    figures::RecordFolderCache &cache) {
+    figures::HandInBatch batch;
     batch.begin(className);
     const auto numbers = listAll(zips, batch);
 
     checkVersions(zips, numbers, batch);
 
     // What stands, read where it is new or changed.
-    std::map<std::size_t, std::map<std::size_t, RecordFolderCache::Found>> toRead;
+    std::map<std::size_t, std::map<std::size_t, figures::RecordFolderCache::Found>> toRead;
     for (const auto &v : batch.standing()) {
-        RecordFolderCache::Found found{v.path, v.size, v.changedAt, v.modified};
+        figures::RecordFolderCache::Found found{v.path, v.size, v.changedAt, v.modified};
         if (cache.found(found)) toRead[v.zip][v.entry] = found;
     }
     for (const auto &zipFound : toRead) {
         const std::size_t zip = zipFound.first;
         const auto &wanted = zipFound.second;
         ZipArchiveReader::read(
-            zips[numbers.at(zip)].file, HandInBatch::kMaxEntryBytes,
+            zips[numbers.at(zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },
             [&](std::size_t entry, ByteSource &bytes) {
                 const auto &found = wanted.at(entry);
-                auto parsed =
-                    std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache.sourceOf(found), bytes));
+                auto parsed = std::make_shared<const figures::ParsedRecordFile>(
+                    figures::RecordFileParser::parse(cache.sourceOf(found), bytes));
                 if (parsed->readFailed)
-                    batch.failed(zip, entry, HandInBatch::kDamagedEntry);
+                    batch.failed(zip, entry, figures::HandInBatch::kDamagedEntry);
                 else
                     cache.read(found, std::move(parsed));
             });
     }
-    for (UnreadFile &file : batch.unread()) cache.unread(std::move(file));
+    for (figures::UnreadFile &file : batch.unread()) cache.unread(std::move(file));
     return batch.handIns();
 }
 

@@ -23,7 +23,8 @@ public:
         QString file;
         std::string name;
     };
-    static HandIns read(const std::vector<Zip> &zips, const std::string &className, RecordFolderCache &cache);
+    static figures::HandIns read(const std::vector<Zip> &zips, const std::string &className,
+                                 figures::RecordFolderCache &cache);
     // A file of the zips in `folder` (as a scan of it names it), read again
     // through `read`: false when no zip holds it.
     static bool readEntry(const QString &folder, const std::string &path,

@@ -1,5 +1,6 @@
 #include "summary/LevelBarChart.h"
 
+#include "figures/SummaryCaptions.h"
 #include "summary/SummaryPalette.h"
 
 #include <QBarCategoryAxis>
@@ -16,21 +17,22 @@ LevelBarChart::LevelBarChart(QWidget *parent) : QChartView(parent) {
     setMinimumHeight(220);
 }
 
-QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+QChart *LevelBarChart::makeChart(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("レベルごとの ○△× の割合"));
+    using Captions = figures::SummaryCaptions::LevelChart;
+    chart->setTitle(Captions::title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto *firstTry = new QBarSet(QStringLiteral("○ 1回目"));
-    auto *later = new QBarSet(QStringLiteral("△ 2回目以降"));
-    auto *wrong = new QBarSet(QStringLiteral("× 3回まちがい"));
+    auto *firstTry = new QBarSet(Captions::firstTry);
+    auto *later = new QBarSet(Captions::later);
+    auto *wrong = new QBarSet(Captions::wrongThrice);
     firstTry->setColor(SummaryPalette::firstTry());
     later->setColor(SummaryPalette::later());
     wrong->setColor(SummaryPalette::wrongThrice());
     QStringList categories;
-    for (int level = 1; level <= PupilSummary::kLevels; ++level) {
-        const LevelFigures &f = levels[static_cast<std::size_t>(level)];
+    for (int level = 1; level <= figures::PupilSummary::kLevels; ++level) {
+        const figures::LevelFigures &f = levels[static_cast<std::size_t>(level)];
         if (f.problems == 0) continue;
         categories << QString::number(level);
         *firstTry << f.firstTry;
@@ -46,7 +48,7 @@ QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kL
 
     auto *x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QStringLiteral("レベル"));
+    x->setTitleText(Captions::axis);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto *y = new QValueAxis;
@@ -58,7 +60,7 @@ QChart *LevelBarChart::makeChart(const std::array<LevelFigures, PupilSummary::kL
     return chart;
 }
 
-void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+void LevelBarChart::showLevels(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     QChart *chart = makeChart(levels);
     auto *series = static_cast<QPercentBarSeries *>(chart->series().front());
     categories_ = static_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).front())->categories();
@@ -67,10 +69,11 @@ void LevelBarChart::showLevels(const std::array<LevelFigures, PupilSummary::kLev
             QToolTip::hideText();
             return;
         }
-        QToolTip::showText(
-            QCursor::pos(),
-            QStringLiteral("レベル%1 ・ %2：%3問").arg(categories_.value(index), set->label()).arg(set->at(index)),
-            this);
+        QToolTip::showText(QCursor::pos(),
+                           QString(figures::SummaryCaptions::LevelChart::tip)
+                               .arg(categories_.value(index), set->label())
+                               .arg(set->at(index)),
+                           this);
     });
     QChart *old = this->chart();
     setChart(chart);

@@ -15,9 +15,9 @@ class LevelBarChart : public QChartView {
 public:
     explicit LevelBarChart(QWidget *parent = nullptr);
 
-    void showLevels(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
+    void showLevels(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels);
     // The chart alone, as the window shows it, for the PDF to draw too.
-    static QChart *makeChart(const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels);
+    static QChart *makeChart(const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels);
 
 private:
     QStringList categories_; // the levels shown, for the tooltips

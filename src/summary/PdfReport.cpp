@@ -1,5 +1,6 @@
 #include "summary/PdfReport.h"
 
+#include "figures/SummaryCaptions.h"
 #include "summary/ChartTextObject.h"
 #include "summary/SummaryPalette.h"
 
@@ -51,7 +52,7 @@ PdfReport::PdfReport(QPdfWriter &writer) : writer_(writer) {
     writer_.setPageOrientation(QPageLayout::Landscape);
     writer_.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     writer_.setResolution(kResolution);
-    writer_.setCreator(QStringLiteral("ミルタナ 学習記録のまとめ"));
+    writer_.setCreator(figures::SummaryCaptions::title);
     // Laid out at the document's own resolution, and scaled to the writer's
     // when printed.
     QFont inch;
@@ -191,7 +192,7 @@ bool PdfReport::finish() {
         painter.setPen(Qt::darkGray);
         painter.drawText(QRectF(0, writer_.height() - kFooter * kResolution / 25.4 / 2, writer_.width(),
                                 kFooter * kResolution / 25.4 / 2),
-                         Qt::AlignRight | Qt::AlignBottom, QStringLiteral("ミルタナ 学習記録のまとめ"));
+                         Qt::AlignRight | Qt::AlignBottom, figures::SummaryCaptions::title);
     }
     return painter.end();
 }

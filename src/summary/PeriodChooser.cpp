@@ -1,5 +1,7 @@
 #include "summary/PeriodChooser.h"
 
+#include "figures/SummaryCaptions.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,11 +27,11 @@ std::chrono::sys_days dayOf(const QDate &date) {
 
 PeriodChooser::PeriodChooser(QToolBar &toolbar, std::function<QDate()> today)
     : QObject(&toolbar), today_(std::move(today)) {
-    toolbar.addWidget(new QLabel(QStringLiteral(" 期間 ")));
+    using Captions = figures::SummaryCaptions::Period;
+    toolbar.addWidget(new QLabel(QStringLiteral(" %1 ").arg(Captions::label)));
     box_ = new QComboBox;
     box_->setObjectName(QStringLiteral("period"));
-    box_->addItems(
-        {QStringLiteral("今日"), QStringLiteral("この1週間"), QStringLiteral("日付を指定"), QStringLiteral("すべて")});
+    box_->addItems({Captions::today, Captions::week, Captions::range, Captions::all});
     box_->setCurrentIndex(kAllDays);
     toolbar.addWidget(box_);
     from_ = new QDateEdit(QDate::currentDate());
@@ -57,28 +59,28 @@ void PeriodChooser::choose() {
     const std::chrono::sys_days today = dayOf(today_());
     switch (static_cast<Choice>(box_->currentIndex())) {
     case kToday:
-        emit chosen(SummaryPeriod::day(today));
+        emit chosen(figures::SummaryPeriod::day(today));
         break;
     case kWeek:
-        emit chosen(SummaryPeriod::week(today));
+        emit chosen(figures::SummaryPeriod::week(today));
         break;
     case kDates:
-        emit chosen(SummaryPeriod::between(dayOf(from_->date()), dayOf(to_->date())));
+        emit chosen(figures::SummaryPeriod::between(dayOf(from_->date()), dayOf(to_->date())));
         break;
     case kAllDays:
-        emit chosen(SummaryPeriod::all());
+        emit chosen(figures::SummaryPeriod::all());
         break;
     }
 }
 
-void PeriodChooser::show(const SummaryPeriod &period) {
+void PeriodChooser::show(const figures::SummaryPeriod &period) {
     const std::chrono::sys_days today = dayOf(today_());
     Choice choice = kDates;
     if (period.isAll())
         choice = kAllDays;
-    else if (period == SummaryPeriod::day(today))
+    else if (period == figures::SummaryPeriod::day(today))
         choice = kToday;
-    else if (period == SummaryPeriod::week(today))
+    else if (period == figures::SummaryPeriod::week(today))
         choice = kWeek;
     const QSignalBlocker blockBox(box_), blockFrom(from_), blockTo(to_);
     if (box_->currentIndex() != kDates || choice != kDates) box_->setCurrentIndex(choice);

@@ -25,10 +25,10 @@ public:
     PeriodChooser(QToolBar &toolbar, std::function<QDate()> today);
 
     // Follows the period the figures are of, without telling.
-    void show(const SummaryPeriod &period);
+    void show(const figures::SummaryPeriod &period);
 
 signals:
-    void chosen(const SummaryPeriod &period);
+    void chosen(const figures::SummaryPeriod &period);
 
 private:
     void choose();

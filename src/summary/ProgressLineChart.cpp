@@ -2,6 +2,7 @@
 
 #include "figures/FigureText.h"
 #include "figures/ProgressBands.h"
+#include "figures/SummaryCaptions.h"
 #include "summary/QtText.h"
 
 #include <QAreaSeries>
@@ -38,11 +39,11 @@ void ProgressLineChart::labelDays(QChart *chart, int width) {
     x->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(days.size()) - 0.5));
 }
 
-QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
+QChart *ProgressLineChart::makeChart(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                                      std::optional<std::size_t> chosen, int width) {
-    const auto bands = ProgressBands::classBands(summary, pupils);
-    const auto line =
-        chosen ? ProgressBands::pupilLine(summary.pupils[*chosen].days) : std::vector<ProgressBands::Point>{};
+    const auto bands = figures::ProgressBands::classBands(summary, pupils);
+    const auto line = chosen ? figures::ProgressBands::pupilLine(summary.pupils[*chosen].days)
+                             : std::vector<figures::ProgressBands::Point>{};
     // The days with a point, evenly spaced.
     std::set<std::chrono::sys_days> dates;
     for (const auto &band : bands) dates.insert(band.date);
@@ -53,13 +54,13 @@ QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<s
     };
 
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("1回目で正解した割合の移り変わり"));
+    chart->setTitle(figures::SummaryCaptions::ProgressChart::title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     QStringList days;
-    for (const auto day : axis) days << qs(FigureText::shortDate(day));
+    for (const auto day : axis) days << qs(figures::FigureText::shortDate(day));
     x->setProperty(kDaysProperty, days);
     auto *y = new QValueAxis;
     y->setRange(0, 100);
@@ -87,11 +88,11 @@ QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<s
         // The area draws its edges but does not own them.
         upper->setParent(area);
         lower->setParent(area);
-        area->setName(QStringLiteral("まん中の半分の児童"));
+        area->setName(figures::SummaryCaptions::ProgressChart::middleHalf);
         area->setColor(QColor(0x2e, 0x86, 0xc1, 60));
         area->setBorderColor(QColor(0x2e, 0x86, 0xc1, 90));
         attach(area);
-        median->setName(QStringLiteral("中央値"));
+        median->setName(figures::SummaryCaptions::ProgressChart::median);
         median->setPointsVisible(bands.size() < 40);
         QPen pen(QColor(0x1b, 0x4f, 0x72));
         pen.setWidthF(2);
@@ -111,7 +112,7 @@ QChart *ProgressLineChart::makeChart(const Summary &summary, const std::vector<s
     return chart;
 }
 
-void ProgressLineChart::showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+void ProgressLineChart::showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                                    std::optional<std::size_t> chosen) {
     QChart *chart = makeChart(summary, pupils, chosen, width());
     days_ = chart->axes(Qt::Horizontal).front()->property(kDaysProperty).toStringList();

@@ -19,11 +19,11 @@ public:
     explicit ProgressLineChart(QWidget *parent = nullptr);
 
     // The band of these pupils, with one of them drawn over it.
-    void showPupils(const Summary &summary, const std::vector<std::size_t> &pupils,
+    void showPupils(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                     std::optional<std::size_t> chosen = std::nullopt);
     // The chart alone, as the window shows it, for the PDF to draw too; its
     // dates are named as far apart as `width` pixels need.
-    static QChart *makeChart(const Summary &summary, const std::vector<std::size_t> &pupils,
+    static QChart *makeChart(const figures::Summary &summary, const std::vector<std::size_t> &pupils,
                              std::optional<std::size_t> chosen, int width);
 
 protected:

@@ -57,29 +57,29 @@ bool open(QFile &file, const QString &folder, const std::string &path) {
 
 } // namespace
 
-PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const PupilSummary &pupil, std::size_t first,
-                                              std::size_t count) {
+PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const figures::PupilSummary &pupil,
+                                              std::size_t first, std::size_t count) {
     Page page;
-    const std::vector<SetOverview> &sets = pupil.sets();
+    const std::vector<figures::SetOverview> &sets = pupil.sets();
     first = std::min(first, sets.size());
     const std::size_t last = std::min(sets.size(), first + count);
     page.sets.resize(last - first);
     // Each file once, for all the page's sets in it.
     std::map<std::string, std::set<int>> starts;
     for (std::size_t i = first; i < last; ++i) starts[sets[i].sourcePath()].insert(sets[i].lineNumber);
-    std::map<std::string, std::map<int, SetDetail>> read;
+    std::map<std::string, std::map<int, figures::SetDetail>> read;
     for (const auto &[path, lines] : starts) {
         QFile file;
         if (open(file, folder, path)) {
             QFileByteSource bytes(file);
-            read[path] = SetDetailReader::read(bytes, lines);
+            read[path] = figures::SetDetailReader::read(bytes, lines);
             continue;
         }
         // A file handed in in a zip of the folder.
         // (Named again: clang 14 does not let a lambda capture a structured binding.)
         const std::string &entry = path;
         const std::set<int> &wanted = lines;
-        const auto inZip = [&](ByteSource &bytes) { read[entry] = SetDetailReader::read(bytes, wanted); };
+        const auto inZip = [&](ByteSource &bytes) { read[entry] = figures::SetDetailReader::read(bytes, wanted); };
         if (!HandInReader::readEntry(folder, path, inZip)) page.unread << QString::fromStdString(path);
     }
     for (std::size_t i = first; i < last; ++i) {
@@ -91,9 +91,9 @@ PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const Pupil
     return page;
 }
 
-PupilSetReader::Mistakes PupilSetReader::readMistakes(const QString &folder, const PupilSummary &pupil) {
+PupilSetReader::Mistakes PupilSetReader::readMistakes(const QString &folder, const figures::PupilSummary &pupil) {
     Mistakes mistakes;
-    const std::vector<SetOverview> &sets = pupil.sets();
+    const std::vector<figures::SetOverview> &sets = pupil.sets();
     // Newest first, as the digest keeps its newest examples.
     for (std::size_t first = 0; first < sets.size(); first += kSetsAtOnce) {
         Page page = readPage(folder, pupil, first, kSetsAtOnce);

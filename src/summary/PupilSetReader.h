@@ -19,16 +19,17 @@ namespace mirutana::summary {
 class PupilSetReader {
 public:
     struct Page {
-        std::vector<SetDetail> sets; // the pupil's sets first … first + count − 1, newest first
-        QStringList unread;          // files that could not be read again
+        std::vector<figures::SetDetail> sets; // the pupil's sets first … first + count − 1, newest first
+        QStringList unread;                   // files that could not be read again
     };
     struct Mistakes {
-        MistakeDigest digest;
+        figures::MistakeDigest digest;
         QStringList unread;
     };
 
-    static Page readPage(const QString &folder, const PupilSummary &pupil, std::size_t first, std::size_t count);
-    static Mistakes readMistakes(const QString &folder, const PupilSummary &pupil);
+    static Page readPage(const QString &folder, const figures::PupilSummary &pupil, std::size_t first,
+                         std::size_t count);
+    static Mistakes readMistakes(const QString &folder, const figures::PupilSummary &pupil);
 
     // Sets held at once while the mistakes are counted.
     static constexpr std::size_t kSetsAtOnce = 20000;

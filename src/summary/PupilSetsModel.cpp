@@ -21,7 +21,7 @@ PupilSetsModel::PupilSetsModel(QObject *parent) : QAbstractItemModel(parent) {
 
 PupilSetsModel::~PupilSetsModel() { reading_.waitForFinished(); }
 
-void PupilSetsModel::showPupil(const QString &folder, const PupilSummary &pupil) {
+void PupilSetsModel::showPupil(const QString &folder, const figures::PupilSummary &pupil) {
     beginResetModel();
     folder_ = folder;
     pupil_ = pupil;
@@ -62,7 +62,7 @@ void PupilSetsModel::pageArrived() {
     if (!page.sets.empty()) {
         const int first = static_cast<int>(sets_.size());
         beginInsertRows({}, first, first + static_cast<int>(page.sets.size()) - 1);
-        for (SetDetail &set : page.sets) sets_.push_back(std::move(set));
+        for (figures::SetDetail &set : page.sets) sets_.push_back(std::move(set));
         endInsertRows();
     }
     emit pageRead();
@@ -91,7 +91,7 @@ bool PupilSetsModel::hasChildren(const QModelIndex &parent) const { return rowCo
 
 QVariant PupilSetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const std::vector<std::string> captions = SetTexts::captions();
+    const std::vector<std::string> captions = figures::SetTexts::captions();
     return section >= 0 && static_cast<std::size_t>(section) < captions.size()
                ? qs(captions[static_cast<std::size_t>(section)])
                : QString();
@@ -104,27 +104,29 @@ QVariant PupilSetsModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant PupilSetsModel::setRowData(int row, int column, int role) const {
-    const SetOverview &set = pupil_->sets()[static_cast<std::size_t>(row)];
+    const figures::SetOverview &set = pupil_->sets()[static_cast<std::size_t>(row)];
     const bool working = row == pupil_->workingSet;
     if (role == kKeyRole) return QStringLiteral("%1:%2").arg(qs(set.sourcePath())).arg(set.lineNumber);
     if (role == Qt::ForegroundRole && column == 2 && working) return QColor(0x1e, 0x7b, 0x34);
     if (role != Qt::DisplayRole) return {};
     switch (column) {
     case 0:
-        return QStringLiteral("%1 %2").arg(qs(FigureText::shortDate(set.date)), qs(SetTexts::clock(set.startSeconds)));
+        return QStringLiteral("%1 %2").arg(qs(figures::FigureText::shortDate(set.date)),
+                                           qs(figures::SetTexts::clock(set.startSeconds)));
     case 1:
-        return qs(FigureText::level(set.level));
+        return qs(figures::FigureText::level(set.level));
     case 2:
-        return qs(SetTexts::result(working, set.finished));
+        return qs(figures::SetTexts::result(working, set.finished));
     case 3:
-        return qs(SetTexts::marks(set));
+        return qs(figures::SetTexts::marks(set));
     default:
         return QString();
     }
 }
 
 QVariant PupilSetsModel::problemData(int set, int row, int column, int role) const {
-    const ProblemDetail &problem = sets_[static_cast<std::size_t>(set)].problems[static_cast<std::size_t>(row)];
+    const figures::ProblemDetail &problem =
+        sets_[static_cast<std::size_t>(set)].problems[static_cast<std::size_t>(row)];
     if (role == Qt::TextAlignmentRole && column == 4) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && column == 3 && problem.outcome != ProblemResult::RightFirst)
         return QColor(0xc0, 0x39, 0x2b);
@@ -135,10 +137,10 @@ QVariant PupilSetsModel::problemData(int set, int row, int column, int role) con
     case 1:
         return qs(problem.rightAnswer);
     case 2:
-        return qs(SetTexts::outcome(problem.outcome));
+        return qs(figures::SetTexts::outcome(problem.outcome));
     case 3: {
         QStringList typed;
-        for (const AttemptDetail &attempt : problem.attempts)
+        for (const figures::AttemptDetail &attempt : problem.attempts)
             typed << QStringLiteral("%1 %2").arg(qs(attempt.typed),
                                                  attempt.right ? QStringLiteral("○") : QStringLiteral("×"));
         return typed.join(QStringLiteral(" → "));

@@ -29,11 +29,11 @@ public:
 
     // Shows the pupil's sets from their first page; `working` is the set
     // they are doing now, if any.
-    void showPupil(const QString &folder, const PupilSummary &pupil);
+    void showPupil(const QString &folder, const figures::PupilSummary &pupil);
     void clear();
     // Reads the next page, unless one is on its way or all are read.
     void readMore();
-    const PupilSummary *pupil() const { return pupil_ ? &*pupil_ : nullptr; }
+    const figures::PupilSummary *pupil() const { return pupil_ ? &*pupil_ : nullptr; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -53,8 +53,8 @@ private:
     QVariant problemData(int set, int row, int column, int role) const;
 
     QString folder_;
-    std::optional<PupilSummary> pupil_;
-    std::deque<SetDetail> sets_; // the pages read so far
+    std::optional<figures::PupilSummary> pupil_;
+    std::deque<figures::SetDetail> sets_; // the pages read so far
     QFutureWatcher<PupilSetReader::Page> reading_;
     bool pending_ = false;
     int generation_ = 0; // of the pupil shown, so that a late page is dropped

@@ -31,7 +31,7 @@ struct FoundFile {
     QByteArray native;
 };
 
-QString reasonOf(int error) { return QString::fromStdString(ErrorReason::of(error)); }
+QString reasonOf(int error) { return QString::fromStdString(figures::ErrorReason::of(error)); }
 
 // Why a folder's contents cannot be listed; empty when they can.
 QString folderProblem(const QByteArray &native) {
@@ -48,7 +48,8 @@ bool isUtf8(const QByteArray &bytes) {
 // folder so named): these are found by the names' bytes. `whole` inside a
 // folder so named, all of which is new.
 void findUnlistedNames(const QByteArray &native, const QString &shown, bool whole, QList<FoundFile> &found,
-                       std::vector<UnreadFile> &unread, const std::function<std::string(const QString &)> &relative) {
+                       std::vector<figures::UnreadFile> &unread,
+                       const std::function<std::string(const QString &)> &relative) {
     const auto entries = NativeFolder::list(native);
     if (!entries) return;
     std::vector<QByteArray> folders;
@@ -64,9 +65,9 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
                   : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size()))));
         using Kind = NativeFolder::Entry::Kind;
         // As Qt's listing, links to folders are not followed.
-        const auto kind = RecordFolderCache::kindOf(shownPath.toStdString());
+        const auto kind = figures::RecordFolderCache::kindOf(shownPath.toStdString());
         if (entry.kind == Kind::BrokenLink) {
-            if (kind != RecordFolderCache::FileKind::Other)
+            if (kind != figures::RecordFolderCache::FileKind::Other)
                 unread.push_back({relative(shownPath), "リンク先のファイルがありません"});
             continue;
         }
@@ -77,13 +78,13 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
             folders.push_back(name);
             continue;
         }
-        if (kind == RecordFolderCache::FileKind::Other) continue;
+        if (kind == figures::RecordFolderCache::FileKind::Other) continue;
         if (entry.kind != Kind::File) {
             unread.push_back({relative(shownPath), "ふつうのファイルではありません"});
             continue;
         }
         found.append(FoundFile{shownPath, entry.size, QDateTime::fromSecsSinceEpoch(entry.modifiedSecsSinceEpoch),
-                               kind == RecordFolderCache::FileKind::Copy, path});
+                               kind == figures::RecordFolderCache::FileKind::Copy, path});
     }
     for (const QByteArray &name : folders) {
         const QString shownName =
@@ -94,11 +95,11 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
 }
 
 struct ReadResult {
-    std::shared_ptr<const ParsedRecordFile> parsed; // null when the file could not be opened
+    std::shared_ptr<const figures::ParsedRecordFile> parsed; // null when the file could not be opened
     QString error;
 };
 
-LocalMoment localMoment(const QDateTime &at) {
+figures::LocalMoment localMoment(const QDateTime &at) {
     const QDate date = at.date();
     return {
         std::chrono::sys_days{std::chrono::year{date.year()} / std::chrono::month{static_cast<unsigned>(date.month())} /
@@ -106,7 +107,7 @@ LocalMoment localMoment(const QDateTime &at) {
         at.time().msecsSinceStartOfDay() / 1000};
 }
 
-ReadResult readFile(const RecordFileSource &source, const FoundFile &found) {
+ReadResult readFile(const figures::RecordFileSource &source, const FoundFile &found) {
     QFile file;
     errno = 0;
     bool opened = false;
@@ -122,23 +123,24 @@ ReadResult readFile(const RecordFileSource &source, const FoundFile &found) {
         return {nullptr, error == 0 ? QStringLiteral("開けませんでした") : reasonOf(error)};
     }
     QFileByteSource bytes(file);
-    return {std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(source, bytes)), QString()};
+    return {std::make_shared<const figures::ParsedRecordFile>(figures::RecordFileParser::parse(source, bytes)),
+            QString()};
 }
 
 } // namespace
 
 QString RecordFolderScanner::classOf(const QString &folder, const QString &filePath) {
-    return QString::fromStdString(RecordFolderCache::classOf(QDir(folder).dirName().toStdString(),
-                                                             QDir(folder).relativeFilePath(filePath).toStdString()));
+    return QString::fromStdString(figures::RecordFolderCache::classOf(
+        QDir(folder).dirName().toStdString(), QDir(folder).relativeFilePath(filePath).toStdString()));
 }
 
-Summary RecordFolderScanner::summarise(const SummaryOptions &options) {
-    Summary summary = cache_.summarise(options);
+figures::Summary RecordFolderScanner::summarise(const figures::SummaryOptions &options) {
+    figures::Summary summary = cache_.summarise(options);
     if (!summary.folderMissing) summary.handIns = handIns_;
     return summary;
 }
 
-Summary RecordFolderScanner::scanZips(const QStringList &zips, const SummaryOptions &options) {
+figures::Summary RecordFolderScanner::scanZips(const QStringList &zips, const figures::SummaryOptions &options) {
     std::vector<HandInReader::Zip> batch;
     for (const QString &zip : zips)
         batch.push_back({QFileInfo(zip).absoluteFilePath(), QFileInfo(zip).fileName().toStdString()});
@@ -152,7 +154,7 @@ Summary RecordFolderScanner::scanZips(const QStringList &zips, const SummaryOpti
     return summarise(options);
 }
 
-Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &options) {
+figures::Summary RecordFolderScanner::scan(const QString &folder, const figures::SummaryOptions &options) {
     const QString root = QDir(folder).absolutePath();
     folder_ = root;
     folders_ = QStringList{root};
@@ -162,7 +164,7 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         cache_.endMissing();
         return summarise(options);
     }
-    std::vector<UnreadFile> unread;
+    std::vector<figures::UnreadFile> unread;
     const auto relative = [&root](const QString &path) { return QDir(root).relativeFilePath(path).toStdString(); };
     if (const QString problem = folderProblem(QFile::encodeName(root)); !problem.isEmpty())
         unread.push_back({".", problem.toStdString()});
@@ -182,40 +184,43 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
                 unread.push_back({relative(info.absoluteFilePath()), problem.toStdString()});
             continue;
         }
-        const auto kind = RecordFolderCache::kindOf(info.fileName().toStdString());
+        const auto kind = figures::RecordFolderCache::kindOf(info.fileName().toStdString());
         if (info.isFile() && info.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0)
             zips.push_back({info.absoluteFilePath(), relative(info.absoluteFilePath())});
-        if (kind == RecordFolderCache::FileKind::Other) continue;
+        if (kind == figures::RecordFolderCache::FileKind::Other) continue;
         if (!info.isFile()) {
             // Reading a FIFO would wait for ever; a device is no record.
             unread.push_back({relative(info.absoluteFilePath()),
                               info.exists() ? "ふつうのファイルではありません" : "リンク先のファイルがありません"});
             continue;
         }
-        found.append(FoundFile{
-            info.absoluteFilePath(), info.size(), info.lastModified(), kind == RecordFolderCache::FileKind::Copy, {}});
+        found.append(FoundFile{info.absoluteFilePath(),
+                               info.size(),
+                               info.lastModified(),
+                               kind == figures::RecordFolderCache::FileKind::Copy,
+                               {}});
     }
 
     for (const QString &listed : QStringList(folders_))
         findUnlistedNames(QFile::encodeName(listed), listed, false, found, unread, relative);
-    for (UnreadFile &file : unread) cache_.unread(std::move(file));
+    for (figures::UnreadFile &file : unread) cache_.unread(std::move(file));
 
     if (betweenListingAndReading_) betweenListingAndReading_();
 
     // Read what is new or changed, on all cores.
     struct ToRead {
         FoundFile file;
-        RecordFolderCache::Found entry;
-        RecordFileSource source;
+        figures::RecordFolderCache::Found entry;
+        figures::RecordFileSource source;
     };
     QList<ToRead> toRead;
     QHash<QString, QString> pathOf; // relative → as listed
     for (const FoundFile &f : found) {
-        RecordFolderCache::Found entry{relative(f.path), f.size, f.modified.toMSecsSinceEpoch(),
-                                       localMoment(f.modified)};
+        figures::RecordFolderCache::Found entry{relative(f.path), f.size, f.modified.toMSecsSinceEpoch(),
+                                                localMoment(f.modified)};
         pathOf.insert(QString::fromStdString(entry.path), f.path);
         if (cache_.found(entry)) {
-            RecordFileSource source = cache_.sourceOf(entry);
+            figures::RecordFileSource source = cache_.sourceOf(entry);
             toRead.append(ToRead{f, std::move(entry), std::move(source)});
         }
     }
@@ -236,7 +241,7 @@ Summary RecordFolderScanner::scan(const QString &folder, const SummaryOptions &o
         if (const auto listed = pathOf.constFind(QString::fromStdString(path)); listed != pathOf.constEnd())
             filesByChange_.append(*listed);
 
-    Summary summary = summarise(options);
+    figures::Summary summary = summarise(options);
     // Gone while it was read (a stick pulled, a share dropped): what was read
     // is no whole folder.
     if (!QFileInfo(root).isDir()) {

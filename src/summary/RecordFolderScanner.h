@@ -22,14 +22,14 @@ namespace mirutana::summary {
 class RecordFolderScanner {
 public:
     // Zips in the folder are read too, as handed-in records (HandInReader).
-    Summary scan(const QString &folder, const SummaryOptions &options = {});
+    figures::Summary scan(const QString &folder, const figures::SummaryOptions &options = {});
     // Handed-in zip files alone, as one folder.
-    Summary scanZips(const QStringList &zips, const SummaryOptions &options = {});
+    figures::Summary scanZips(const QStringList &zips, const figures::SummaryOptions &options = {});
     // The class of handed-in zips without a class folder; "" their common name.
     void setClassName(const QString &name) { className_ = name.toStdString(); }
     // The files of the last scan summed up again for other options (another
     // period, a later moment), without looking at the folder.
-    Summary summarise(const SummaryOptions &options);
+    figures::Summary summarise(const figures::SummaryOptions &options);
 
     // Called between listing the folder and reading its files, for the tests
     // of a folder that goes in the middle of a scan.
@@ -51,9 +51,9 @@ public:
 private:
     QString folder_;
     std::string className_;
-    std::optional<HandIns> handIns_;
+    std::optional<figures::HandIns> handIns_;
     std::function<void()> betweenListingAndReading_;
-    RecordFolderCache cache_;
+    figures::RecordFolderCache cache_;
     QStringList folders_;
     QStringList filesByChange_;
 };

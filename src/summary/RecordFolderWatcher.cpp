@@ -30,7 +30,7 @@ RecordFolderWatcher::RecordFolderWatcher(QObject *parent)
     connect(&look_, &QTimer::timeout, this, &RecordFolderWatcher::rescan);
     tick_.setInterval(500);
     connect(&tick_, &QTimer::timeout, this, &RecordFolderWatcher::lookingChanged);
-    connect(&result_, &QFutureWatcher<Summary>::finished, this, &RecordFolderWatcher::finished);
+    connect(&result_, &QFutureWatcher<figures::Summary>::finished, this, &RecordFolderWatcher::finished);
 }
 
 RecordFolderWatcher::~RecordFolderWatcher() {
@@ -38,23 +38,23 @@ RecordFolderWatcher::~RecordFolderWatcher() {
     result_.waitForFinished();
 }
 
-SummaryOptions RecordFolderWatcher::options() const {
+figures::SummaryOptions RecordFolderWatcher::options() const {
     const QDateTime now = clock_();
-    return {period_, LocalMoment{dayOf(now.date()), now.time().msecsSinceStartOfDay() / 1000}};
+    return {period_, figures::LocalMoment{dayOf(now.date()), now.time().msecsSinceStartOfDay() / 1000}};
 }
 
 void RecordFolderWatcher::setFolder(const QString &folder) {
     folder_ = folder;
-    summary_ = Summary{};
+    summary_ = figures::Summary{};
     missing_ = false;
     readAt_ = lookedAt_ = {};
-    period_ = SummaryPeriod::all();
+    period_ = figures::SummaryPeriod::all();
     periodChosen_ = false;
     firstLook_ = true;
     rescan();
 }
 
-void RecordFolderWatcher::setPeriod(const SummaryPeriod &period) {
+void RecordFolderWatcher::setPeriod(const figures::SummaryPeriod &period) {
     periodChosen_ = true;
     if (period == period_) return;
     period_ = period;
@@ -68,7 +68,7 @@ void RecordFolderWatcher::setPeriod(const SummaryPeriod &period) {
 void RecordFolderWatcher::rescan() {
     notice_.stop();
     if (folder_.isEmpty()) {
-        summary_ = Summary{};
+        summary_ = figures::Summary{};
         missing_ = false;
         look_.stop();
         follow();
@@ -89,16 +89,16 @@ void RecordFolderWatcher::start(bool resummariseOnly) {
     tick_.start();
     readingFolder_ = folder_;
     const QString folder = folder_;
-    const SummaryOptions options = this->options();
+    const figures::SummaryOptions options = this->options();
     const bool chooseToday = !periodChosen_;
     const std::chrono::sys_days today = options.now->day;
     RecordFolderScanner *scanner = &scanner_;
     result_.setFuture(QtConcurrent::run(&pool_, [=] {
-        Summary summary = resummariseOnly ? scanner->summarise(options) : scanner->scan(folder, options);
+        figures::Summary summary = resummariseOnly ? scanner->summarise(options) : scanner->scan(folder, options);
         // A lesson under way: the window opens on today's sets.
         if (chooseToday && summary.newestDay == today && !summary.folderMissing) {
-            SummaryOptions todays = options;
-            todays.period = SummaryPeriod::day(today);
+            figures::SummaryOptions todays = options;
+            todays.period = figures::SummaryPeriod::day(today);
             summary = scanner->summarise(todays);
         }
         return summary;
@@ -109,7 +109,7 @@ void RecordFolderWatcher::start(bool resummariseOnly) {
 void RecordFolderWatcher::finished() {
     reading_ = false;
     tick_.stop();
-    Summary read = result_.result();
+    figures::Summary read = result_.result();
     if (readingFolder_ != folder_) {
         // Another folder was chosen meanwhile: this one's figures are no use.
         again_ = resummariseAgain_ = false;
@@ -152,7 +152,7 @@ void RecordFolderWatcher::finished() {
     }
 }
 
-bool RecordFolderWatcher::changedSince(const Summary &read) const {
+bool RecordFolderWatcher::changedSince(const figures::Summary &read) const {
     return firstLook_ || !lastWasLook_ || scanner_.lastScanChanged() || read.folderMissing != missing_ ||
            !summary_.showsTheSameMomentAs(read);
 }

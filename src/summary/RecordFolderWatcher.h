@@ -43,11 +43,11 @@ public:
     void setFolder(const QString &folder);
     QString folder() const { return folder_; }
     // Sums up the files read for another period.
-    void setPeriod(const SummaryPeriod &period);
-    SummaryPeriod period() const { return period_; }
+    void setPeriod(const figures::SummaryPeriod &period);
+    figures::SummaryPeriod period() const { return period_; }
     // The last summary read whole or in part; while the folder is missing,
     // the one read before it went.
-    const Summary &summary() const { return summary_; }
+    const figures::Summary &summary() const { return summary_; }
     bool folderMissing() const { return missing_; }
     // When the figures were read, and when the folder was last looked at.
     QDateTime readAt() const { return readAt_; }
@@ -81,15 +81,15 @@ private:
     void start(bool resummariseOnly);
     void finished();
     void follow();
-    SummaryOptions options() const;
+    figures::SummaryOptions options() const;
     // Whether a look brought anything the window does not show yet.
-    bool changedSince(const Summary &read) const;
+    bool changedSince(const figures::Summary &read) const;
 
     QString folder_;
-    SummaryPeriod period_;
+    figures::SummaryPeriod period_;
     bool periodChosen_ = false;
     RecordFolderScanner scanner_; // used by one reading at a time, off this thread
-    Summary summary_;
+    figures::Summary summary_;
     bool missing_ = false;
     QDateTime readAt_;
     QDateTime lookedAt_;
@@ -107,7 +107,7 @@ private:
     QTimer look_;
     QTimer tick_; // reports a long look as it goes on
     QThreadPool pool_;
-    QFutureWatcher<Summary> result_;
+    QFutureWatcher<figures::Summary> result_;
 };
 
 } // namespace mirutana::summary

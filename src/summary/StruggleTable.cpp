@@ -13,7 +13,7 @@ namespace mirutana::summary {
 namespace {
 
 QStandardItem *percentItem(int n, int of) {
-    return TableItems::number(qs(SummaryTexts::share(n, of)), of == 0 ? -1 : static_cast<double>(n) / of);
+    return TableItems::number(qs(figures::SummaryTexts::share(n, of)), of == 0 ? -1 : static_cast<double>(n) / of);
 }
 
 } // namespace
@@ -22,27 +22,28 @@ StruggleTable::StruggleTable(QWidget *parent) : ReadOnlyTable(parent) {
     horizontalHeader()->setStretchLastSection(true);
 }
 
-void StruggleTable::showClasses(const Summary &summary, const std::vector<std::size_t> &classes) {
+void StruggleTable::showClasses(const figures::Summary &summary, const std::vector<std::size_t> &classes) {
     setSortingEnabled(false);
     items()->clear();
     QStringList captions;
-    for (const std::string &caption : SummaryTexts::struggleCaptions()) captions << qs(caption);
+    for (const std::string &caption : figures::SummaryTexts::struggleCaptions()) captions << qs(caption);
     items()->setHorizontalHeaderLabels(captions);
 
-    for (const SummaryTexts::StruggleLine &line : SummaryTexts::struggleLines(summary, classes)) {
-        const ClassLevel &l = line.figures();
-        const LevelFigures &f = l.figures;
-        QStandardItem *level = TableItems::number(qs(FigureText::level(line.level)), line.level);
+    for (const figures::SummaryTexts::StruggleLine &line : figures::SummaryTexts::struggleLines(summary, classes)) {
+        const figures::ClassLevel &l = line.figures();
+        const figures::LevelFigures &f = l.figures;
+        QStandardItem *level = TableItems::number(qs(figures::FigureText::level(line.level)), line.level);
         level->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QStandardItem *struggling = TableItems::number(qs(SummaryTexts::pupilCount(l.struggling)), l.strugglingShare());
+        QStandardItem *struggling =
+            TableItems::number(qs(figures::SummaryTexts::pupilCount(l.struggling)), l.strugglingShare());
         if (l.struggling > 0) struggling->setBackground(SummaryPalette::struggling());
         items()->appendRow({TableItems::text(qs(line.group->name)), level,
-                            TableItems::number(qs(SummaryTexts::pupilCount(l.pupils)), l.pupils), struggling,
+                            TableItems::number(qs(figures::SummaryTexts::pupilCount(l.pupils)), l.pupils), struggling,
                             TableItems::number(QString::number(f.problems), f.problems),
                             percentItem(f.firstTry, f.problems), percentItem(f.wrongThrice, f.problems),
-                            TableItems::number(qs(FigureText::seconds(f.medianSeconds)), f.medianSeconds),
+                            TableItems::number(qs(figures::FigureText::seconds(f.medianSeconds)), f.medianSeconds),
                             TableItems::number(QString::number(f.decimalPointErrors), f.decimalPointErrors),
-                            TableItems::text(qs(SummaryTexts::strugglingNames(l)))});
+                            TableItems::text(qs(figures::SummaryTexts::strugglingNames(l)))});
     }
     resizeColumnsToContents();
     sortable();

@@ -16,7 +16,7 @@ class StruggleTable : public ReadOnlyTable {
 public:
     explicit StruggleTable(QWidget *parent = nullptr);
 
-    void showClasses(const Summary &summary, const std::vector<std::size_t> &classes);
+    void showClasses(const figures::Summary &summary, const std::vector<std::size_t> &classes);
 };
 
 } // namespace mirutana::summary

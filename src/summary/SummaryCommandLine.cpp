@@ -96,16 +96,16 @@ SummaryCommandLine::Options SummaryCommandLine::parse(const QStringList &argumen
     return options;
 }
 
-std::optional<SummaryPeriod> SummaryCommandLine::periodOf(const QString &text, QDate today) {
+std::optional<figures::SummaryPeriod> SummaryCommandLine::periodOf(const QString &text, QDate today) {
     const auto dayOf = [](QDate date) {
         return std::chrono::sys_days{std::chrono::year{date.year()} /
                                      std::chrono::month{static_cast<unsigned>(date.month())} /
                                      std::chrono::day{static_cast<unsigned>(date.day())}};
     };
     const QString period = text.trimmed().toLower();
-    if (period == QLatin1String("all")) return SummaryPeriod::all();
-    if (period == QLatin1String("today")) return SummaryPeriod::day(dayOf(today));
-    if (period == QLatin1String("week")) return SummaryPeriod::week(dayOf(today));
+    if (period == QLatin1String("all")) return figures::SummaryPeriod::all();
+    if (period == QLatin1String("today")) return figures::SummaryPeriod::day(dayOf(today));
+    if (period == QLatin1String("week")) return figures::SummaryPeriod::week(dayOf(today));
     const qsizetype dots = period.indexOf(QLatin1String(".."));
     if (dots < 0 || period.indexOf(QLatin1String(".."), dots + 2) >= 0) return std::nullopt;
     // An end is a date, or left out to reach as far as the records go.
@@ -122,8 +122,8 @@ std::optional<SummaryPeriod> SummaryCommandLine::periodOf(const QString &text, Q
     const auto from = end(period.left(dots), fromOk);
     const auto to = end(period.mid(dots + 2), toOk);
     if (!fromOk || !toOk || (!from && !to)) return std::nullopt;
-    if (from && to) return SummaryPeriod::between(*from, *to);
-    return SummaryPeriod{from, to};
+    if (from && to) return figures::SummaryPeriod::between(*from, *to);
+    return figures::SummaryPeriod{from, to};
 }
 
 int SummaryCommandLine::run(const QStringList &arguments, QTextStream &out, QTextStream &err) {
@@ -162,7 +162,7 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
             err << QStringLiteral("フォルダがありません: %1\n").arg(options.folder);
         else
             err << QStringLiteral("フォルダを開けません: %1（%2）\n")
-                       .arg(options.folder, QString::fromStdString(ErrorReason::of(error)));
+                       .arg(options.folder, QString::fromStdString(figures::ErrorReason::of(error)));
         return kFailed;
     }
     // An export into a device such as /dev/stdout keeps the messages out of
@@ -173,11 +173,11 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     };
     QTextStream &note = isDevice(options.csv) || isDevice(options.pdf) ? err : out;
 
-    SummaryOptions summaryOptions;
+    figures::SummaryOptions summaryOptions;
     summaryOptions.period = *periodOf(options.period, options.today.value_or(QDate::currentDate()));
     scanner.setClassName(options.className);
-    const Summary summary = options.zips.isEmpty() ? scanner.scan(options.folder, summaryOptions)
-                                                   : scanner.scanZips(options.zips, summaryOptions);
+    const figures::Summary summary = options.zips.isEmpty() ? scanner.scan(options.folder, summaryOptions)
+                                                            : scanner.scanZips(options.zips, summaryOptions);
     int status = kDone;
     if (summary.folderMissing) {
         // Nothing read from a folder that went is trusted: no export is
@@ -186,7 +186,7 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
                    .arg(options.folder);
         return kFailed;
     }
-    for (const UnreadFile &file : summary.unreadFiles)
+    for (const figures::UnreadFile &file : summary.unreadFiles)
         err << QStringLiteral("読めませんでした: %1（%2）\n")
                    .arg(QString::fromStdString(file.path), QString::fromStdString(file.reason));
     const QString partly =
@@ -210,7 +210,7 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
                pdf.isEmpty() ? QStringLiteral("PDF を作れませんでした") : ExportFile::save(options.pdf, pdf));
     }
     if (summary.handIns)
-        note << QString::fromStdString(SummaryTexts::handIns(*summary.handIns, summary.pupils.size())) << '\n';
+        note << QString::fromStdString(figures::SummaryTexts::handIns(*summary.handIns, summary.pupils.size())) << '\n';
     note << QStringLiteral("児童 %1人、セット %2、記録ファイル %3、写しファイル %4、読めなかった行 %5、"
                            "読めなかったファイル・フォルダ %6\n")
                 .arg(summary.pupils.size())

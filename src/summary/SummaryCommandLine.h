@@ -60,7 +60,7 @@ public:
     static QString usage();
     // The period of --period (today, week, all, FROM..TO), counted from
     // `today`; nothing when the text is none of these.
-    static std::optional<SummaryPeriod> periodOf(const QString &text, QDate today);
+    static std::optional<figures::SummaryPeriod> periodOf(const QString &text, QDate today);
 };
 
 } // namespace mirutana::summary

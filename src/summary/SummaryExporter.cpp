@@ -1,5 +1,6 @@
 #include "summary/SummaryExporter.h"
 
+#include "figures/SummaryCaptions.h"
 #include "summary/CsvFileWriter.h"
 #include "summary/ExportFile.h"
 #include "summary/RecordFolderWatcher.h"
@@ -41,7 +42,7 @@ void SummaryExporter::report(const QString &path, const QString &error) {
 
 void SummaryExporter::exportCsv() {
     const QString path =
-        askPath(QStringLiteral("CSVに書き出す"), QStringLiteral("csv"), QStringLiteral("CSV ファイル (*.csv)"));
+        askPath(figures::SummaryCaptions::exportCsv, QStringLiteral("csv"), QStringLiteral("CSV ファイル (*.csv)"));
     if (!path.isEmpty()) saveCsv(path);
 }
 

@@ -16,7 +16,7 @@ public:
     // when it cannot be made. folderName is shown under every title. A
     // summary that lacks files says so on its first page. Each pupil's
     // mistakes, with examples, are read again from the files in folder.
-    static QByteArray render(const Summary &summary, const QString &folder);
+    static QByteArray render(const figures::Summary &summary, const QString &folder);
 };
 
 } // namespace mirutana::summary

@@ -1,5 +1,6 @@
 #include "summary/SummaryWindow.h"
 
+#include "figures/SummaryCaptions.h"
 #include "figures/SummaryTexts.h"
 #include "summary/ClassTreeModel.h"
 #include "summary/FiguresTable.h"
@@ -126,11 +127,11 @@ void SummaryWindow::makeToolbar() {
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolbar->addAction(QStringLiteral("フォルダを開く…"), this, &SummaryWindow::chooseFolder);
-    folderActions_ << toolbar->addAction(QStringLiteral("読み直す"), &watcher_, &RecordFolderWatcher::rescan);
+    folderActions_ << toolbar->addAction(figures::SummaryCaptions::rescan, &watcher_, &RecordFolderWatcher::rescan);
     toolbar->addSeparator();
     period_ = new PeriodChooser(*toolbar, [this] { return watcher_.now().date(); });
     toolbar->addSeparator();
-    folderActions_ << toolbar->addAction(QStringLiteral("CSVに書き出す…"));
+    folderActions_ << toolbar->addAction(QStringLiteral("%1…").arg(figures::SummaryCaptions::exportCsv));
     folderActions_ << toolbar->addAction(QStringLiteral("PDFに書き出す…"));
     for (QAction *action : folderActions_) action->setEnabled(false);
 }
@@ -141,25 +142,25 @@ QWidget *SummaryWindow::makeTabs() {
     auto *figuresLayout = new QVBoxLayout(figuresPage);
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figures_ = named(new FiguresTable, "figures");
-    auto *note = named(new QLabel(qs(SummaryTexts::formNote())), "figuresNote");
+    auto *note = named(new QLabel(qs(figures::SummaryTexts::formNote())), "figuresNote");
     note->setWordWrap(true);
     figuresLayout->addWidget(figures_);
     figuresLayout->addWidget(note);
-    tabs_->addTab(figuresPage, QStringLiteral("一覧"));
+    tabs_->addTab(figuresPage, figures::SummaryCaptions::Tabs::figures);
 
     auto *strugglePage = new QWidget;
     auto *struggleLayout = new QVBoxLayout(strugglePage);
-    auto *struggleNote = new QLabel(qs(SummaryTexts::struggleNote()));
+    auto *struggleNote = new QLabel(qs(figures::SummaryTexts::struggleNote()));
     struggleNote->setWordWrap(true);
     struggles_ = named(new StruggleTable, "struggles");
     struggleLayout->addWidget(struggleNote);
     struggleLayout->addWidget(struggles_);
-    tabs_->addTab(strugglePage, QStringLiteral("つまずきの多いレベル"));
+    tabs_->addTab(strugglePage, figures::SummaryCaptions::Tabs::struggles);
 
     unreadable_ = named(new ReadOnlyTable, "unreadable");
     unreadable_->setAlternatingRowColors(false);
     unreadable_->horizontalHeader()->setStretchLastSection(true);
-    tabs_->addTab(unreadable_, QStringLiteral("読めなかった行"));
+    tabs_->addTab(unreadable_, figures::SummaryCaptions::Tabs::unread);
 
     setsModel_ = new PupilSetsModel(this);
     sets_ = named(new QTreeView, "sets");
@@ -173,9 +174,9 @@ QWidget *SummaryWindow::makeTabs() {
     sets_->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("レベル10 ／ 0.000")));
     sets_->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("いま解いています")) + 16);
     sets_->setColumnWidth(4, metrics.horizontalAdvance(QStringLiteral("0000")) + 8);
-    tabs_->addTab(sets_, QStringLiteral("セットと答え"));
+    tabs_->addTab(sets_, figures::SummaryCaptions::Tabs::sets);
     mistakes_ = named(new QTextBrowser, "mistakes");
-    tabs_->addTab(mistakes_, QStringLiteral("まちがいの種類"));
+    tabs_->addTab(mistakes_, figures::SummaryCaptions::Tabs::mistakes);
     tabs_->setTabVisible(kSetsTab, false);
     tabs_->setTabVisible(kMistakesTab, false);
     return tabs_;
@@ -224,7 +225,7 @@ void SummaryWindow::showLooking() {
 }
 
 void SummaryWindow::showSelection() {
-    const Summary &summary = watcher_.summary();
+    const figures::Summary &summary = watcher_.summary();
     const QModelIndex current = classTree_->currentIndex();
     const int kind = current.isValid() ? current.data(ClassTreeModel::kKindRole).toInt() : ClassTreeModel::kAll;
     const std::string className = current.data(ClassTreeModel::kClassRole).toString().toStdString();
@@ -232,9 +233,9 @@ void SummaryWindow::showSelection() {
 
     std::vector<std::size_t> pupils;
     std::vector<std::size_t> classes;
-    std::array<LevelFigures, PupilSummary::kLevels + 1> levels{};
+    std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> levels{};
     for (std::size_t c = 0; c < summary.classes.size(); ++c) {
-        const ClassSummary &group = summary.classes[c];
+        const figures::ClassSummary &group = summary.classes[c];
         if (kind != ClassTreeModel::kAll && group.name != className) continue;
         classes.push_back(c);
         for (std::size_t index : group.pupils)
@@ -245,7 +246,7 @@ void SummaryWindow::showSelection() {
 
     const bool onePupil = kind == ClassTreeModel::kPupil && pupils.size() == 1;
     if (onePupil) {
-        const PupilSummary &pupil = summary.pupils[pupils.front()];
+        const figures::PupilSummary &pupil = summary.pupils[pupils.front()];
         levels = pupil.levels;
         selectionTitle_->setText(QStringLiteral("%1　<small>%2</small>").arg(qs(pupil.name), qs(pupil.className)));
         figures_->showLevels(pupil);
@@ -281,12 +282,12 @@ void SummaryWindow::hidePupilSets() {
     shownPupil_.clear();
 }
 
-void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
+void SummaryWindow::showPupilSets(const figures::PupilSummary &pupil) {
     tabs_->setTabVisible(kSetsTab, true);
     tabs_->setTabVisible(kMistakesTab, true);
     // A pupil whose sets did not change keeps what is shown (their list is
     // the same one while their files are unchanged).
-    const PupilSummary *shown = setsModel_->pupil();
+    const figures::PupilSummary *shown = setsModel_->pupil();
     if (shown && shown->setList == pupil.setList && shown->workingSet == pupil.workingSet) return;
     const QString key = qs(pupil.className + "/" + pupil.name);
     openedSets_.clear();
@@ -299,7 +300,7 @@ void SummaryWindow::showPupilSets(const PupilSummary &pupil) {
     }
     shownPupil_ = key;
     setsModel_->showPupil(watcher_.folder(), pupil);
-    tabs_->setTabText(kSetsTab, qs(SummaryTexts::setsCaption(pupil.sets().size())));
+    tabs_->setTabText(kSetsTab, qs(figures::SummaryTexts::setsCaption(pupil.sets().size())));
     // The mistakes of every set are counted off the window's thread.
     mistakesReading_.setFuture(
         QtConcurrent::run([folder = watcher_.folder(), pupil] { return PupilSetReader::readMistakes(folder, pupil); }));
@@ -318,33 +319,34 @@ void SummaryWindow::readSetsAtFoot() {
 }
 
 void SummaryWindow::mistakesRead() {
-    const PupilSummary *pupil = setsModel_->pupil();
+    const figures::PupilSummary *pupil = setsModel_->pupil();
     // Another pupil chosen meanwhile: theirs is on its way.
     if (!pupil || mistakesReading_.isRunning()) return;
     const PupilSetReader::Mistakes read = mistakesReading_.result();
     mistakes_->setHtml(WindowTexts::mistakes(qs(pupil->name), watcher_.summary().period, read));
-    tabs_->setTabText(kMistakesTab, qs(SummaryTexts::mistakesCaption(read.digest.total())));
+    tabs_->setTabText(kMistakesTab, qs(figures::SummaryTexts::mistakesCaption(read.digest.total())));
 }
 
 void SummaryWindow::fillUnreadable() {
-    const Summary &summary = watcher_.summary();
+    const figures::Summary &summary = watcher_.summary();
     QStandardItemModel *items = unreadable_->items();
     items->clear();
-    items->setHorizontalHeaderLabels({QStringLiteral("ファイル"), QStringLiteral("行"), QStringLiteral("内容")});
+    using Captions = figures::SummaryCaptions::Unread;
+    items->setHorizontalHeaderLabels({Captions::file, Captions::line, Captions::text});
     // Files and folders not read at all first, then the lines that fit no kind.
-    for (const UnreadFile &file : summary.unreadFiles) {
+    for (const figures::UnreadFile &file : summary.unreadFiles) {
         QList<QStandardItem *> row{new QStandardItem(QDir::toNativeSeparators(qs(file.path))),
-                                   new QStandardItem(QStringLiteral("全部")), new QStandardItem(qs(file.reason))};
+                                   new QStandardItem(Captions::wholeFile), new QStandardItem(qs(file.reason))};
         for (QStandardItem *item : row) item->setForeground(QColor(0xc0, 0x39, 0x2b));
         items->appendRow(row);
     }
-    for (const UnreadableLine &line : summary.unreadable)
+    for (const figures::UnreadableLine &line : summary.unreadable)
         items->appendRow({new QStandardItem(QDir::toNativeSeparators(qs(line.path))),
                           new QStandardItem(QString::number(line.lineNumber)), new QStandardItem(qs(line.text))});
     unreadable_->resizeColumnToContents(0);
     unreadable_->resizeColumnToContents(1);
     const auto files = summary.unreadFiles.size();
-    tabs_->setTabText(kUnreadableTab, qs(SummaryTexts::unreadCaption(files, summary.unreadableLines)));
+    tabs_->setTabText(kUnreadableTab, qs(figures::SummaryTexts::unreadCaption(files, summary.unreadableLines)));
     tabs_->setTabVisible(kUnreadableTab, summary.unreadableLines > 0 || files > 0);
 }
 

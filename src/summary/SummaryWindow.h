@@ -51,7 +51,7 @@ private:
     void summaryChanged();
     void showLooking();
     void showSelection();
-    void showPupilSets(const PupilSummary &pupil);
+    void showPupilSets(const figures::PupilSummary &pupil);
     void setsPageRead();
     void readSetsAtFoot();
     void mistakesRead();

@@ -11,9 +11,9 @@ namespace mirutana::summary {
 
 QString WindowTexts::folderStatus(const RecordFolderWatcher &watcher, bool &warn) {
     const auto time = [](const QDateTime &at) {
-        return at.isValid() ? SummaryTexts::timeOfDay(at.time().msecsSinceStartOfDay() / 1000) : std::string();
+        return at.isValid() ? figures::SummaryTexts::timeOfDay(at.time().msecsSinceStartOfDay() / 1000) : std::string();
     };
-    SummaryTexts::Look look;
+    figures::SummaryTexts::Look look;
     look.folder = QDir::toNativeSeparators(watcher.folder()).toStdString();
     look.readAt = time(watcher.readAt());
     look.lookedAt = time(watcher.lookedAt());
@@ -21,24 +21,25 @@ QString WindowTexts::folderStatus(const RecordFolderWatcher &watcher, bool &warn
     look.reading = watcher.reading();
     look.slow = watcher.slow();
     look.readingForMs = watcher.readingFor();
-    return qs(SummaryTexts::folderStatus(watcher.summary(), look, warn));
+    return qs(figures::SummaryTexts::folderStatus(watcher.summary(), look, warn));
 }
 
-QString WindowTexts::keyFigures(const LevelFigures &f) { return qs(SummaryTexts::keyFigures(f)); }
+QString WindowTexts::keyFigures(const figures::LevelFigures &f) { return qs(figures::SummaryTexts::keyFigures(f)); }
 
-QString WindowTexts::mistakes(const QString &pupil, const SummaryPeriod &period,
+QString WindowTexts::mistakes(const QString &pupil, const figures::SummaryPeriod &period,
                               const PupilSetReader::Mistakes &mistakes) {
-    QString html =
-        QStringLiteral("<h3>%1</h3>").arg(qs(SummaryTexts::mistakesTitle(pupil.toStdString(), period)).toHtmlEscaped());
-    if (mistakes.digest.total() == 0) html += QStringLiteral("<p>%1</p>").arg(qs(SummaryTexts::noMistakes()));
-    for (const MistakeDigest::Group &group : mistakes.digest.groups()) {
-        html += QStringLiteral("<p><b>%1</b>　%2</p>")
-                    .arg(qs(MistakeDigest::caption(group.kind)), qs(SummaryTexts::times(group.count)));
+    QString html = QStringLiteral("<h3>%1</h3>")
+                       .arg(qs(figures::SummaryTexts::mistakesTitle(pupil.toStdString(), period)).toHtmlEscaped());
+    if (mistakes.digest.total() == 0) html += QStringLiteral("<p>%1</p>").arg(qs(figures::SummaryTexts::noMistakes()));
+    for (const figures::MistakeDigest::Group &group : mistakes.digest.groups()) {
+        html +=
+            QStringLiteral("<p><b>%1</b>　%2</p>")
+                .arg(qs(figures::MistakeDigest::caption(group.kind)), qs(figures::SummaryTexts::times(group.count)));
         if (group.examples.empty()) continue;
         html += QStringLiteral("<ul>");
-        for (const MistakeDigest::Example &e : group.examples)
+        for (const figures::MistakeDigest::Example &e : group.examples)
             html += QStringLiteral("<li>%1　%2 = <b>%3</b> のところ <b style='color:#c0392b'>%4</b></li>")
-                        .arg(qs(FigureText::shortDate(e.date)), qs(e.problem).toHtmlEscaped(),
+                        .arg(qs(figures::FigureText::shortDate(e.date)), qs(e.problem).toHtmlEscaped(),
                              qs(e.rightAnswer).toHtmlEscaped(), qs(e.typed).toHtmlEscaped());
         html += QStringLiteral("</ul>");
     }
@@ -46,7 +47,7 @@ QString WindowTexts::mistakes(const QString &pupil, const SummaryPeriod &period,
         std::vector<std::string> files;
         for (const QString &file : mistakes.unread) files.push_back(file.toStdString());
         html += QStringLiteral("<p style='color:#c0392b'>%1</p>")
-                    .arg(qs(SummaryTexts::filesNotReadAgain(files)).toHtmlEscaped());
+                    .arg(qs(figures::SummaryTexts::filesNotReadAgain(files)).toHtmlEscaped());
     }
     return html;
 }

@@ -16,9 +16,9 @@ struct WindowTexts {
     // `warn` when it tells of something wrong.
     static QString folderStatus(const RecordFolderWatcher &watcher, bool &warn);
     // The line of key figures under the title.
-    static QString keyFigures(const LevelFigures &figures);
+    static QString keyFigures(const figures::LevelFigures &figures);
     // A pupil's mistakes by kind with their examples, as HTML.
-    static QString mistakes(const QString &pupil, const SummaryPeriod &period,
+    static QString mistakes(const QString &pupil, const figures::SummaryPeriod &period,
                             const PupilSetReader::Mistakes &mistakes);
 };
 

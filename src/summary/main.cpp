@@ -1,3 +1,4 @@
+#include "figures/SummaryCaptions.h"
 #include "summary/SummaryCommandLine.h"
 #include "summary/SummaryWindow.h"
 
@@ -52,7 +53,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirutana-summary"));
     QApplication::setOrganizationName(QStringLiteral("mirutana"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ミルタナ 学習記録のまとめ"));
+    QApplication::setApplicationDisplayName(mirutana::figures::SummaryCaptions::title);
     QGuiApplication::setDesktopFileName(QStringLiteral("mirutana-summary"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mirutana")));
 

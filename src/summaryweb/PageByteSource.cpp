@@ -18,7 +18,7 @@ EM_JS(int, summaryweb_read_chunk, (double offset, char *buffer, int size), {
 });
 // clang-format on
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 
 std::ptrdiff_t PageByteSource::read(char *buffer, std::size_t size) {
     const int n = summaryweb_read_chunk(offset_, buffer, static_cast<int>(size));
@@ -26,4 +26,4 @@ std::ptrdiff_t PageByteSource::read(char *buffer, std::size_t size) {
     return n;
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

@@ -2,7 +2,7 @@
 
 #include "rules/ByteSource.h"
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 
 // The bytes of the file the page holds out, asked for a piece at a time
 // (Module.readChunk): a file of any size passes through a bounded buffer,
@@ -15,4 +15,4 @@ private:
     double offset_ = 0;
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

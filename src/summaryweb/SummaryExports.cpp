@@ -3,6 +3,7 @@
 // The worker's calls are typed by SummaryExports.d.ts beside this file: a
 // call changed here is changed there (a test compares the two).
 #include "rules/StringByteSource.h"
+#include "summaryweb/CaptionsJson.h"
 #include "summaryweb/PageByteSource.h"
 #include "summaryweb/SummarySession.h"
 
@@ -19,8 +20,9 @@
 
 namespace {
 
-using mirutana::summary::LocalMoment;
-using mirutana::summary::SummarySession;
+using mirutana::figures::LocalMoment;
+using mirutana::summaryweb::CaptionsJson;
+using mirutana::summaryweb::SummarySession;
 
 SummarySession session;
 std::string result;
@@ -52,8 +54,8 @@ std::vector<std::string> lines(const char *text) {
 // bytes), its bytes, the UTF-8 mark (1 byte), the size and the time of its
 // last change in milliseconds (8-byte doubles), and that time's local day
 // and second (4-byte integers); all little-endian.
-std::vector<mirutana::summary::HandInBatch::Entry> listing(const char *bytes, int size) {
-    std::vector<mirutana::summary::HandInBatch::Entry> entries;
+std::vector<mirutana::figures::HandInBatch::Entry> listing(const char *bytes, int size) {
+    std::vector<mirutana::figures::HandInBatch::Entry> entries;
     const auto take = [&](auto &value, int &at) {
         if (at + static_cast<int>(sizeof value) > size) return false;
         std::memcpy(&value, bytes + at, sizeof value);
@@ -70,7 +72,7 @@ std::vector<mirutana::summary::HandInBatch::Entry> listing(const char *bytes, in
         std::int32_t day = 0, seconds = 0;
         if (!take(marked, at) || !take(entrySize, at) || !take(changedAt, at) || !take(day, at) || !take(seconds, at))
             break;
-        entries.push_back({mirutana::summary::ZipEntryName::decode(raw, marked != 0), static_cast<long long>(entrySize),
+        entries.push_back({mirutana::figures::ZipEntryName::decode(raw, marked != 0), static_cast<long long>(entrySize),
                            static_cast<long long>(changedAt), moment(day, seconds)});
     }
     return entries;
@@ -91,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE void summary_open(const char *kind, const char *name, const
 
 // Whether a file is a record or copy file, by its name.
 EMSCRIPTEN_KEEPALIVE int summary_isRecord(const char *path) {
-    return mirutana::summary::RecordFolderCache::kindOf(path) != mirutana::summary::RecordFolderCache::FileKind::Other;
+    return mirutana::figures::RecordFolderCache::kindOf(path) != mirutana::figures::RecordFolderCache::FileKind::Other;
 }
 
 // Paths, one a line: their one common first folder, or "".
@@ -112,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE int summary_found(const char *path, double size, double cha
 
 EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
     try {
-        mirutana::summary::PageByteSource bytes;
+        mirutana::summaryweb::PageByteSource bytes;
         session.read(path, bytes);
     } catch (const std::exception &) {
         session.unread(path, "読めませんでした");
@@ -156,6 +158,10 @@ EMSCRIPTEN_KEEPALIVE int summary_resultLength() { return static_cast<int>(result
 
 EMSCRIPTEN_KEEPALIVE const char *summary_csvFileName() { return answer(session.csvFileName()); }
 
+// The captions the page shows as the desktop's window does; the site's build
+// reads them once and writes them into the page's script.
+EMSCRIPTEN_KEEPALIVE const char *summary_captions() { return answer(CaptionsJson::all()); }
+
 EMSCRIPTEN_KEEPALIVE int summary_pupilStart(const char *className, const char *name, int offset, int count) {
     return session.pupilStart(className, name, static_cast<std::size_t>(std::max(0, offset)),
                               static_cast<std::size_t>(std::max(0, count)))
@@ -172,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char *summary_pupilFiles() {
 
 EMSCRIPTEN_KEEPALIVE void summary_pupilRead(const char *path) {
     try {
-        mirutana::summary::PageByteSource bytes;
+        mirutana::summaryweb::PageByteSource bytes;
         session.pupilRead(path, bytes);
     } catch (const std::exception &) {
         session.pupilUnread(path);
@@ -205,7 +211,7 @@ EMSCRIPTEN_KEEPALIVE void summary_zipRefuse(const char *zipName, const char *err
 }
 
 EMSCRIPTEN_KEEPALIVE double summary_maxEntryBytes() {
-    return static_cast<double>(mirutana::summary::HandInBatch::kMaxEntryBytes);
+    return static_cast<double>(mirutana::figures::HandInBatch::kMaxEntryBytes);
 }
 
 // The versions to hash, one a line: "zip\tentry\tpath" (the line's number is the check's).
@@ -220,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE const char *summary_zipChecks() {
 
 // A version's bytes, asked for a piece at a time (Module.readChunk).
 EMSCRIPTEN_KEEPALIVE void summary_zipCheck(int check) {
-    mirutana::summary::PageByteSource bytes;
+    mirutana::summaryweb::PageByteSource bytes;
     session.zipCheck(static_cast<std::size_t>(check), bytes);
 }
 
@@ -234,7 +240,7 @@ EMSCRIPTEN_KEEPALIVE const char *summary_zipsToRead() {
 }
 
 EMSCRIPTEN_KEEPALIVE void summary_zipRead(int read) {
-    mirutana::summary::PageByteSource bytes;
+    mirutana::summaryweb::PageByteSource bytes;
     session.zipRead(zipReads.at(static_cast<std::size_t>(read)), bytes);
 }
 

@@ -40,6 +40,8 @@ export interface SummaryExports {
   summary_csv(): TextPointer;
   summary_resultLength(): number;
   summary_csvFileName(): TextPointer;
+  // JSON: SummaryCaptions below.
+  summary_captions(): TextPointer;
   summary_pupilStart(className: string, name: string, offset: number, count: number): number;
   summary_pupilFiles(): TextPointer;
   summary_pupilRead(path: string): void;
@@ -56,6 +58,25 @@ export interface SummaryExports {
   summary_zipRead(read: number): void;
   summary_zipsEnd(): void;
   summary_pupilView(): TextPointer;
+}
+
+// The captions the page shows as the desktop's window does (CaptionsJson.cpp,
+// from figures::SummaryCaptions): the site's build writes them into the page.
+export interface SummaryCaptions {
+  title: string;
+  rescan: string;
+  exportCsv: string;
+  deviceRecords: string;
+  tabs: { figures: string; struggles: string; unread: string; sets: string; mistakes: string };
+  classTree: { names: string; firstTryShare: string; working: string };
+  pupilTable: { name: string; className: string; levelRuns: string; levelRunsTip: string; level: string };
+  period: { label: string; today: string; week: string; range: string; all: string };
+  // tip: "レベル%1 ・ %2：%3問", the level, the part and its problems put in
+  levelChart: { title: string; firstTry: string; later: string; wrongThrice: string; axis: string; tip: string };
+  progressChart: { title: string; middleHalf: string; median: string };
+  unread: { file: string; line: string; text: string; wholeFile: string };
+  struggleColumns: string[];
+  setColumns: string[];
 }
 
 // What the module itself offers beside the calls (its link options in CMakeLists.txt).

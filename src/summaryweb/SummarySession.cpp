@@ -2,6 +2,7 @@
 
 #include "figures/RecordFileParser.h"
 #include "figures/SetDetailReader.h"
+#include "figures/SummaryCaptions.h"
 #include "figures/SummaryCsvWriter.h"
 #include "figures/SummaryTexts.h"
 #include "figures/ZipEntryName.h"
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 namespace {
 
 using std::chrono::sys_days;
@@ -49,9 +50,9 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
     if (errorName == "NotReadableError")
         return "読めませんでした（ほかで書きかえられたか、記録のある場所に届きません）";
     if (errorName == "TypeMismatchError") return "ふつうのファイルではありません";
-    if (errorName == "ZipEntryError") return HandInBatch::kDamagedEntry;
-    if (errorName == "ZipError") return HandInBatch::kNotAZip;
-    if (errorName == "ZipCut") return HandInBatch::kCut;
+    if (errorName == "ZipEntryError") return figures::HandInBatch::kDamagedEntry;
+    if (errorName == "ZipError") return figures::HandInBatch::kNotAZip;
+    if (errorName == "ZipCut") return figures::HandInBatch::kCut;
     return "読めませんでした";
 }
 
@@ -63,11 +64,11 @@ std::string SummarySession::zipName(const std::string &name) {
         if (c > 0xFF) return name;
         bytes += static_cast<char>(static_cast<unsigned char>(c));
     }
-    return ZipEntryName::decode(bytes, false);
+    return figures::ZipEntryName::decode(bytes, false);
 }
 
 void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<sys_days> from,
-                          std::optional<sys_days> to, bool chooseToday, LocalMoment now) {
+                          std::optional<sys_days> to, bool chooseToday, figures::LocalMoment now) {
     now_ = now;
     switch (kind) {
     case SourceKind::Zip:
@@ -76,7 +77,7 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
         name_ = endsWithZip(name) ? name.substr(0, name.size() - 4) : name;
         break;
     case SourceKind::Device:
-        name_ = "この端末の記録";
+        name_ = figures::SummaryCaptions::deviceRecords;
         break;
     default:
         name_ = name.empty() ? "えらんだファイル" : name;
@@ -86,16 +87,16 @@ void SummarySession::open(SourceKind kind, const std::string &name, PeriodKind p
     classesBySubfolder_ = kind != SourceKind::Device && kind != SourceKind::DeviceZip;
     following_ = kind == SourceKind::Directory || kind == SourceKind::Device;
     pending_.clear();
-    summary_ = Summary{};
+    summary_ = figures::Summary{};
     missing_ = false;
     firstLook_ = true;
     readAt_ = lookedAt_ = -1;
-    period_ = chooseToday ? SummaryPeriod::all() : periodOf(period, from, to);
+    period_ = chooseToday ? figures::SummaryPeriod::all() : periodOf(period, from, to);
     periodChosen_ = !chooseToday;
     pupil_.reset();
     handIns_.reset();
     // A source opened anew is read anew: a zip or a drop of the same name may hold other files.
-    cache_ = RecordFolderCache{};
+    cache_ = figures::RecordFolderCache{};
 }
 
 std::string SummarySession::commonFolder(const std::vector<std::string> &paths) {
@@ -119,34 +120,34 @@ bool SummarySession::isDeviceExport(const std::vector<std::string> &paths) {
     return true;
 }
 
-SummaryPeriod SummarySession::periodOf(PeriodKind kind, std::optional<sys_days> from,
-                                       std::optional<sys_days> to) const {
+figures::SummaryPeriod SummarySession::periodOf(PeriodKind kind, std::optional<sys_days> from,
+                                                std::optional<sys_days> to) const {
     switch (kind) {
     case PeriodKind::Today:
-        return SummaryPeriod::day(now_.day);
+        return figures::SummaryPeriod::day(now_.day);
     case PeriodKind::Week:
-        return SummaryPeriod::week(now_.day);
+        return figures::SummaryPeriod::week(now_.day);
     case PeriodKind::All:
-        return SummaryPeriod::all();
+        return figures::SummaryPeriod::all();
     case PeriodKind::Range:
-        if (from && to) return SummaryPeriod::between(*from, *to);
-        return SummaryPeriod{from, to};
+        if (from && to) return figures::SummaryPeriod::between(*from, *to);
+        return figures::SummaryPeriod{from, to};
     }
-    return SummaryPeriod::all();
+    return figures::SummaryPeriod::all();
 }
 
-SummaryOptions SummarySession::options() const { return {period_, now_}; }
+figures::SummaryOptions SummarySession::options() const { return {period_, now_}; }
 
-void SummarySession::beginLook(LocalMoment now) {
+void SummarySession::beginLook(figures::LocalMoment now) {
     // "Today" and "this week" chosen before midnight stay those days, as the desktop's.
     now_ = now;
     pending_.clear();
     cache_.begin(name_, name_, classesBySubfolder_);
 }
 
-int SummarySession::found(const std::string &path, long long size, long long changedAt, LocalMoment modified) {
-    if (RecordFolderCache::kindOf(path) == RecordFolderCache::FileKind::Other) return -1;
-    RecordFolderCache::Found file{path, size, changedAt, modified};
+int SummarySession::found(const std::string &path, long long size, long long changedAt, figures::LocalMoment modified) {
+    if (figures::RecordFolderCache::kindOf(path) == figures::RecordFolderCache::FileKind::Other) return -1;
+    figures::RecordFolderCache::Found file{path, size, changedAt, modified};
     if (!cache_.found(file)) return 0;
     pending_.insert_or_assign(path, std::move(file));
     return 1;
@@ -155,8 +156,8 @@ int SummarySession::found(const std::string &path, long long size, long long cha
 void SummarySession::read(const std::string &path, ByteSource &bytes) {
     const auto file = pending_.find(path);
     if (file == pending_.end()) return;
-    cache_.read(file->second, std::make_shared<const ParsedRecordFile>(
-                                  RecordFileParser::parse(cache_.sourceOf(file->second), bytes)));
+    cache_.read(file->second, std::make_shared<const figures::ParsedRecordFile>(
+                                  figures::RecordFileParser::parse(cache_.sourceOf(file->second), bytes)));
     pending_.erase(file);
 }
 
@@ -173,10 +174,10 @@ bool SummarySession::endLook(bool folderMissing) {
         cache_.endMissing();
     else
         cache_.end();
-    Summary read = summarise();
+    figures::Summary read = summarise();
     // A lesson under way: the view opens on today's sets.
     if (!periodChosen_ && read.newestDay == now_.day && !read.folderMissing) {
-        period_ = SummaryPeriod::day(now_.day);
+        period_ = figures::SummaryPeriod::day(now_.day);
         read = summarise();
     }
     lastWasLook_ = true;
@@ -193,13 +194,13 @@ bool SummarySession::endLook(bool folderMissing) {
     return true;
 }
 
-bool SummarySession::changedSince(const Summary &read) const {
+bool SummarySession::changedSince(const figures::Summary &read) const {
     return firstLook_ || !lastWasLook_ || cache_.lastLookChanged() || read.folderMissing != missing_ ||
            !summary_.showsTheSameMomentAs(read);
 }
 
 void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, std::optional<sys_days> to,
-                               LocalMoment now) {
+                               figures::LocalMoment now) {
     now_ = now;
     period_ = periodOf(period, from, to);
     periodChosen_ = true;
@@ -207,8 +208,8 @@ void SummarySession::setPeriod(PeriodKind period, std::optional<sys_days> from, 
     summary_ = summarise();
 }
 
-Summary SummarySession::summarise() {
-    Summary summary = cache_.summarise(options());
+figures::Summary SummarySession::summarise() {
+    figures::Summary summary = cache_.summarise(options());
     summary.handIns = handIns_;
     return summary;
 }
@@ -218,7 +219,8 @@ void SummarySession::zipsBegin(const std::string &className) {
     checks_.clear();
 }
 
-std::size_t SummarySession::zipAdd(const std::string &zipName, const std::vector<HandInBatch::Entry> &entries) {
+std::size_t SummarySession::zipAdd(const std::string &zipName,
+                                   const std::vector<figures::HandInBatch::Entry> &entries) {
     const std::size_t zip = batch_.add(zipName, entries);
     // The batch's name is known as its zips come: the page's title and the CSV's name.
     name_ = batch_.name();
@@ -230,13 +232,13 @@ void SummarySession::zipRefuse(const std::string &zipName, const std::string &re
     name_ = batch_.name();
 }
 
-const std::vector<HandInBatch::Check> &SummarySession::zipChecks() {
+const std::vector<figures::HandInBatch::Check> &SummarySession::zipChecks() {
     checks_ = batch_.checks();
     return checks_;
 }
 
 void SummarySession::zipCheck(std::size_t check, ByteSource &bytes) {
-    ContentDigest digest(checks_.at(check).marks);
+    figures::ContentDigest digest(checks_.at(check).marks);
     char buffer[1 << 14];
     std::ptrdiff_t n = 0;
     while ((n = bytes.read(buffer, sizeof buffer)) > 0)
@@ -247,7 +249,7 @@ void SummarySession::zipCheck(std::size_t check, ByteSource &bytes) {
 
 std::vector<SummarySession::ZipRead> SummarySession::zipsToRead() {
     std::vector<ZipRead> toRead;
-    for (const HandInBatch::Version &v : batch_.standing())
+    for (const figures::HandInBatch::Version &v : batch_.standing())
         if (found(v.path, v.size, v.changedAt, v.modified) == 1) toRead.push_back({v.zip, v.entry, v.path});
     return toRead;
 }
@@ -255,8 +257,8 @@ std::vector<SummarySession::ZipRead> SummarySession::zipsToRead() {
 void SummarySession::zipRead(const ZipRead &entry, ByteSource &bytes) {
     const auto file = pending_.find(entry.path);
     if (file == pending_.end()) return;
-    auto parsed =
-        std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache_.sourceOf(file->second), bytes));
+    auto parsed = std::make_shared<const figures::ParsedRecordFile>(
+        figures::RecordFileParser::parse(cache_.sourceOf(file->second), bytes));
     if (parsed->readFailed)
         batch_.failed(entry.zip, entry.entry, reasonOf("ZipEntryError"));
     else
@@ -265,17 +267,17 @@ void SummarySession::zipRead(const ZipRead &entry, ByteSource &bytes) {
 }
 
 void SummarySession::zipsEnd() {
-    for (UnreadFile &file : batch_.unread()) cache_.unread(std::move(file));
+    for (figures::UnreadFile &file : batch_.unread()) cache_.unread(std::move(file));
     handIns_ = batch_.handIns();
 }
 
 std::string SummarySession::status(bool &warn) const {
-    SummaryTexts::Look look;
+    figures::SummaryTexts::Look look;
     look.folder = name_;
-    look.readAt = readAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(readAt_);
-    look.lookedAt = !following_ || lookedAt_ < 0 ? std::string() : SummaryTexts::timeOfDay(lookedAt_);
+    look.readAt = readAt_ < 0 ? std::string() : figures::SummaryTexts::timeOfDay(readAt_);
+    look.lookedAt = !following_ || lookedAt_ < 0 ? std::string() : figures::SummaryTexts::timeOfDay(lookedAt_);
     look.missing = missing_;
-    return SummaryTexts::folderStatus(summary_, look, warn);
+    return figures::SummaryTexts::folderStatus(summary_, look, warn);
 }
 
 std::string SummarySession::statusView() const {
@@ -295,14 +297,14 @@ std::string SummarySession::summaryView() const {
     return ViewJson::summary(summary_, frame);
 }
 
-std::string SummarySession::csv() const { return SummaryCsvWriter::write(summary_); }
+std::string SummarySession::csv() const { return figures::SummaryCsvWriter::write(summary_); }
 
 std::string SummarySession::csvFileName() const { return name_ + "_まとめ.csv"; }
 
 bool SummarySession::pupilStart(const std::string &className, const std::string &name, std::size_t offset,
                                 std::size_t count) {
     pupil_.reset();
-    const PupilSummary *pupil = summary_.findPupil(className, name);
+    const figures::PupilSummary *pupil = summary_.findPupil(className, name);
     if (!pupil) return false;
     pupil_.emplace();
     pupil_->pupil = *pupil;
@@ -318,7 +320,7 @@ void SummarySession::pupilBunch() {
     PupilReading &r = *pupil_;
     r.starts.clear();
     r.read.clear();
-    const std::vector<SetOverview> &sets = r.pupil.sets();
+    const std::vector<figures::SetOverview> &sets = r.pupil.sets();
     const std::size_t last = std::min(sets.size(), r.first + kSetsAtOnce);
     // Each file once, for all the bunch's sets in it.
     for (std::size_t i = r.first; i < last; ++i) r.starts[sets[i].sourcePath()].insert(sets[i].lineNumber);
@@ -335,7 +337,7 @@ void SummarySession::pupilRead(const std::string &path, ByteSource &bytes) {
     if (!pupil_) return;
     const auto lines = pupil_->starts.find(path);
     if (lines == pupil_->starts.end()) return;
-    pupil_->read[path] = SetDetailReader::read(bytes, lines->second);
+    pupil_->read[path] = figures::SetDetailReader::read(bytes, lines->second);
 }
 
 void SummarySession::pupilUnread(const std::string &path) {
@@ -346,7 +348,7 @@ void SummarySession::pupilUnread(const std::string &path) {
 bool SummarySession::pupilNext() {
     if (!pupil_) return false;
     PupilReading &r = *pupil_;
-    const std::vector<SetOverview> &sets = r.pupil.sets();
+    const std::vector<figures::SetOverview> &sets = r.pupil.sets();
     const std::size_t last = std::min(sets.size(), r.first + kSetsAtOnce);
     // Newest first, as the digest keeps its newest examples.
     for (std::size_t i = r.first; i < last; ++i) {
@@ -373,4 +375,4 @@ std::string SummarySession::pupilView() const {
         {pupil_->pupil, summary_.period, pupil_->offset, pupil_->page, pupil_->digest, pupil_->unread});
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

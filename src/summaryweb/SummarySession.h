@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 
 // The page's summary of one source of records (a folder, this device's
 // storage, dropped files, a zip), as the desktop's window follows a folder:
@@ -39,7 +39,7 @@ public:
     // common folder of a drop (commonFolder). `chooseToday`: the period
     // opens on today when the records have sets of today, else on all days.
     void open(SourceKind kind, const std::string &name, PeriodKind period, std::optional<std::chrono::sys_days> from,
-              std::optional<std::chrono::sys_days> to, bool chooseToday, LocalMoment now);
+              std::optional<std::chrono::sys_days> to, bool chooseToday, figures::LocalMoment now);
     static SourceKind sourceKind(const std::string &kind);
     static PeriodKind periodKind(const std::string &kind);
     // Why a file could not be read, in the teacher's words, from the
@@ -64,9 +64,9 @@ public:
     // handed in more than once hashed (zipChecks, zipCheck); then the
     // entries to read (zipsToRead, each zipRead or zipUnread), zipsEnd.
     void zipsBegin(const std::string &className);
-    std::size_t zipAdd(const std::string &zipName, const std::vector<HandInBatch::Entry> &entries);
+    std::size_t zipAdd(const std::string &zipName, const std::vector<figures::HandInBatch::Entry> &entries);
     void zipRefuse(const std::string &zipName, const std::string &reason, bool cut);
-    const std::vector<HandInBatch::Check> &zipChecks();
+    const std::vector<figures::HandInBatch::Check> &zipChecks();
     void zipCheck(std::size_t check, ByteSource &bytes);
     struct ZipRead {
         std::size_t zip, entry;
@@ -75,12 +75,12 @@ public:
     std::vector<ZipRead> zipsToRead();
     void zipRead(const ZipRead &entry, ByteSource &bytes);
     void zipsEnd();
-    const HandInBatch &zipBatch() const { return batch_; }
+    const figures::HandInBatch &zipBatch() const { return batch_; }
 
     // A look: begin, each file listed (1: read it, 0: unchanged, −1: no
     // record file), read or unread, end.
-    void beginLook(LocalMoment now);
-    int found(const std::string &path, long long size, long long changedAt, LocalMoment modified);
+    void beginLook(figures::LocalMoment now);
+    int found(const std::string &path, long long size, long long changedAt, figures::LocalMoment modified);
     void read(const std::string &path, ByteSource &bytes);
     void unread(const std::string &path, const std::string &reason);
     // Ends the look; true when the page has something new to show.
@@ -89,7 +89,7 @@ public:
 
     // Another period, counted from `now`'s day.
     void setPeriod(PeriodKind period, std::optional<std::chrono::sys_days> from,
-                   std::optional<std::chrono::sys_days> to, LocalMoment now);
+                   std::optional<std::chrono::sys_days> to, figures::LocalMoment now);
 
     std::string summaryView() const;
     // The status line alone, {"status", "warn"}, after a look that brought
@@ -113,25 +113,25 @@ public:
     static constexpr std::size_t kSetsAtOnce = 20000;
 
 private:
-    SummaryOptions options() const;
-    SummaryPeriod periodOf(PeriodKind kind, std::optional<std::chrono::sys_days> from,
-                           std::optional<std::chrono::sys_days> to) const;
-    bool changedSince(const Summary &read) const;
+    figures::SummaryOptions options() const;
+    figures::SummaryPeriod periodOf(PeriodKind kind, std::optional<std::chrono::sys_days> from,
+                                    std::optional<std::chrono::sys_days> to) const;
+    bool changedSince(const figures::Summary &read) const;
     std::string status(bool &warn) const;
 
-    RecordFolderCache cache_;
-    HandInBatch batch_;
-    std::vector<HandInBatch::Check> checks_;
-    std::optional<HandIns> handIns_;
-    Summary summarise();
+    figures::RecordFolderCache cache_;
+    figures::HandInBatch batch_;
+    std::vector<figures::HandInBatch::Check> checks_;
+    std::optional<figures::HandIns> handIns_;
+    figures::Summary summarise();
     std::string name_; // the folder's own name
     bool classesBySubfolder_ = true;
     bool following_ = false;
-    std::unordered_map<std::string, RecordFolderCache::Found> pending_;
-    SummaryPeriod period_;
+    std::unordered_map<std::string, figures::RecordFolderCache::Found> pending_;
+    figures::SummaryPeriod period_;
     bool periodChosen_ = true;
-    LocalMoment now_;
-    Summary summary_;
+    figures::LocalMoment now_;
+    figures::Summary summary_;
     bool missing_ = false;
     bool firstLook_ = true;
     bool lastWasLook_ = true;
@@ -139,17 +139,17 @@ private:
     int lookedAt_ = -1; // the same
 
     struct PupilReading {
-        PupilSummary pupil; // a copy: a look meanwhile replaces the summary
+        figures::PupilSummary pupil; // a copy: a look meanwhile replaces the summary
         std::size_t offset = 0, count = 0;
         std::size_t first = 0; // of the bunch read now
         std::map<std::string, std::set<int>> starts;
-        std::map<std::string, std::map<int, SetDetail>> read;
-        std::vector<SetDetail> page;
-        MistakeDigest digest;
+        std::map<std::string, std::map<int, figures::SetDetail>> read;
+        std::vector<figures::SetDetail> page;
+        figures::MistakeDigest digest;
         std::vector<std::string> unread;
     };
     std::optional<PupilReading> pupil_;
     void pupilBunch();
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

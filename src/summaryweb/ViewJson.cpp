@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 namespace {
 
 using std::chrono::sys_days;
@@ -31,30 +31,30 @@ void dateOrNull(JsonWriter &json, std::string_view key, const std::optional<sys_
         json.null();
 }
 
-void levelRow(JsonWriter &json, int level, const LevelFigures &f) {
-    json.beginObject().field("level", level).field("label", FigureText::level(level));
+void levelRow(JsonWriter &json, int level, const figures::LevelFigures &f) {
+    json.beginObject().field("level", level).field("label", figures::FigureText::level(level));
     json.key("cells").beginArray();
-    for (const FigureColumn &column : FigureColumns::all()) json.value(column.text(f));
+    for (const figures::FigureColumn &column : figures::FigureColumns::all()) json.value(column.text(f));
     json.endArray().key("values").beginArray();
-    for (const FigureColumn &column : FigureColumns::all()) json.value(column.value(f));
-    json.endArray().field("struggling", SummaryCalculator::struggles(f)).endObject();
+    for (const figures::FigureColumn &column : figures::FigureColumns::all()) json.value(column.value(f));
+    json.endArray().field("struggling", figures::SummaryCalculator::struggles(f)).endObject();
 }
 
 // The levels worked, then all levels last, as a pupil's table shows them.
-void levelRows(JsonWriter &json, const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+void levelRows(JsonWriter &json, const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     json.key("levels").beginArray();
-    for (int level = 1; level <= PupilSummary::kLevels + 1; ++level) {
-        const int shown = level > PupilSummary::kLevels ? 0 : level;
-        const LevelFigures &f = levels[static_cast<std::size_t>(shown)];
+    for (int level = 1; level <= figures::PupilSummary::kLevels + 1; ++level) {
+        const int shown = level > figures::PupilSummary::kLevels ? 0 : level;
+        const figures::LevelFigures &f = levels[static_cast<std::size_t>(shown)];
         if (f.practiced()) levelRow(json, shown, f);
     }
     json.endArray();
 }
 
-void levelBars(JsonWriter &json, const std::array<LevelFigures, PupilSummary::kLevels + 1> &levels) {
+void levelBars(JsonWriter &json, const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     json.key("levelBars").beginArray();
-    for (int level = 1; level <= PupilSummary::kLevels; ++level) {
-        const LevelFigures &f = levels[static_cast<std::size_t>(level)];
+    for (int level = 1; level <= figures::PupilSummary::kLevels; ++level) {
+        const figures::LevelFigures &f = levels[static_cast<std::size_t>(level)];
         if (f.problems == 0) continue;
         json.beginObject()
             .field("level", level)
@@ -68,12 +68,12 @@ void levelBars(JsonWriter &json, const std::array<LevelFigures, PupilSummary::kL
     json.endArray();
 }
 
-void classView(JsonWriter &json, const Summary &summary, const std::string &name, const std::string &title,
+void classView(JsonWriter &json, const figures::Summary &summary, const std::string &name, const std::string &title,
                const std::vector<std::size_t> &classes) {
     std::vector<std::size_t> pupils;
-    std::array<LevelFigures, PupilSummary::kLevels + 1> levels{};
+    std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> levels{};
     for (std::size_t c : classes) {
-        const ClassSummary &group = summary.classes[c];
+        const figures::ClassSummary &group = summary.classes[c];
         pupils.insert(pupils.end(), group.pupils.begin(), group.pupils.end());
         if (classes.size() == 1)
             for (std::size_t l = 0; l < levels.size(); ++l) levels[l] = group.levels[l].figures;
@@ -86,30 +86,30 @@ void classView(JsonWriter &json, const Summary &summary, const std::string &name
     json.key("pupils").beginArray();
     for (std::size_t p : pupils) json.value(p);
     json.endArray();
-    json.field("firstTryShare", SummaryTexts::share(levels[0].firstTry, levels[0].problems))
+    json.field("firstTryShare", figures::SummaryTexts::share(levels[0].firstTry, levels[0].problems))
         .field("working", working)
-        .field("workingText", SummaryTexts::pupilsWorking(working))
-        .field("keyFigures", SummaryTexts::keyFigures(levels[0]));
+        .field("workingText", figures::SummaryTexts::pupilsWorking(working))
+        .field("keyFigures", figures::SummaryTexts::keyFigures(levels[0]));
     levelRows(json, levels);
     json.key("struggle").beginArray();
-    for (const SummaryTexts::StruggleLine &line : SummaryTexts::struggleLines(summary, classes)) {
-        const ClassLevel &l = line.figures();
-        const LevelFigures &f = l.figures;
+    for (const figures::SummaryTexts::StruggleLine &line : figures::SummaryTexts::struggleLines(summary, classes)) {
+        const figures::ClassLevel &l = line.figures();
+        const figures::LevelFigures &f = l.figures;
         json.beginObject()
             .field("className", line.group->name)
             .field("level", line.level)
-            .field("levelLabel", FigureText::level(line.level))
+            .field("levelLabel", figures::FigureText::level(line.level))
             .field("pupils", l.pupils)
             .field("struggling", l.struggling)
             .field("strugglingShare", l.strugglingShare())
             .field("problems", f.problems)
-            .field("firstTryShare", SummaryTexts::share(f.firstTry, f.problems))
-            .field("wrongThriceShare", SummaryTexts::share(f.wrongThrice, f.problems))
-            .field("medianSeconds", FigureText::seconds(f.medianSeconds))
+            .field("firstTryShare", figures::SummaryTexts::share(f.firstTry, f.problems))
+            .field("wrongThriceShare", figures::SummaryTexts::share(f.wrongThrice, f.problems))
+            .field("medianSeconds", figures::FigureText::seconds(f.medianSeconds))
             .field("decimalPointErrors", f.decimalPointErrors)
-            .field("pupilsText", SummaryTexts::pupilCount(l.pupils))
-            .field("strugglingText", SummaryTexts::pupilCount(l.struggling))
-            .field("namesText", SummaryTexts::strugglingNames(l));
+            .field("pupilsText", figures::SummaryTexts::pupilCount(l.pupils))
+            .field("strugglingText", figures::SummaryTexts::pupilCount(l.struggling))
+            .field("namesText", figures::SummaryTexts::strugglingNames(l));
         json.key("names").beginArray();
         for (const std::string &n : l.strugglingPupils) json.value(n);
         json.endArray();
@@ -129,10 +129,10 @@ void classView(JsonWriter &json, const Summary &summary, const std::string &name
     json.endArray();
     levelBars(json, levels);
     json.key("bands").beginArray();
-    for (const ProgressBands::Band &band : ProgressBands::classBands(summary, pupils))
+    for (const figures::ProgressBands::Band &band : figures::ProgressBands::classBands(summary, pupils))
         json.beginObject()
             .field("date", isoDateOf(band.date))
-            .field("label", FigureText::shortDate(band.date))
+            .field("label", figures::FigureText::shortDate(band.date))
             .field("low", band.low)
             .field("median", band.median)
             .field("high", band.high)
@@ -141,36 +141,38 @@ void classView(JsonWriter &json, const Summary &summary, const std::string &name
     json.endArray().endObject();
 }
 
-void pupilRow(JsonWriter &json, const PupilSummary &pupil) {
-    const LevelFigures &all = pupil.levels[0];
+void pupilRow(JsonWriter &json, const figures::PupilSummary &pupil) {
+    const figures::LevelFigures &all = pupil.levels[0];
     json.beginObject()
         .field("className", pupil.className)
         .field("name", pupil.name)
-        .field("firstTryShare", SummaryTexts::share(all.firstTry, all.problems))
-        .field("struggling", SummaryCalculator::struggles(all));
+        .field("firstTryShare", figures::SummaryTexts::share(all.firstTry, all.problems))
+        .field("struggling", figures::SummaryCalculator::struggles(all));
     json.key("working");
     if (pupil.workingNow()) {
-        const SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
+        const figures::SetOverview &set = pupil.sets()[static_cast<std::size_t>(pupil.workingSet)];
         json.beginObject()
             .field("level", set.level)
-            .field("text", SetTexts::working(set))
-            .field("since", SetTexts::workingSince(set))
+            .field("text", figures::SetTexts::working(set))
+            .field("since", figures::SetTexts::workingSince(set))
             .endObject();
     } else {
         json.null();
     }
     std::vector<int> worked;
-    for (int level = 1; level <= PupilSummary::kLevels; ++level)
+    for (int level = 1; level <= figures::PupilSummary::kLevels; ++level)
         if (pupil.levels[static_cast<std::size_t>(level)].practiced()) worked.push_back(level);
-    json.field("levelRuns", FigureText::levelRuns(worked)).field("keyFigures", SummaryTexts::keyFigures(all));
+    json.field("levelRuns", figures::FigureText::levelRuns(worked))
+        .field("keyFigures", figures::SummaryTexts::keyFigures(all));
     levelRows(json, pupil.levels);
-    json.field("sets", pupil.sets().size()).field("setsCaption", SummaryTexts::setsCaption(pupil.sets().size()));
+    json.field("sets", pupil.sets().size())
+        .field("setsCaption", figures::SummaryTexts::setsCaption(pupil.sets().size()));
     levelBars(json, pupil.levels);
     json.key("line").beginArray();
-    for (const ProgressBands::Point &point : ProgressBands::pupilLine(pupil.days))
+    for (const figures::ProgressBands::Point &point : figures::ProgressBands::pupilLine(pupil.days))
         json.beginObject()
             .field("date", isoDateOf(point.date))
-            .field("label", FigureText::shortDate(point.date))
+            .field("label", figures::FigureText::shortDate(point.date))
             .field("share", point.share)
             .field("problems", point.problems)
             .endObject();
@@ -181,7 +183,7 @@ void pupilRow(JsonWriter &json, const PupilSummary &pupil) {
 
 std::string ViewJson::isoDate(sys_days day) { return isoDateOf(day); }
 
-std::string ViewJson::summary(const Summary &s, const Frame &frame) {
+std::string ViewJson::summary(const figures::Summary &s, const Frame &frame) {
     JsonWriter json;
     json.beginObject().field("sourceName", frame.sourceName);
     json.field("status", frame.status).field("warn", frame.warn);
@@ -201,13 +203,13 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
     } else {
         json.null();
     }
-    json.key("period").beginObject().field("label", FigureText::period(s.period));
+    json.key("period").beginObject().field("label", figures::FigureText::period(s.period));
     dateOrNull(json, "from", s.period.from);
     dateOrNull(json, "to", s.period.to);
-    const char *choice = s.period.isAll()                               ? "all"
-                         : s.period == SummaryPeriod::day(frame.today)  ? "today"
-                         : s.period == SummaryPeriod::week(frame.today) ? "week"
-                                                                        : "range";
+    const char *choice = s.period.isAll()                                        ? "all"
+                         : s.period == figures::SummaryPeriod::day(frame.today)  ? "today"
+                         : s.period == figures::SummaryPeriod::week(frame.today) ? "week"
+                                                                                 : "range";
     json.field("choice", choice).endObject();
     json.field("today", isoDate(frame.today));
     dateOrNull(json, "newestDay", s.newestDay);
@@ -220,11 +222,11 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
         .field("duplicateSets", s.duplicateSets)
         .field("linesOutsideSets", s.linesOutsideSets)
         .field("unreadableLines", s.unreadableLines)
-        .field("unreadCaption", SummaryTexts::unreadCaption(s.unreadFiles.size(), s.unreadableLines))
-        .field("struggleNote", SummaryTexts::struggleNote())
-        .field("formNote", SummaryTexts::formNote());
+        .field("unreadCaption", figures::SummaryTexts::unreadCaption(s.unreadFiles.size(), s.unreadableLines))
+        .field("struggleNote", figures::SummaryTexts::struggleNote())
+        .field("formNote", figures::SummaryTexts::formNote());
     json.key("columns").beginArray();
-    for (const FigureColumn &column : FigureColumns::all())
+    for (const figures::FigureColumn &column : figures::FigureColumns::all())
         json.beginObject()
             .field("caption", column.caption)
             .field("tip", column.tip)
@@ -235,21 +237,21 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
     std::vector<std::size_t> every(s.classes.size());
     for (std::size_t c = 0; c < every.size(); ++c) every[c] = c;
     json.key("everyone");
-    classView(json, s, "", SummaryTexts::everyoneTitle(s.pupils.size()), every);
+    classView(json, s, "", figures::SummaryTexts::everyoneTitle(s.pupils.size()), every);
     json.key("classes").beginArray();
     for (std::size_t c = 0; c < s.classes.size(); ++c)
-        classView(json, s, s.classes[c].name, SummaryTexts::classTitle(s.classes[c].name, s.classes[c].pupils.size()),
-                  {c});
+        classView(json, s, s.classes[c].name,
+                  figures::SummaryTexts::classTitle(s.classes[c].name, s.classes[c].pupils.size()), {c});
     json.endArray();
     json.key("pupils").beginArray();
-    for (const PupilSummary &pupil : s.pupils) pupilRow(json, pupil);
+    for (const figures::PupilSummary &pupil : s.pupils) pupilRow(json, pupil);
     json.endArray();
     json.key("unreadFiles").beginArray();
-    for (const UnreadFile &file : s.unreadFiles)
+    for (const figures::UnreadFile &file : s.unreadFiles)
         json.beginObject().field("path", file.path).field("reason", file.reason).endObject();
     json.endArray();
     json.key("unreadable").beginArray();
-    for (const UnreadableLine &line : s.unreadable)
+    for (const figures::UnreadableLine &line : s.unreadable)
         json.beginObject().field("path", line.path).field("line", line.lineNumber).field("text", line.text).endObject();
     json.endArray();
     json.endObject();
@@ -258,7 +260,7 @@ std::string ViewJson::summary(const Summary &s, const Frame &frame) {
 
 std::string ViewJson::pupil(const PupilPage &r) {
     JsonWriter json;
-    const PupilSummary &pupil = r.pupil;
+    const figures::PupilSummary &pupil = r.pupil;
     json.beginObject()
         .field("className", pupil.className)
         .field("name", pupil.name)
@@ -267,35 +269,35 @@ std::string ViewJson::pupil(const PupilPage &r) {
     json.key("sets").beginArray();
     for (std::size_t i = 0; i < r.sets.size(); ++i) {
         const std::size_t index = r.offset + i;
-        const SetOverview &set = pupil.sets()[index];
+        const figures::SetOverview &set = pupil.sets()[index];
         const bool working = static_cast<int>(index) == pupil.workingSet;
         json.beginObject()
             .field("date", isoDate(set.date))
-            .field("dateText", FigureText::shortDate(set.date))
-            .field("start", SetTexts::clock(set.startSeconds))
+            .field("dateText", figures::FigureText::shortDate(set.date))
+            .field("start", figures::SetTexts::clock(set.startSeconds))
             .field("level", set.level)
-            .field("levelLabel", FigureText::level(set.level))
-            .field("result", SetTexts::result(working, set.finished))
-            .field("marks", SetTexts::marks(set))
+            .field("levelLabel", figures::FigureText::level(set.level))
+            .field("result", figures::SetTexts::result(working, set.finished))
+            .field("marks", figures::SetTexts::marks(set))
             .field("working", working)
             .field("finished", set.finished)
             .field("source", set.sourcePath())
             .field("fromCopy", set.fromCopy);
         json.key("problems").beginArray();
-        const SetDetail &detail = r.sets[i];
-        for (const ProblemDetail &problem : detail.problems) {
+        const figures::SetDetail &detail = r.sets[i];
+        for (const figures::ProblemDetail &problem : detail.problems) {
             json.beginObject()
                 .field("problem", problem.problem)
                 .field("rightAnswer", problem.rightAnswer)
-                .field("outcome", SetTexts::outcome(problem.outcome))
+                .field("outcome", figures::SetTexts::outcome(problem.outcome))
                 .field("seconds", problem.seconds);
             json.key("attempts").beginArray();
-            for (const AttemptDetail &attempt : problem.attempts)
+            for (const figures::AttemptDetail &attempt : problem.attempts)
                 json.beginObject()
                     .field("typed", attempt.typed)
                     .field("right", attempt.right)
                     .field("seconds", attempt.seconds)
-                    .field("mistake", attempt.right ? "" : MistakeDigest::caption(attempt.mistake))
+                    .field("mistake", attempt.right ? "" : figures::MistakeDigest::caption(attempt.mistake))
                     .endObject();
             json.endArray().endObject();
         }
@@ -303,22 +305,22 @@ std::string ViewJson::pupil(const PupilPage &r) {
     }
     json.endArray();
     json.key("mistakes").beginObject();
-    json.field("title", SummaryTexts::mistakesTitle(pupil.name, r.period))
+    json.field("title", figures::SummaryTexts::mistakesTitle(pupil.name, r.period))
         .field("total", r.digest.total())
-        .field("caption", SummaryTexts::mistakesCaption(r.digest.total()))
-        .field("note", r.digest.total() == 0 ? SummaryTexts::noMistakes() : std::string())
-        .field("counted", SummaryTexts::mistakesCounted(pupil.sets().size(), pupil.unlistedSets));
+        .field("caption", figures::SummaryTexts::mistakesCaption(r.digest.total()))
+        .field("note", r.digest.total() == 0 ? figures::SummaryTexts::noMistakes() : std::string())
+        .field("counted", figures::SummaryTexts::mistakesCounted(pupil.sets().size(), pupil.unlistedSets));
     json.key("groups").beginArray();
-    for (const MistakeDigest::Group &group : r.digest.groups()) {
+    for (const figures::MistakeDigest::Group &group : r.digest.groups()) {
         json.beginObject()
-            .field("caption", MistakeDigest::caption(group.kind))
+            .field("caption", figures::MistakeDigest::caption(group.kind))
             .field("count", group.count)
-            .field("countText", SummaryTexts::times(group.count));
+            .field("countText", figures::SummaryTexts::times(group.count));
         json.key("examples").beginArray();
-        for (const MistakeDigest::Example &e : group.examples)
+        for (const figures::MistakeDigest::Example &e : group.examples)
             json.beginObject()
                 .field("date", isoDate(e.date))
-                .field("dateText", FigureText::shortDate(e.date))
+                .field("dateText", figures::FigureText::shortDate(e.date))
                 .field("problem", e.problem)
                 .field("rightAnswer", e.rightAnswer)
                 .field("typed", e.typed)
@@ -329,9 +331,9 @@ std::string ViewJson::pupil(const PupilPage &r) {
     json.key("unread").beginArray();
     for (const std::string &file : r.unread) json.value(file);
     json.endArray();
-    json.field("unreadNote", r.unread.empty() ? std::string() : SummaryTexts::filesNotReadAgain(r.unread));
+    json.field("unreadNote", r.unread.empty() ? std::string() : figures::SummaryTexts::filesNotReadAgain(r.unread));
     json.endObject().endObject();
     return json.take();
 }
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary {
+namespace mirutana::summaryweb {
 
 // The summary page's views (web/src/summary/Protocol.ts: SummaryView,
 // PupilDetailView) as JSON, made from the figures and the texts the
@@ -24,16 +24,16 @@ public:
         bool missing = false; // the folder went: the figures are of before
         std::chrono::sys_days today{};
     };
-    static std::string summary(const Summary &summary, const Frame &frame);
+    static std::string summary(const figures::Summary &summary, const Frame &frame);
 
     // A pupil's sets read again, from `offset` on, and the mistakes of all
     // their sets.
     struct PupilPage {
-        const PupilSummary &pupil;
-        const SummaryPeriod &period;
+        const figures::PupilSummary &pupil;
+        const figures::SummaryPeriod &period;
         std::size_t offset;
-        const std::vector<SetDetail> &sets;
-        const MistakeDigest &digest;
+        const std::vector<figures::SetDetail> &sets;
+        const figures::MistakeDigest &digest;
         const std::vector<std::string> &unread; // files not read again
     };
     static std::string pupil(const PupilPage &page);
@@ -42,4 +42,4 @@ public:
     static std::string isoDate(std::chrono::sys_days day);
 };
 
-} // namespace mirutana::summary
+} // namespace mirutana::summaryweb

@@ -1,10 +1,10 @@
 #include "figures/RecordFileParser.h"
+#include "figures/RecordFixture.h"
 #include "figures/SummaryBuilder.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -69,4 +69,4 @@ TEST(CopyFileClass, JoinsTheClassWhoseRecordFileHoldsTheCopysLines) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -1,9 +1,9 @@
 #include "figures/FigureText.h"
-#include "summary/RecordFixture.h"
+#include "figures/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 TEST(FigureText, ShowsFiguresAsTheTeacherReadsThem) {
@@ -30,4 +30,4 @@ TEST(FigureText, ShortensRunsOfLevels) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using Entry = HandInBatch::Entry;
@@ -141,4 +141,4 @@ TEST(ZipEntryName, ReadsEachPartAsUtf8WhereItIsOrIsMarkedElseAsWindows31J) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

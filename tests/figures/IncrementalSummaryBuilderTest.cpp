@@ -1,11 +1,11 @@
 #include "figures/IncrementalSummaryBuilder.h"
 #include "figures/RecordFileParser.h"
+#include "figures/RecordFixture.h"
 #include "figures/SummaryCsvWriter.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -86,4 +86,4 @@ TEST(IncrementalSummaryBuilder, CountsAgainOnlyThePupilsWhoseFilesChanged) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

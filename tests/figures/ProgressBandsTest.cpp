@@ -1,9 +1,9 @@
 #include "figures/ProgressBands.h"
-#include "summary/RecordFixture.h"
+#include "figures/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -64,4 +64,4 @@ TEST(ProgressBands, PoolsDaysOfFewProblemsWithTheDaysBefore) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -1,6 +1,6 @@
 #include "figures/RecordFolderCache.h"
 #include "figures/RecordFileParser.h"
-#include "summary/RecordFixture.h"
+#include "figures/RecordFixture.h"
 
 #include "rules/StringByteSource.h"
 
@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using FileKind = RecordFolderCache::FileKind;
@@ -174,4 +174,4 @@ TEST_F(FolderLooks, AnotherFolderIsReadAfresh) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

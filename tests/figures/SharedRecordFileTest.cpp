@@ -1,14 +1,14 @@
 #include "figures/RecordFileParser.h"
+#include "figures/RecordFixture.h"
 #include "figures/SummaryBuilder.h"
 #include "figures/TwoBandsRecord.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -93,4 +93,4 @@ TEST(SharedRecordFile, KeepsEachSetWholeWhereALineFitsBoth) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -1,16 +1,16 @@
 #include "figures/SummaryBuilder.h"
 #include "figures/FigureText.h"
 #include "figures/RecordFileParser.h"
+#include "figures/RecordFixture.h"
 #include "figures/SetAssembler.h"
 #include "rules/StringByteSource.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -307,9 +307,9 @@ TEST(SummaryBuilder, FindsTheLevelsWhereMostPupilsOfAClassStruggle) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // A set of `marks` at level 1 starting at 13:06: "o" right, "x" wrong three
@@ -468,9 +468,9 @@ TEST(SummaryBuilder, ReadsAFileSavedAgainAsUtf8LikeTheDrillsOwn) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // Namesakes in two classes, each class with its record files, the copies
@@ -576,9 +576,9 @@ TEST(SummaryBuilder, KeepsNamesakesCopiesInTheirOwnClassesInEitherLayout) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // Names that differ only in characters Windows-31J lacks share the header
@@ -629,9 +629,9 @@ TEST(SummaryBuilder, ListsAnswerLinesWithImpossibleSecondsAsUnreadable) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // A file of many sets keeps only its newest in full and counts the others as
@@ -695,9 +695,9 @@ TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 // A damaged file whose set never ends, or whose level starts have no
@@ -720,4 +720,4 @@ TEST(SummaryBuilder, KeepsADamagedFilesSetsBounded) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -1,15 +1,15 @@
 #include "figures/SummaryCsvWriter.h"
 #include "figures/FigureColumns.h"
 #include "figures/RecordFileParser.h"
+#include "figures/RecordFixture.h"
 #include "figures/SummaryBuilder.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
@@ -179,4 +179,4 @@ TEST(SummaryCsvWriter, WritesOnlyTheHeadingsForAnEmptyFolder) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

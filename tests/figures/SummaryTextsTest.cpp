@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 std::chrono::sys_days day(int y, unsigned m, unsigned d) {
@@ -99,4 +99,4 @@ TEST(SummaryTexts, MistakesSayWhatTheyCountWhenOlderSetsAreNotListed) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary::fixture {
+namespace mirutana::figures::fixture {
 
 // Dice of our own: the same numbers on every compiler and library.
 class Dice {
@@ -169,4 +169,4 @@ private:
     }
 };
 
-} // namespace mirutana::summary::fixture
+} // namespace mirutana::figures::fixture

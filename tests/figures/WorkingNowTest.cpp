@@ -1,9 +1,9 @@
+#include "figures/RecordFixture.h"
 #include "figures/SummaryCalculator.h"
-#include "summary/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
-namespace mirutana::summary {
+namespace mirutana::figures {
 namespace {
 
 using fixture::day;
@@ -43,4 +43,4 @@ TEST(WorkingNow, IsASetNotEndedWithARecentLastLine) {
 }
 
 } // namespace
-} // namespace mirutana::summary
+} // namespace mirutana::figures

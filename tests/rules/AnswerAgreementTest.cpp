@@ -161,7 +161,7 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
             // The summary's path, from the line the record holds.
             const RecordLine line = RecordLineReader::read(judgement.recordLine);
             ASSERT_EQ(line.kind, RecordLineKind::Answer);
-            const auto filed = summary::NumberedLine::of(1, judgement.recordLine, line).answer;
+            const auto filed = figures::NumberedLine::of(1, judgement.recordLine, line).answer;
 
             EXPECT_EQ(line.problem(), p.text());
             EXPECT_EQ(ProblemAnswer::of(line.factor, line.multiplier), p.answer());
@@ -189,7 +189,7 @@ TEST(AnswerAgreement, ASignDoesNotHideTheKind) {
         const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 0, 0);
         ASSERT_EQ(judgement.verdict, Verdict::Wrong) << typed;
         const auto filed =
-            summary::NumberedLine::of(1, judgement.recordLine, RecordLineReader::read(judgement.recordLine)).answer;
+            figures::NumberedLine::of(1, judgement.recordLine, RecordLineReader::read(judgement.recordLine)).answer;
         EXPECT_EQ(filed.mistake, kind) << typed;
     }
 }

@@ -36,7 +36,7 @@ TEST(SummaryCommandLine, ExportsCsvAndPdfOfAFolder) {
 
     const QByteArray bytes = contents(csv);
     RecordFolderScanner scanner;
-    const std::string expected = SummaryCsvWriter::write(scanner.scan(folder.root()));
+    const std::string expected = figures::SummaryCsvWriter::write(scanner.scan(folder.root()));
     EXPECT_EQ(bytes.toStdString(), expected);
     // A row worked out by hand: the name with its apostrophe and comma, the
     // level cut short with its × and its decimal-point errors.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/RecordFixture.h"
+#include "figures/RecordFixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +14,11 @@
 #include <vector>
 
 namespace mirutana::summary::fixture {
+
+// The record files' own fixture, shared with the figures' tests.
+using figures::fixture::day;
+using figures::fixture::recordBytes;
+using figures::fixture::sakuraLines;
 
 // Writes a file of the folder and sets its last change.
 inline void writeFile(const QString &path, const std::string &bytes, const QDateTime &modified) {

@@ -19,7 +19,7 @@ std::string record(const std::string &pupil, int problems = 1) {
     return text;
 }
 
-std::vector<std::string> pupilsOf(const Summary &summary) {
+std::vector<std::string> pupilsOf(const figures::Summary &summary) {
     std::vector<std::string> names;
     for (const auto &pupil : summary.pupils) names.push_back(pupil.className + "/" + pupil.name);
     return names;
@@ -43,7 +43,7 @@ TEST(HandInZips, AFolderOfHandInsIsOneFolderOfTheirClassesEachFileOnce) {
     handIn("4", {storedEntry("records/ゆい_0615_0905.REC", record("ゆい"))});
 
     RecordFolderScanner scanner;
-    const Summary summary = scanner.scan(root.path());
+    const figures::Summary summary = scanner.scan(root.path());
     EXPECT_EQ(pupilsOf(summary), (std::vector<std::string>{"5年1組/けん", "5年1組/さくら", "5年1組/ゆい"}));
     ASSERT_TRUE(summary.handIns);
     EXPECT_EQ(summary.handIns->zips, 4);
@@ -51,7 +51,7 @@ TEST(HandInZips, AFolderOfHandInsIsOneFolderOfTheirClassesEachFileOnce) {
     EXPECT_EQ(summary.handIns->withoutClass, 1);
     EXPECT_TRUE(summary.complete());
     // The longest of さくら's versions stands: three problems, counted once.
-    const PupilSummary *sakura = summary.findPupil("5年1組", "さくら");
+    const figures::PupilSummary *sakura = summary.findPupil("5年1組", "さくら");
     EXPECT_EQ(sakura->levels[0].problems, 3);
     // The window reads her set again, with every answer, from the zip.
     const auto page = PupilSetReader::readPage(root.path(), *sakura, 0, 10);
@@ -108,7 +108,7 @@ TEST(HandInZips, ABombsEntryACutZipAndMixedNamesAreReadAsFarAsTheyGo) {
         const QString zip = root.filePath(QString::fromUtf8(c.name));
         writeBytes(zip, c.bytes);
         RecordFolderScanner scanner;
-        const Summary summary = scanner.scanZips({zip});
+        const figures::Summary summary = scanner.scanZips({zip});
         EXPECT_EQ(pupilsOf(summary), c.pupils) << c.name;
         std::vector<std::string> unread;
         for (const auto &file : summary.unreadFiles) unread.push_back(file.path);

@@ -120,13 +120,13 @@ TEST(Lesson, FiguresFollowThePeriod) {
         }
         periodBox(window)->setCurrentIndex(c.choice);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.watcher().reading(); }, 10000));
-        const Summary &summary = window.watcher().summary();
+        const figures::Summary &summary = window.watcher().summary();
         EXPECT_EQ(summary.sets, c.sets);
         EXPECT_EQ(pupilsInTree(window), c.pupils);
         // The figures table, the struggle table, the charts and the exports
         // all show this summary.
         EXPECT_EQ(part<FiguresTable>(window, "figures")->model()->rowCount(), c.pupils.size());
-        const std::string csv = SummaryCsvWriter::write(summary);
+        const std::string csv = figures::SummaryCsvWriter::write(summary);
         EXPECT_EQ(csv.find("\"たろう\",\"2\"") != std::string::npos,
                   c.choice == PeriodChooser::kAllDays || c.from == QDate(2024, 6, 10));
     }

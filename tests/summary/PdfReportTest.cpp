@@ -85,7 +85,7 @@ QStringList overlapping(const QList<Word> &words) {
 TEST(SummaryPdf, PrintsAClassOfThirtyFiveAPupilAPageWithEveryCellWhole) {
     fixture::ClassOfPupils folder(35);
     RecordFolderScanner scanner;
-    const Summary summary = scanner.scan(folder.root());
+    const figures::Summary summary = scanner.scan(folder.root());
     ASSERT_EQ(summary.pupils.size(), 35u);
     const QByteArray pdf = SummaryPdfWriter::render(summary, folder.root());
     if (qEnvironmentVariableIsSet("MIRUTANA_KEEP_PDF")) { // to look at its pages
@@ -101,12 +101,12 @@ TEST(SummaryPdf, PrintsAClassOfThirtyFiveAPupilAPageWithEveryCellWhole) {
     QString classPages;
     for (qsizetype p = 0; p < firstPupilPage; ++p) classPages += report.pageText(p);
     // Every caption line whole, in the heading rows.
-    for (const FigureColumn &column : FigureColumns::all())
+    for (const figures::FigureColumn &column : figures::FigureColumns::all())
         for (const QString &line : QString::fromStdString(column.caption).split(QLatin1Char('\n')))
             EXPECT_TRUE(classPages.contains(line)) << line.toStdString();
 
     for (std::size_t i = 0; i < summary.pupils.size(); ++i) {
-        const PupilSummary &pupil = summary.pupils[i];
+        const figures::PupilSummary &pupil = summary.pupils[i];
         const QString name = QString::fromStdString(pupil.name);
         // The class's row for the pupil: their levels and every figure.
         // on the class's first page, which holds its whole table.
@@ -114,11 +114,12 @@ TEST(SummaryPdf, PrintsAClassOfThirtyFiveAPupilAPageWithEveryCellWhole) {
         EXPECT_TRUE(report.pageText(0).contains(name + QLatin1Char(' ') + levels)) << pupil.name;
         const QString pupilPage = report.pageText(firstPupilPage + static_cast<qsizetype>(i));
         EXPECT_TRUE(pupilPage.startsWith(name)) << pupil.name << " starts page " << firstPupilPage + i;
-        for (int level = 0; level <= PupilSummary::kLevels; ++level) {
-            const LevelFigures &f = pupil.levels[static_cast<std::size_t>(level)];
+        for (int level = 0; level <= figures::PupilSummary::kLevels; ++level) {
+            const figures::LevelFigures &f = pupil.levels[static_cast<std::size_t>(level)];
             if (!f.practiced()) continue;
-            QStringList row{QString::fromStdString(FigureText::level(level))};
-            for (const FigureColumn &column : FigureColumns::all()) row << QString::fromStdString(column.text(f));
+            QStringList row{QString::fromStdString(figures::FigureText::level(level))};
+            for (const figures::FigureColumn &column : figures::FigureColumns::all())
+                row << QString::fromStdString(column.text(f));
             EXPECT_TRUE(pupilPage.contains(row.join(QLatin1Char(' ')))) << row.join(QLatin1Char(' ')).toStdString();
         }
         // The window's two charts on the same page, by their titles.

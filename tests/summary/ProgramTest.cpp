@@ -312,9 +312,9 @@ TEST(SummaryProgram, ReadsTheAnswersAgainOfAFileWhoseNameIsNoUtf8) {
         ::close(file);
 
         RecordFolderScanner scanner;
-        const Summary summary = scanner.scan(folder.root());
+        const figures::Summary summary = scanner.scan(folder.root());
         const auto pupil = std::find_if(summary.pupils.begin(), summary.pupils.end(),
-                                        [](const PupilSummary &p) { return p.name == "すず"; });
+                                        [](const figures::PupilSummary &p) { return p.name == "すず"; });
         ASSERT_NE(pupil, summary.pupils.end());
         ASSERT_EQ(pupil->sets().size(), 1u);
         const PupilSetReader::Page page = PupilSetReader::readPage(folder.root(), *pupil, 0, 10);

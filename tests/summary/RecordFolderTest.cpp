@@ -36,24 +36,24 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new fixture::FixtureFolder;
         RecordFolderScanner scanner;
-        summary_ = new Summary(scanner.scan(folder_->root()));
+        summary_ = new figures::Summary(scanner.scan(folder_->root()));
     }
     static void TearDownTestSuite() {
         delete summary_;
         delete folder_;
     }
     static fixture::FixtureFolder *folder_;
-    static Summary *summary_;
+    static figures::Summary *summary_;
 };
 
 fixture::FixtureFolder *FolderFigures::folder_ = nullptr;
-Summary *FolderFigures::summary_ = nullptr;
+figures::Summary *FolderFigures::summary_ = nullptr;
 
 TEST_P(FolderFigures, MatchTheFiguresWorkedOutByHand) {
     const Expected &e = GetParam();
-    const PupilSummary *pupil = summary_->findPupil(e.className, e.pupil);
+    const figures::PupilSummary *pupil = summary_->findPupil(e.className, e.pupil);
     ASSERT_NE(pupil, nullptr);
-    const LevelFigures &f = pupil->levels[static_cast<std::size_t>(e.level)];
+    const figures::LevelFigures &f = pupil->levels[static_cast<std::size_t>(e.level)];
     EXPECT_EQ(f.setsFinished, e.finished);
     EXPECT_EQ(f.setsCutShort, e.cutShort);
     EXPECT_EQ(f.problems, e.problems);
@@ -100,7 +100,7 @@ TEST_F(FolderFigures, CountTheFilesSetsAndUnreadableLines) {
 TEST_F(FolderFigures, FindTheLevelsWhereTheClassStruggles) {
     ASSERT_EQ(summary_->classes.size(), 3u);
     EXPECT_EQ(summary_->classes[0].name, "2024年度");
-    const ClassSummary &first = summary_->classes[1];
+    const figures::ClassSummary &first = summary_->classes[1];
     EXPECT_EQ(first.name, "5年1組");
     EXPECT_EQ(first.struggleLevels, std::vector<int>{3});
     EXPECT_EQ(first.levels[3].strugglingPupils, std::vector<std::string>{"o'neil, j"});
@@ -127,7 +127,7 @@ TEST(RecordFolderScanner, ReadsOnlyTheFilesThatChanged) {
     folder.write(QStringLiteral("5年2組/たろう_0617_1010.Rec"),
                  {"ミルタナ 'たろう'", "レベル02,'スタート','10:30:00'", "'3.6 X 7 = ','25.2',○,12,12'"},
                  fixture::evening(2024, 6, 18));
-    const Summary after = scanner.scan(folder.root());
+    const figures::Summary after = scanner.scan(folder.root());
     EXPECT_EQ(after.sets, 8); // one set of たろう's gone, one come
     EXPECT_EQ(after.findPupil("5年2組", "たろう")->levels[2].setsCutShort, 1);
     EXPECT_EQ(after.findPupil("5年2組", "たろう")->levels[1].sets(), 0);
@@ -195,7 +195,7 @@ TEST(RecordFolderScanner, MarksAFolderThatGoesWhileItIsRead) {
     RecordFolderScanner scanner;
     // The stick is pulled after the folder was listed.
     scanner.setBetweenListingAndReading([&] { QDir(folder.root()).removeRecursively(); });
-    const Summary summary = scanner.scan(folder.root());
+    const figures::Summary summary = scanner.scan(folder.root());
     EXPECT_TRUE(summary.folderMissing);
     EXPECT_FALSE(summary.complete());
     EXPECT_EQ(summary.unreadFiles.size(), 8u); // every listed file, named
@@ -297,9 +297,9 @@ TEST(RecordFolderScanner, CountsNamesakesInTwoClassesLikeACountByHand) {
             }
 
         RecordFolderScanner scanner;
-        SummaryOptions options;
-        options.now = LocalMoment{day(2024, 6, 12), 10 * 3600 + 40 * 60};
-        const Summary summary = scanner.scan(dir.path(), options);
+        figures::SummaryOptions options;
+        options.now = figures::LocalMoment{day(2024, 6, 12), 10 * 3600 + 40 * 60};
+        const figures::Summary summary = scanner.scan(dir.path(), options);
         ASSERT_TRUE(summary.complete());
         int sets = 0;
         for (const auto &[className, pupil] : {std::pair<std::string, std::string>{"5年1組", "ひまり"},
@@ -318,9 +318,9 @@ TEST(RecordFolderScanner, CountsNamesakesInTwoClassesLikeACountByHand) {
                 later += static_cast<int>(std::count(w.marks.begin(), w.marks.end(), 'w'));
                 wrongThrice += static_cast<int>(std::count(w.marks.begin(), w.marks.end(), 'x'));
             }
-            const PupilSummary *found = summary.findPupil(className, pupil);
+            const figures::PupilSummary *found = summary.findPupil(className, pupil);
             ASSERT_NE(found, nullptr);
-            const LevelFigures &f = found->levels[0];
+            const figures::LevelFigures &f = found->levels[0];
             EXPECT_EQ(f.setsFinished, finished);
             EXPECT_EQ(f.setsCutShort, cutShort);
             EXPECT_EQ(f.problems, problems);

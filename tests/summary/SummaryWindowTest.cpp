@@ -115,7 +115,7 @@ TEST(SummaryWindow, ShowsTheFigureColumnsOfTheCsv) {
     ASSERT_TRUE(clickRow(open.classes(), QStringLiteral("さくら")));
     const QAbstractItemModel *table = open.figures()->model();
 
-    const QString csv = QString::fromStdString(SummaryCsvWriter::write(open.window.watcher().summary()));
+    const QString csv = QString::fromStdString(figures::SummaryCsvWriter::write(open.window.watcher().summary()));
     const QStringList lines = csv.mid(1).split(QStringLiteral("\r\n"));
     const auto fields = [](QString line) { return line.mid(1, line.size() - 2).split(QStringLiteral("\",\"")); };
     const QStringList header = fields(lines[0]);

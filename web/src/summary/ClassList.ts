@@ -1,6 +1,7 @@
 import { element } from "../Controls";
 import type { ClassView, PupilView, SummaryView } from "./Protocol";
 import { same, type Selection } from "./Selection";
+import { SharedCaptions } from "./SharedCaptions";
 
 // The classes and their pupils, each with the share right at the first
 // try (red for a struggling pupil) and, under いま, who is working now:
@@ -15,12 +16,12 @@ export class ClassList {
     private readonly choose: (selection: Selection) => void,
   ) {
     const box = element("nav", "class-list", parent);
-    box.setAttribute("aria-label", "クラスと児童");
+    box.setAttribute("aria-label", SharedCaptions.classTree.names);
     this.list = element("div", "rows", box);
     this.head = element("div", "row head", null);
-    element("span", "name", this.head, "クラスと児童");
-    element("span", "share", this.head, "○の割合");
-    element("span", "now", this.head, "いま");
+    element("span", "name", this.head, SharedCaptions.classTree.names);
+    element("span", "share", this.head, SharedCaptions.classTree.firstTryShare);
+    element("span", "now", this.head, SharedCaptions.classTree.working);
     this.list.append(this.head);
   }
 

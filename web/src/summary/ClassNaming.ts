@@ -1,5 +1,6 @@
 import { element } from "../Controls";
 import type { SummaryView } from "./Protocol";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // Zips handed in without a class folder (a device's export of records/
 // alone) are one class, which the teacher names once for the batch: the
@@ -11,8 +12,8 @@ export class ClassNaming {
 
   constructor(choose: (name: string) => void) {
     this.field.type = "text";
-    this.field.setAttribute("aria-label", "クラス名");
-    const button = element("button", "", this.box, "このクラス名にする");
+    this.field.setAttribute("aria-label", SummaryPageCaptions.classNaming.field);
+    const button = element("button", "", this.box, SummaryPageCaptions.classNaming.use);
     button.type = "submit";
     this.box.addEventListener("submit", (e) => {
       e.preventDefault();
@@ -26,7 +27,7 @@ export class ClassNaming {
     const handIns = summary.handIns;
     this.box.hidden = !handIns || handIns.withoutClass === 0;
     if (!handIns || this.box.hidden) return;
-    this.caption.textContent = ` ・ クラスのフォルダがない zip ${handIns.withoutClass}個のクラス名: `;
+    this.caption.textContent = SummaryPageCaptions.classNaming.zipsWithoutClass(handIns.withoutClass);
     if (document.activeElement !== this.field) this.field.value = handIns.className;
   }
 }

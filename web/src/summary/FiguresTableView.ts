@@ -1,5 +1,8 @@
 import type { PupilView, SummaryView } from "./Protocol";
 import { SortableTable, type TableColumn, type TableRow } from "./SortableTable";
+import { SharedCaptions } from "./SharedCaptions";
+
+const captions = SharedCaptions.pupilTable;
 
 // The figures of the chosen pupils, one row each at all levels; or, for one
 // pupil, one row per level worked and all levels last. The cells and their
@@ -21,9 +24,9 @@ export class FiguresTableView {
 
   showPupils(summary: SummaryView, pupils: PupilView[]): void {
     const columns: TableColumn[] = [
-      { caption: "名前", className: "name", width: 14 },
-      { caption: "クラス", className: "name", width: 9 },
-      { caption: "取り組んだ\nレベル", tip: "セットをしたレベル", className: "runs", width: 8 },
+      { caption: captions.name, className: "name", width: 14 },
+      { caption: captions.className, className: "name", width: 9 },
+      { caption: captions.levelRuns, tip: captions.levelRunsTip, className: "runs", width: 8 },
       ...this.figureColumns(summary),
     ];
     const rows: TableRow[] = pupils.map((pupil) => {
@@ -41,7 +44,7 @@ export class FiguresTableView {
   }
 
   showLevels(summary: SummaryView, pupil: PupilView): void {
-    const columns: TableColumn[] = [{ caption: "レベル", className: "name", width: 9 }, ...this.figureColumns(summary)];
+    const columns: TableColumn[] = [{ caption: captions.level, className: "name", width: 9 }, ...this.figureColumns(summary)];
     const rows: TableRow[] = pupil.levels.map((level) => ({
       cells: [level.label, ...level.cells],
       values: [level.level === 0 ? 99 : level.level, ...level.values],

@@ -1,6 +1,9 @@
 import type { ChartConfiguration } from "chart.js";
 import { ChartBox, palette, percentAxis } from "./Charts";
 import type { LevelBar } from "./Protocol";
+import { filled, SharedCaptions } from "./SharedCaptions";
+
+const captions = SharedCaptions.levelChart;
 
 // ○ △ × per level, each bar the level's problems as a whole (100 %); the
 // tooltip tells the count of problems behind each part.
@@ -18,24 +21,24 @@ export class LevelChart extends ChartBox {
       data: {
         labels: bars.map((b) => String(b.level)),
         datasets: [
-          part("○ 1回目", palette.firstTry, (b) => b.firstTry),
-          part("△ 2回目以降", palette.later, (b) => b.later),
-          part("× 3回まちがい", palette.wrongThrice, (b) => b.wrongThrice),
+          part(captions.firstTry, palette.firstTry, (b) => b.firstTry),
+          part(captions.later, palette.later, (b) => b.later),
+          part(captions.wrongThrice, palette.wrongThrice, (b) => b.wrongThrice),
         ],
       },
       options: {
         scales: {
-          x: { stacked: true, title: { display: true, text: "レベル" } },
+          x: { stacked: true, title: { display: true, text: captions.axis } },
           y: { stacked: true, ...percentAxis },
         },
         plugins: {
-          title: { display: true, text: "レベルごとの ○△× の割合" },
+          title: { display: true, text: captions.title },
           legend: { position: "bottom" },
           tooltip: {
             callbacks: {
               label: (item) => {
                 const counts = (item.dataset as unknown as { counts: number[] }).counts;
-                return `レベル${item.label} ・ ${item.dataset.label}：${counts[item.dataIndex]}問`;
+                return filled(captions.tip, item.label, item.dataset.label ?? "", counts[item.dataIndex]);
               },
             },
           },

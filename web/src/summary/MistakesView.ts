@@ -1,5 +1,6 @@
 import { element } from "../Controls";
 import type { PupilDetailView } from "./Protocol";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // A pupil's wrong answers grouped by kind, each with how often and its
 // newest different examples.
@@ -8,7 +9,7 @@ export class MistakesView {
 
   reading(): void {
     this.box.replaceChildren();
-    element("p", "", this.box, "読んでいます…");
+    element("p", "", this.box, SummaryPageCaptions.mistakes.reading);
   }
 
   show(detail: PupilDetailView): void {
@@ -26,7 +27,7 @@ export class MistakesView {
       for (const e of group.examples) {
         const li = element("li", "", list, `${e.dateText}　${e.problem} = `);
         element("b", "", li, e.rightAnswer);
-        li.append(" のところ ");
+        li.append(SummaryPageCaptions.mistakes.instead);
         element("b", "typed", li, e.typed);
       }
     }

@@ -1,5 +1,9 @@
 import { element } from "../Controls";
 import type { PeriodChoice, SummaryView } from "./Protocol";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
+
+const captions = SharedCaptions.period;
 
 // 期間: 今日, この1週間 (today and the six days before), 日付を指定 (from …
 // to …, either way round) or すべて. The summary core reads the choice; the
@@ -15,13 +19,13 @@ export class PeriodChooser {
     private readonly chosen: (period: PeriodChoice) => void,
   ) {
     const label = element("label", "period", parent);
-    element("span", "", label, "期間");
+    element("span", "", label, captions.label);
     this.select = element("select", "", label);
     for (const [value, text] of [
-      ["today", "今日"],
-      ["week", "この1週間"],
-      ["range", "日付を指定"],
-      ["all", "すべて"],
+      ["today", captions.today],
+      ["week", captions.week],
+      ["range", captions.range],
+      ["all", captions.all],
     ]) {
       const option = element("option", "", this.select, text);
       option.value = value;
@@ -35,8 +39,8 @@ export class PeriodChooser {
       input.type = "date";
       input.addEventListener("change", () => this.send());
     }
-    this.from.setAttribute("aria-label", "から");
-    this.to.setAttribute("aria-label", "まで");
+    this.from.setAttribute("aria-label", SummaryPageCaptions.period.from);
+    this.to.setAttribute("aria-label", SummaryPageCaptions.period.to);
     this.range.hidden = true;
     this.select.disabled = true; // until records are open
     this.select.addEventListener("change", () => this.send());

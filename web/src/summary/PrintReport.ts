@@ -6,6 +6,8 @@ import { ProgressChart } from "./ProgressChart";
 import type { ClassView, PupilDetailView, PupilView, SummaryView } from "./Protocol";
 import { resolve, type Selection } from "./Selection";
 import { StruggleTableView } from "./StruggleTableView";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // The pupils a print of the chosen covers: every class's, one class's, or
 // one pupil's.
@@ -92,7 +94,7 @@ export class PrintReport {
     element("small", "", h, `　${summary.period.label}`);
     if (group.struggle.length > 0) {
       const section = element("section", "print-section", more);
-      element("h3", "", section, "つまずきの多いレベル");
+      element("h3", "", section, SharedCaptions.tabs.struggles);
       element("p", "note", section, summary.struggleNote);
       new StruggleTableView(section).show(group.struggle);
     }
@@ -123,7 +125,7 @@ export class PrintReport {
         element("b", "", p, g.caption);
         p.append(`　${g.countText}`);
         const list = element("ul", "", section);
-        for (const e of g.examples) element("li", "", list, `${e.dateText}　${e.problem} = ${e.rightAnswer} のところ ${e.typed}`);
+        for (const e of g.examples) element("li", "", list, `${e.dateText}　${e.problem} = ${e.rightAnswer}${SummaryPageCaptions.mistakes.instead}${e.typed}`);
       }
       if (detail.mistakes.unreadNote) element("p", "print-warning", section, detail.mistakes.unreadNote);
     }

@@ -1,6 +1,9 @@
 import type { ChartConfiguration } from "chart.js";
 import { ChartBox, palette, percentAxis } from "./Charts";
 import type { ProgressBand, ProgressPoint } from "./Protocol";
+import { SharedCaptions } from "./SharedCaptions";
+
+const captions = SharedCaptions.progressChart;
 
 // The first-try share over time: the median of the pupils shown with a
 // band between its quartiles, and a chosen pupil's line over their class's
@@ -20,7 +23,7 @@ export class ProgressChart extends ChartBox {
       datasets.push(
         { label: "", data: byDate(bands, (b) => b.high), borderWidth: 0, pointRadius: 0, fill: false, spanGaps: true },
         {
-          label: "まん中の半分の児童",
+          label: captions.middleHalf,
           data: byDate(bands, (b) => b.low),
           borderWidth: 0,
           pointRadius: 0,
@@ -29,7 +32,7 @@ export class ProgressChart extends ChartBox {
           spanGaps: true,
         },
         {
-          label: "中央値",
+          label: captions.median,
           data: byDate(bands, (b) => b.median),
           borderColor: palette.median,
           backgroundColor: palette.median,
@@ -55,7 +58,7 @@ export class ProgressChart extends ChartBox {
       options: {
         scales: { y: percentAxis, x: { ticks: { autoSkip: true, maxRotation: 0 } } },
         plugins: {
-          title: { display: true, text: "1回目で正解した割合の移り変わり" },
+          title: { display: true, text: captions.title },
           legend: { position: "bottom", labels: { filter: (item) => item.text !== "" } },
           tooltip: {
             filter: (item) => item.dataset.label !== "",

@@ -1,5 +1,7 @@
 import { element } from "../Controls";
 import type { PupilDetailView, SetView } from "./Protocol";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // A pupil's sets, newest first, each opening into its problems: the right
 // answer, the verdict, every attempt as typed and the seconds it took. The
@@ -20,9 +22,9 @@ export class PupilSetsView {
   ) {
     const table = element("table", "sets", parent);
     const head = element("tr", "", element("thead", "", table));
-    for (const caption of ["日・時刻／問題", "レベル／正答", "結果", "答えたこと（打った通り）", "秒"]) element("th", "", head, caption);
+    for (const caption of SharedCaptions.setColumns) element("th", "", head, caption);
     this.body = element("tbody", "", table);
-    this.more = element("button", "more", parent, "つづきを読む");
+    this.more = element("button", "more", parent, SummaryPageCaptions.sets.more);
     this.more.type = "button";
     this.more.hidden = true;
     this.more.addEventListener("click", () => this.next());
@@ -65,7 +67,7 @@ export class PupilSetsView {
     element("td", set.working ? "working" : "", tr, set.result);
     element("td", "", tr, set.marks);
     element("td", "", tr);
-    if (set.fromCopy) tr.title = `写しファイル: ${set.source}`;
+    if (set.fromCopy) tr.title = SummaryPageCaptions.sets.fromCopy(set.source);
     else tr.title = set.source;
     rows.appendChild(tr);
 
@@ -81,7 +83,7 @@ export class PupilSetsView {
     });
     if (problems.length === 0) {
       const row = element("tr", "problem", null);
-      const cell = element("td", "", row, "このセットの答えはもうファイルにありません");
+      const cell = element("td", "", row, SummaryPageCaptions.sets.gone);
       cell.colSpan = 5;
       problems.push(row);
     }

@@ -15,6 +15,7 @@ import type { RecordSource } from "./reading/sources/RecordSource";
 import { StoredRecordsSource } from "./reading/sources/StoredRecordsSource";
 import { ZipsSource } from "./reading/sources/ZipsSource";
 import { SummaryCore } from "./reading/SummaryCore";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 declare const self: DedicatedWorkerGlobalScope;
 const post = (reply: Reply, transfer?: Transferable[]) => self.postMessage(reply, transfer ?? []);
@@ -106,7 +107,7 @@ self.onmessage = (event: MessageEvent<Request>) => {
     try {
       await handle(request, parts, open);
     } catch (e) {
-      post({ kind: "error", message: `読めませんでした: ${e instanceof Error ? e.message : String(e)}` });
+      post({ kind: "error", message: SummaryPageCaptions.worker.failed(e instanceof Error ? e.message : String(e)) });
     }
   });
 };

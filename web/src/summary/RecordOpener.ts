@@ -5,6 +5,8 @@ import { IndexedDbStore } from "../stores/IndexedDbStore";
 import { DroppedRecords } from "./DroppedRecords";
 import type { Source } from "./Protocol";
 import { RememberedFolder } from "./RememberedFolder";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 export interface Opened {
   source: Source;
@@ -29,13 +31,13 @@ export class RecordOpener {
     private readonly open: (opened: Opened) => void,
   ) {
     this.panel = element("section", "record-opener", parent);
-    element("h2", "", this.panel, "学習記録を開く");
-    element("p", "", this.panel, "学習記録（.REC と .dat）の入ったフォルダを選んでください。下のフォルダもまとめて読みます。記録はこの端末の外へは出ません。");
+    element("h2", "", this.panel, SummaryPageCaptions.opener.title);
+    element("p", "", this.panel, SummaryPageCaptions.opener.help);
     this.remembered = element("div", "remembered", this.panel);
     const ways = element("div", "ways", this.panel);
 
     if (typeof (window as unknown as Partial<Picker>).showDirectoryPicker === "function") {
-      this.button(ways, "フォルダを選ぶ", async () => {
+      this.button(ways, SummaryPageCaptions.opener.chooseFolder, async () => {
         const handle = await (window as unknown as Picker).showDirectoryPicker({ mode: "read", id: "summary" }).catch(() => null);
         if (!handle) return;
         await RememberedFolder.save(handle);
@@ -44,13 +46,13 @@ export class RecordOpener {
     } else {
       // Safari and others: the folder's files through a file input.
       // An iPad offers files, not folders: several may be chosen at once.
-      const folder = this.fileInput(ways, "フォルダを選ぶ", "folder-input");
+      const folder = this.fileInput(ways, SummaryPageCaptions.opener.chooseFolder, "folder-input");
       folder.setAttribute("webkitdirectory", "");
       folder.multiple = true;
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
     // A class's hand-ins: any number of zips at once.
-    const zip = this.fileInput(ways, "zipファイルを選ぶ（いくつでも）", "zip-input");
+    const zip = this.fileInput(ways, SummaryPageCaptions.opener.chooseZips, "zip-input");
     zip.accept = ".zip,application/zip";
     zip.multiple = true;
     zip.addEventListener("change", () => {
@@ -58,21 +60,21 @@ export class RecordOpener {
       if (files.length > 0)
         this.open({
           source: { kind: "zips", files: files.map((file) => ({ path: file.name, file })) },
-          name: files.length === 1 ? files[0].name : `zip ${files.length}個`,
+          name: files.length === 1 ? files[0].name : SummaryPageCaptions.opener.zips(files.length),
           refused: [],
         });
       zip.value = "";
     });
-    this.button(ways, "この端末の記録", () => this.ownRecords());
+    this.button(ways, SharedCaptions.deviceRecords, () => this.ownRecords());
     if (typeof (window as unknown as Partial<Picker>).showDirectoryPicker === "function") {
       // Where the picker is, the folder input still serves a teacher who
       // would rather hand over a copy than let the page follow the folder.
-      const folder = this.fileInput(ways, "フォルダのファイルを読み込む", "folder-input");
+      const folder = this.fileInput(ways, SummaryPageCaptions.opener.readFolderFiles, "folder-input");
       folder.setAttribute("webkitdirectory", "");
       folder.addEventListener("change", () => this.fromFolderInput(folder));
     }
-    element("p", "drop-hint", this.panel, "フォルダやzipファイル（いくつでも、zipの入ったフォルダでも）をこの画面にドロップしても開けます。");
-    this.close = element("button", "close", this.panel, "閉じる");
+    element("p", "drop-hint", this.panel, SummaryPageCaptions.opener.dropHint);
+    this.close = element("button", "close", this.panel, SummaryPageCaptions.opener.close);
     this.close.type = "button";
     this.close.addEventListener("click", () => (this.panel.hidden = true));
     addEventListener("keydown", (e) => {
@@ -105,7 +107,7 @@ export class RecordOpener {
     const handle = await RememberedFolder.load();
     this.remembered.replaceChildren();
     if (!handle) return;
-    this.button(this.remembered, `前回のフォルダ「${handle.name}」を開く`, async () => {
+    this.button(this.remembered, SummaryPageCaptions.opener.lastFolder(handle.name), async () => {
       if (await RememberedFolder.permit(handle)) this.open({ source: { kind: "directory", handle }, name: handle.name, refused: [] });
     });
   }
@@ -119,7 +121,7 @@ export class RecordOpener {
       this.open({ source: { kind: "directory", handle: folder }, name: folder.name, refused: [] });
       return;
     }
-    this.open({ source: { kind: "private", files: await databaseFiles() }, name: "この端末の記録", refused: [] });
+    this.open({ source: { kind: "private", files: await databaseFiles() }, name: SharedCaptions.deviceRecords, refused: [] });
   }
 
   // Folders and zips dropped anywhere on the page.
@@ -140,7 +142,7 @@ export class RecordOpener {
       const names = [...e.dataTransfer.files].map((f) => f.name);
       const dropped = await DroppedRecords.fromDrop(e.dataTransfer);
       if (!dropped) return;
-      const name = dropped.source.kind === "directory" ? dropped.source.handle.name : names.length === 1 ? names[0] : `${names[0]} ほか`;
+      const name = dropped.source.kind === "directory" ? dropped.source.handle.name : names.length === 1 ? names[0] : SummaryPageCaptions.opener.firstAndMore(names[0]);
       if (dropped.source.kind === "directory") await RememberedFolder.save(dropped.source.handle);
       this.open({ ...dropped, name });
     });

@@ -1,4 +1,5 @@
 import type { ClassView, PupilView, SummaryView } from "./Protocol";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // What the teacher has chosen in the list: every class, one class or one
 // pupil. Kept by name, so that it outlives a new reading of the records.
@@ -21,7 +22,7 @@ export function resolve(summary: SummaryView, selection: Selection): Chosen {
     if (group && pupil) return { title: pupil.name, subtitle: pupil.className, group, pupils: [pupil], pupil };
   }
   const all = summary.everyone;
-  return { title: "すべてのクラス", subtitle: all.title, group: all, pupils: pupilsOf(all), pupil: null };
+  return { title: SummaryPageCaptions.everyone, subtitle: all.title, group: all, pupils: pupilsOf(all), pupil: null };
 }
 
 export function same(a: Selection, b: Selection): boolean {

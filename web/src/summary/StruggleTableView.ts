@@ -1,5 +1,6 @@
 import type { StruggleRow } from "./Protocol";
 import { SortableTable } from "./SortableTable";
+import { SharedCaptions } from "./SharedCaptions";
 
 // For each class and level, how many pupils worked it and how many
 // struggle there, with their names; most pupils struggling first.
@@ -11,18 +12,11 @@ export class StruggleTableView {
   }
 
   show(rows: StruggleRow[]): void {
-    const columns = [
-      { caption: "クラス", className: "name" },
-      { caption: "レベル", numeric: true },
-      { caption: "取り組んだ\n児童", numeric: true },
-      { caption: "つまずいて\nいる児童", numeric: true },
-      { caption: "問題数", numeric: true },
-      { caption: "○の\n割合", numeric: true },
-      { caption: "×の\n割合", numeric: true },
-      { caption: "1問の\n時間(秒)", numeric: true },
-      { caption: "小数点の\n位置", numeric: true },
-      { caption: "つまずいている児童の名前", className: "names" },
-    ];
+    // The class and the names are text; the rest, figures.
+    const last = SharedCaptions.struggleColumns.length - 1;
+    const columns = SharedCaptions.struggleColumns.map((caption, i) =>
+      i === 0 ? { caption, className: "name" } : i === last ? { caption, className: "names" } : { caption, numeric: true },
+    );
     this.table.show(
       columns,
       rows.map((r) => ({

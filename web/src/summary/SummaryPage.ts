@@ -14,6 +14,8 @@ import { resolve, same, type Selection } from "./Selection";
 import { StruggleTableView } from "./StruggleTableView";
 import { Tabs } from "./Tabs";
 import { UnreadList } from "./UnreadList";
+import { SharedCaptions } from "./SharedCaptions";
+import { SummaryPageCaptions } from "./SummaryPageCaptions";
 
 // The reading worker, bundled beside this page: it lists and reads the
 // records and answers with every figure and text shown here.
@@ -65,13 +67,13 @@ export class SummaryPage {
   private readonly tabIndex: { figures: number; struggles: number; unread: number; sets: number; mistakes: number };
 
   constructor() {
-    document.title = "ミルタナ 学習記録のまとめ";
-    const openButton = this.action("開く…", () => this.showOpener(this.opener.panel.hidden === true), false);
+    document.title = SharedCaptions.title;
+    const openButton = this.action(SummaryPageCaptions.open, () => this.showOpener(this.opener.panel.hidden === true), false);
     openButton.classList.add("open-button");
-    this.action("読み直す", () => this.send({ kind: "rescan" }));
+    this.action(SharedCaptions.rescan, () => this.send({ kind: "rescan" }));
     this.period = new PeriodChooser(this.toolbar, (period) => this.choosePeriod(period));
-    this.action("CSVに書き出す", () => this.send({ kind: "csv" }));
-    this.action("印刷・PDF", () => this.printAll());
+    this.action(SharedCaptions.exportCsv, () => this.send({ kind: "csv" }));
+    this.action(SummaryPageCaptions.print, () => this.printAll());
 
     this.progress.append(this.progressText, this.progressBar);
     this.progress.hidden = true;
@@ -96,11 +98,11 @@ export class SummaryPage {
     const mistakesPanel = element("div", "mistakes table-box", detail);
     this.mistakesView = new MistakesView(mistakesPanel);
     this.tabIndex = {
-      figures: this.tabs.add("一覧", figuresPanel),
-      struggles: this.tabs.add("つまずきの多いレベル", strugglePanel),
-      unread: this.tabs.add("読めなかった行", unreadPanel),
-      sets: this.tabs.add("セットと答え", setsPanel),
-      mistakes: this.tabs.add("まちがいの種類", mistakesPanel),
+      figures: this.tabs.add(SharedCaptions.tabs.figures, figuresPanel),
+      struggles: this.tabs.add(SharedCaptions.tabs.struggles, strugglePanel),
+      unread: this.tabs.add(SharedCaptions.tabs.unread, unreadPanel),
+      sets: this.tabs.add(SharedCaptions.tabs.sets, setsPanel),
+      mistakes: this.tabs.add(SharedCaptions.tabs.mistakes, mistakesPanel),
     };
     const charts = element("div", "charts", detail);
     this.levelChart = new LevelChart(charts, "level-chart");
@@ -110,7 +112,7 @@ export class SummaryPage {
     this.showOpener(true);
 
     this.worker.addEventListener("message", (e: MessageEvent<Reply>) => this.receive(e.data));
-    this.worker.addEventListener("error", () => this.showError("記録を読む部分を始められませんでした。"));
+    this.worker.addEventListener("error", () => this.showError(SummaryPageCaptions.workerFailed));
     // The browser's own print (its menu) prints at once, with what is at hand.
     addEventListener("beforeprint", () => {
       if (this.summary && !this.reportReady) this.report.buildNow(this.summary, this.selection, this.mistakes);
@@ -223,7 +225,7 @@ export class SummaryPage {
 
   private showProgress(read: number, found: number): void {
     this.progress.hidden = false;
-    this.progressText.textContent = found > 0 ? `読んでいます… ${read} / ${found} ファイル` : "ファイルを探しています…";
+    this.progressText.textContent = found > 0 ? SummaryPageCaptions.reading(read, found) : SummaryPageCaptions.looking;
     this.progressBar.max = Math.max(found, 1);
     this.progressBar.value = read;
   }
@@ -249,7 +251,7 @@ export class SummaryPage {
     this.classNaming.show(summary);
     this.status.append(this.classNaming.box);
     if (this.opened?.refused.length)
-      this.status.append(element("span", "warn", null, ` ・ ブラウザーが渡さなかったファイル: ${this.opened.refused.join("、")}`));
+      this.status.append(element("span", "warn", null, SummaryPageCaptions.refused(this.opened.refused)));
     this.status.append(this.notice);
     this.notice.textContent = "";
     this.notice.classList.remove("warn");
@@ -302,7 +304,7 @@ export class SummaryPage {
     this.shownPupil = { key, view };
     this.tabs.caption(this.tabIndex.sets, pupil.setsCaption);
     if (!samePupil) {
-      this.tabs.caption(this.tabIndex.mistakes, "まちがいの種類");
+      this.tabs.caption(this.tabIndex.mistakes, SharedCaptions.tabs.mistakes);
       this.mistakesView.reading();
     }
     this.sets.clear(samePupil);
@@ -343,7 +345,7 @@ export class SummaryPage {
     const pupils = pupilsToPrint(summary, this.selection);
     if (pupils.length === 0) return void this.printNow();
     this.printing = { waiting: new Set(pupils.map((p) => `${p.className}/${p.name}`)) };
-    this.notice.textContent = "印刷の用意をしています…";
+    this.notice.textContent = SummaryPageCaptions.preparingPrint;
     for (const p of pupils) this.askPupil("print", 0, 0, p);
   }
 

@@ -1,5 +1,8 @@
 import { element } from "../Controls";
 import type { SummaryView } from "./Protocol";
+import { SharedCaptions } from "./SharedCaptions";
+
+const captions = SharedCaptions.unread;
 
 // The files and folders that could not be read at all (in red), then the
 // lines that fit no record format, with their file and line number.
@@ -9,7 +12,7 @@ export class UnreadList {
   constructor(parent: HTMLElement) {
     const table = element("table", "unread", parent);
     const head = element("tr", "", element("thead", "", table));
-    for (const caption of ["ファイル", "行", "内容"]) element("th", "", head, caption);
+    for (const caption of [captions.file, captions.line, captions.text]) element("th", "", head, caption);
     this.body = element("tbody", "", table);
   }
 
@@ -22,7 +25,7 @@ export class UnreadList {
     for (const file of summary.unreadFiles) {
       const tr = element("tr", "unread-file", null);
       element("td", "", tr, file.path);
-      element("td", "", tr, "全部");
+      element("td", "", tr, captions.wholeFile);
       element("td", "", tr, file.reason);
       rows.appendChild(tr);
     }

@@ -9,6 +9,7 @@ import { FolderChanges } from "./FolderChanges";
 import { errorName, localMoment, type Listed } from "./Listing";
 import type { RecordSource } from "./sources/RecordSource";
 import type { SummaryCore } from "./SummaryCore";
+import { SummaryPageCaptions } from "../SummaryPageCaptions";
 
 // The pause between the end of one look at a followed source and the next.
 const LOOK_MS = 3000;
@@ -197,7 +198,7 @@ export class Reading {
   // A pupil's sets with every answer as typed, read again from their files.
   async pupil(className: string, name: string, offset: number, count: number): Promise<void> {
     if (!this.core.call("summary_pupilStart", className, name, offset, count)) {
-      this.world.post({ kind: "error", message: `${name} の記録が見つかりません` });
+      this.world.post({ kind: "error", message: SummaryPageCaptions.worker.noPupil(name) });
       return;
     }
     // Reached as the last look listed them.

@@ -2,7 +2,7 @@
 // declaration beside the C++ (SummaryExports.d.ts): a call by a name the
 // core has not, with arguments it does not take, or a number read as a text,
 // does not compile.
-import type { SummaryExports, SummaryModule, TextPointer } from "../../../../src/summaryweb/SummaryExports";
+import type { SummaryCaptions, SummaryExports, SummaryModule, TextPointer } from "../../../../src/summaryweb/SummaryExports";
 
 export type { SummaryModule } from "../../../../src/summaryweb/SummaryExports";
 
@@ -40,6 +40,7 @@ const SIGNATURES: { [K in Call]: Signature<SummaryExports[K]> } = {
   summary_csv: { args: [], returns: N },
   summary_resultLength: { args: [], returns: N },
   summary_csvFileName: { args: [], returns: N },
+  summary_captions: { args: [], returns: N },
   summary_pupilStart: { args: [S, S, N, N], returns: N },
   summary_pupilFiles: { args: [], returns: N },
   summary_pupilRead: { args: [S], returns: null },
@@ -69,6 +70,11 @@ export class SummaryCore {
   // A call's text answer.
   text<K extends TextCall>(name: K, ...args: Args<K>): string {
     return this.module.UTF8ToString(this.call(name, ...args) as number);
+  }
+
+  // The captions the page shares with the desktop's window.
+  captions(): SummaryCaptions {
+    return JSON.parse(this.text("summary_captions")) as SummaryCaptions;
   }
 
   // The core's lines of a text answer, without the empty last one.

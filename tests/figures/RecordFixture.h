@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana::summary::fixture {
+namespace mirutana::figures::fixture {
 
 // Lines as the drill writes them: Windows-31J, each ended with CR LF.
 inline std::string recordBytes(const std::vector<std::string> &lines) {
@@ -58,4 +58,4 @@ inline Summary summarise(const std::vector<RecordFileSource> &sources) {
     return SummaryBuilder::build(files);
 }
 
-} // namespace mirutana::summary::fixture
+} // namespace mirutana::figures::fixture
