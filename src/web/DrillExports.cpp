@@ -102,8 +102,8 @@ std::string numbersJson() {
     std::string sizes = "[";
     for (const int size : mirutana::SetRules::kSizes) sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
     return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"panels\":" + names(kPanels) +
-           ",\"replies\":" + names(kReplies) +
-           ",\"setSizes\":" + sizes + "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
+           ",\"replies\":" + names(kReplies) + ",\"setSizes\":" + sizes +
+           "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
 }
 
 } // namespace

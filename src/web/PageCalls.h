@@ -25,7 +25,8 @@ char *page_answerText(int band);
 void page_setAnswerText(int band, const char *text);
 void page_highlightAnswerBox(int band);
 void page_setEndBannerCaption(int band, const char *text);
-int page_showMessage(const char *text, int yesNo) PAGE_SUSPENDS(page_showMessage); // suspends; the reply's number (drill_numbers' replies)
+int page_showMessage(const char *text, int yesNo)
+    PAGE_SUSPENDS(page_showMessage); // suspends; the reply's number (drill_numbers' replies)
 void page_beep();
 void page_openRecordViewer();
 void page_endProgram();
