@@ -1,5 +1,7 @@
 #include "ui/FontCatalog.h"
 
+#include "look/DrillLettering.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "look/DrillLettering.h"
+#include "look/Lettering.h"
 
 #include <QFont>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "ui/SetSizeFrame.h"
 
-#include "look/DrillLettering.h"
 #include "look/DrillLook.h"
 #include "ui/DrillScale.h"
 #include "ui/LookQt.h"

@@ -1,5 +1,6 @@
 #include "ui/WindowView.h"
 
+#include "look/DrillLettering.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/DrillScale.h"

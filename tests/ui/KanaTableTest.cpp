@@ -1,10 +1,7 @@
 #include "ui/KanaTable.h"
 #include "fakes/TempFolder.h"
-#include "look/DrillLettering.h"
-#include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
 #include "ui/ColorButton.h"
-#include "ui/LookQt.h"
 
 #include <QPointingDevice>
 #include <QTest>

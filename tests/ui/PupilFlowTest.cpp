@@ -1,7 +1,6 @@
 #include "CanvasPicture.h"
 #include "drill/FloppyMessage.h"
 #include "fakes/TempFolder.h"
-#include "look/DrillLettering.h"
 #include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"

@@ -1,5 +1,4 @@
 #include "fakes/TempFolder.h"
-#include "look/DrillLettering.h"
 #include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
