@@ -15,6 +15,11 @@ if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=cc
 emcmake cmake -S "$root" -B "$root/build-web/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_WERROR=ON \
   -DMIRUTANA_TESTS=OFF -DMIRUTANA_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$root/build-web/wasm" -j"$(nproc)"
+# The page's types of the layout data, made from the look's table just
+# built, so that the page and the C++ name its entries alike.
+mkdir -p "$root/web/src/generated"
+node "$root/build-web/wasm/src/look/look_table.js" types >"$root/web/src/generated/LookTypes.ts.new"
+mv "$root/web/src/generated/LookTypes.ts.new" "$root/web/src/generated/LookTypes.ts"
 
 # The icons for home screens, drawn from the program's own icon.
 for size in 192 512; do

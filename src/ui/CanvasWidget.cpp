@@ -1,7 +1,8 @@
 #include "ui/CanvasWidget.h"
 
-#include "ui/DrillLayout.h"
+#include "look/DrillLook.h"
 #include "ui/DrillScale.h"
+#include "ui/LookQt.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,16 +11,16 @@ namespace mirutana {
 
 CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent) {
     setObjectName("canvas");
-    setFixedSize(layout::kCanvasSize);
+    setFixedSize(qt(look::kCanvasSize));
     // Painting covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CanvasWidget::setScale(qreal scale) { setFixedSize(DrillScale::scaled(layout::kCanvasSize, scale)); }
+void CanvasWidget::setScale(qreal scale) { setFixedSize(DrillScale::scaled(qt(look::kCanvasSize), scale)); }
 
 void CanvasWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    for (const QRect &rect : event->region()) painter.fillRect(rect, layout::kCanvasBackground);
+    for (const QRect &rect : event->region()) painter.fillRect(rect, qt(look::kCanvasBackground));
 }
 
 } // namespace mirutana

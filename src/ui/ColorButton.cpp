@@ -19,7 +19,7 @@ constexpr int kLogicalEdge = 2; // width of the raised edge at the drill's own s
 
 } // namespace
 
-ColorButton::ColorButton(const QString &objectName, const layout::Caption &caption, const QColor &background,
+ColorButton::ColorButton(const QString &objectName, const look::Caption &caption, const QColor &background,
                          QWidget *parent)
     : ColorButton(objectName, QString::fromUtf8(caption.text), background, FontCatalog::font(caption.lettering),
                   parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DrillLettering.h"
+#include "look/Lettering.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,7 +16,7 @@ public:
     ColorButton(const QString &objectName, const QString &text, const QColor &background, const QFont &font,
                 QWidget *parent);
     // Captioned and lettered from the window's table.
-    ColorButton(const QString &objectName, const layout::Caption &caption, const QColor &background, QWidget *parent);
+    ColorButton(const QString &objectName, const look::Caption &caption, const QColor &background, QWidget *parent);
 
     QColor background() const { return background_; }
 

@@ -1,5 +1,7 @@
 #include "ui/FontCatalog.h"
 
+#include "look/DrillLettering.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -12,7 +14,7 @@ namespace {
 
 QStringList candidates(FontCatalog::Face face) {
     QStringList names;
-    for (const char *name : layout::families(face)) names.append(QString::fromUtf8(name));
+    for (const char *name : look::families(face)) names.append(QString::fromUtf8(name));
     return names;
 }
 
@@ -25,7 +27,7 @@ QString FontCatalog::resolveFamily(Face face) {
 
     // Any face with Japanese glyphs, a serif one first for the Mincho face.
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const bool wantSerif = layout::isSerif(face);
+    const bool wantSerif = look::isSerif(face);
     for (const QString &name : japanese) {
         const bool serif = name.contains("Mincho", Qt::CaseInsensitive) ||
                            name.contains("Serif", Qt::CaseInsensitive) || name.contains("明朝");
@@ -51,7 +53,7 @@ QFont FontCatalog::font(Face face, qreal points, bool bold) {
     QFont f(family(face));
     f.setPointSizeF(points);
     f.setBold(bold);
-    f.setStyleHint(layout::isSerif(face) ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(look::isSerif(face) ? QFont::Serif : QFont::SansSerif);
     fonts.insert(key, f);
     return f;
 }

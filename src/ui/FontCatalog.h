@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DrillLettering.h"
+#include "look/Lettering.h"
 
 #include <QFont>
 #include <QString>
@@ -13,11 +13,11 @@ namespace mirutana {
 // Japanese glyphs, so that no caption ever shows empty boxes.
 class FontCatalog {
 public:
-    using Face = layout::Face;
+    using Face = look::Face;
 
     // The font of a face at a point size, resolved once and then reused.
     static QFont font(Face face, qreal points, bool bold);
-    static QFont font(const layout::Lettering &lettering) {
+    static QFont font(const look::Lettering &lettering) {
         return font(lettering.face, lettering.points, lettering.bold);
     }
 

@@ -1,9 +1,11 @@
 #include "ui/KanaTable.h"
 
 #include "drill/KanaEditing.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "ui/ColorButton.h"
-#include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
+#include "ui/LookQt.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +14,13 @@ namespace mirutana {
 
 namespace {
 
-using namespace layout;
+using namespace look;
 
 } // namespace
 
 KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nameBox_(nameBox) {
     setObjectName("kanaTable");
-    DrillScale::setGeometry(this, QRect(QPoint(0, 0), kPanelSize));
+    DrillScale::setGeometry(this, QRect(QPoint(0, 0), qt(kPanelSize)));
     QPalette palette = this->palette();
     palette.setColor(backgroundRole(), Qt::white);
     setPalette(palette);
@@ -30,27 +32,28 @@ KanaTable::KanaTable(QLineEdit *nameBox, QWidget *parent) : QWidget(parent), nam
             const QString letter = letters.mid(row, 1);
             if (letter == "　") continue;
             auto *key = new ColorButton(QString("kana_%1").arg(letter), letter,
-                                        column + 1 == kKanaColumns.size() ? kPaleCyan : kApricot,
+                                        column + 1 == kKanaColumns.size() ? qt(kPaleCyan) : qt(kApricot),
                                         FontCatalog::font(kKanaKeyLettering), this);
-            DrillScale::setGeometry(key, QRect(kKanaGridAt + QPoint(kKanaKeyPitch.width() * static_cast<int>(column),
-                                                                    kKanaKeyPitch.height() * row),
-                                               kKanaKeySize));
+            DrillScale::setGeometry(key,
+                                    QRect(qt(kKanaGridAt) + QPoint(qt(kKanaKeyPitch).width() * static_cast<int>(column),
+                                                                   qt(kKanaKeyPitch).height() * row),
+                                          qt(kKanaKeySize)));
             connect(key, &QPushButton::clicked, this, [this, letter] { press(letter); });
         }
     }
 
     name_ = new QLabel(this);
     name_->setObjectName("kanaName");
-    DrillScale::setGeometry(name_, kKanaNamePlace);
+    DrillScale::setGeometry(name_, qt(kKanaNamePlace));
     DrillScale::setFont(name_, FontCatalog::font(kKanaNameLettering));
     name_->setFrameShape(QFrame::Box);
 
-    auto *erase = new ColorButton("kana_けす", kKanaDeleteKey, kPaleRed, this);
-    DrillScale::setGeometry(erase, kKanaDeletePlace);
+    auto *erase = new ColorButton("kana_けす", kKanaDeleteKey, qt(kPaleRed), this);
+    DrillScale::setGeometry(erase, qt(kKanaDeletePlace));
     connect(erase, &QPushButton::clicked, this, [this] { press("けす"); });
 
-    auto *done = new ColorButton("kana_おわり", kKanaDoneKey, kPaleGreen, this);
-    DrillScale::setGeometry(done, kKanaDonePlace);
+    auto *done = new ColorButton("kana_おわり", kKanaDoneKey, qt(kPaleGreen), this);
+    DrillScale::setGeometry(done, qt(kKanaDonePlace));
     connect(done, &QPushButton::clicked, this, [this] {
         hide();
         emit closed();

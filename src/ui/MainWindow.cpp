@@ -1,12 +1,14 @@
 #include "ui/MainWindow.h"
 
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "ui/Artwork.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
-#include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
 #include "ui/FilledBackground.h"
+#include "ui/LookQt.h"
 #include "ui/PictureBox.h"
 #include "ui/TouchTaps.h"
 
@@ -25,7 +27,7 @@ namespace mirutana {
 
 namespace {
 
-using namespace layout;
+using namespace look;
 
 // What the first frame shows of the artwork, drawn on a worker thread.
 struct StartArtwork {
@@ -47,7 +49,7 @@ MainWindow::MainWindow()
         try {
             drawn.icon = Artwork::windowIconImages();
             for (const Picture &p : kPictures)
-                drawn.pictures.push_back(Artwork::renderImage(p.artwork, p.place.size(), ratio));
+                drawn.pictures.push_back(Artwork::renderImage(p.artwork, qt(p.place).size(), ratio));
         } catch (...) {
             drawn = {};
         }
@@ -55,32 +57,32 @@ MainWindow::MainWindow()
 
     setObjectName("mainWindow");
     setWindowTitle(kWindowTitle);
-    DrillScale::setFont(this, windowFont());
-    fillBackground(this, kWindowBackground);
-    setMinimumSize(kWindowOuterSize);
-    resize(kWindowOuterSize);
+    DrillScale::setFont(this, qt(kWindowLettering));
+    fillBackground(this, qt(kWindowBackground));
+    setMinimumSize(qt(kWindowOuterSize));
+    resize(qt(kWindowOuterSize));
 
     canvas_ = new CanvasWidget(this);
 
     heading_ = new QLabel(kHeading.text, canvas_);
     heading_->setObjectName("heading");
-    DrillScale::setGeometry(heading_, kHeadingPlace);
+    DrillScale::setGeometry(heading_, qt(kHeadingPlace));
     DrillScale::setFont(heading_, FontCatalog::font(kHeading.lettering));
-    fillBackground(heading_, kPaleCyan);
+    fillBackground(heading_, qt(kPaleCyan));
 
-    recordViewerButton_ = new ColorButton("recordViewerButton", kRecordViewerButton, kPaleRed, canvas_);
-    DrillScale::setGeometry(recordViewerButton_, kRecordViewerButtonPlace);
+    recordViewerButton_ = new ColorButton("recordViewerButton", kRecordViewerButton, qt(kPaleRed), canvas_);
+    DrillScale::setGeometry(recordViewerButton_, qt(kRecordViewerButtonPlace));
     connect(recordViewerButton_, &QPushButton::clicked, this, &MainWindow::recordViewerPressed);
 
-    quitButton_ = new ColorButton("quitButton", kQuitButton, kPaleRed, canvas_);
-    DrillScale::setGeometry(quitButton_, kQuitButtonPlace);
+    quitButton_ = new ColorButton("quitButton", kQuitButton, qt(kPaleRed), canvas_);
+    DrillScale::setGeometry(quitButton_, qt(kQuitButtonPlace));
     connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitPressed);
 
     for (std::size_t i = 0; i < kPictures.size(); ++i) {
         auto *box = new PictureBox(QString("picture_%1").arg(kPictures[i].artwork), canvas_);
-        DrillScale::setGeometry(box, kPictures[i].place);
-        box->setBackground(kCanvasBackground);
-        box->setPicture(kPictures[i].artwork, kPictures[i].place.size());
+        DrillScale::setGeometry(box, qt(kPictures[i].place));
+        box->setBackground(qt(kCanvasBackground));
+        box->setPicture(kPictures[i].artwork, qt(kPictures[i].place).size());
         pictures_[i] = box;
     }
     for (const BandNumber band : BandNumber::all())
@@ -106,8 +108,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::place() {
     // Until the window manager has framed the window the frame is unknown;
     // fitFrame() corrects the size then.
-    setMinimumSize(kWindowOuterSize);
-    resize(kWindowOuterSize);
+    setMinimumSize(qt(kWindowOuterSize));
+    resize(qt(kWindowOuterSize));
     move(0, 0);
     layOutDrill();
 }
@@ -152,26 +154,27 @@ void MainWindow::fitFrame() {
     frame_ = frame;
     // The window with its frame is never smaller than the drill's own size,
     // and opens at that size.
-    const QSize client = kWindowOuterSize - frame;
+    const QSize client = qt(kWindowOuterSize) - frame;
     if (!client.isValid()) return;
     setMinimumSize(client);
-    const bool ownSize = size().width() <= kWindowOuterSize.width() && size().height() <= kWindowOuterSize.height();
+    const bool ownSize =
+        size().width() <= qt(kWindowOuterSize).width() && size().height() <= qt(kWindowOuterSize).height();
     if (!isFullScreen() && !isMaximized() && ownSize) resize(client);
 }
 
 void MainWindow::layOutDrill() {
     const QSize area = size();
-    const qreal scale = DrillScale::fitting(kWindowOuterSize, area);
+    const qreal scale = DrillScale::fitting(qt(kWindowOuterSize), area);
     // A larger window shows the drill as large as fits, in the middle.
     if (scale != scale_) {
         scale_ = scale;
         DrillScale::apply(this, scale);
         canvas_->setScale(scale);
     }
-    const QSize drill = DrillScale::scaled(kWindowOuterSize, scale);
+    const QSize drill = DrillScale::scaled(qt(kWindowOuterSize), scale);
     const QPoint margin(std::max(0, (area.width() - drill.width()) / 2),
                         std::max(0, (area.height() - drill.height()) / 2));
-    canvas_->move(margin + DrillScale::scaled(kCanvasAt, scale));
+    canvas_->move(margin + DrillScale::scaled(qt(kCanvasAt), scale));
 }
 
 } // namespace mirutana

@@ -1,7 +1,9 @@
 #include "ui/ProblemCardPicture.h"
 
-#include "ui/DrillLayout.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "ui/DrillScale.h"
+#include "ui/LookQt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,7 +11,7 @@
 
 namespace mirutana {
 
-using namespace layout;
+using namespace look;
 
 void ProblemCardPicture::show(const ProblemCard &card) {
     card_ = Texts{QString::fromStdString(card.scoreLine), QString::fromStdString(card.prompt),
@@ -18,12 +20,12 @@ void ProblemCardPicture::show(const ProblemCard &card) {
 }
 
 int ProblemCardPicture::problemWidth() const {
-    return card_ ? QFontMetrics(canvasFont()).horizontalAdvance(card_->problem) : 0;
+    return card_ ? QFontMetrics(qt(kCanvasLettering)).horizontalAdvance(card_->problem) : 0;
 }
 
-QRect ProblemCardPicture::cardArea() { return kCardPlace; }
+QRect ProblemCardPicture::cardArea() { return qt(kCardPlace); }
 
-QRect ProblemCardPicture::markArea() { return {kMarkAt, QSize(kMarkSquare + 1, kMarkSquare + 1)}; }
+QRect ProblemCardPicture::markArea() { return {qt(kMarkAt), QSize(kMarkSquare + 1, kMarkSquare + 1)}; }
 
 void ProblemCardPicture::paint(QPainter &painter, QPoint bandOrigin, qreal scale) const {
     if (!card_) return;
@@ -37,23 +39,23 @@ void ProblemCardPicture::paint(QPainter &painter, QPoint bandOrigin, qreal scale
     outline.setWidth(0); // one pixel wide at any scale
     painter.setPen(outline);
     painter.setBrush(Qt::white);
-    const QRect box = DrillScale::scaled(kCardPlace.translated(bandOrigin), scale).translated(-panelAt);
+    const QRect box = DrillScale::scaled(qt(kCardPlace).translated(bandOrigin), scale).translated(-panelAt);
     painter.drawRoundedRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 1, box.height() - 1),
                             kCardCornerDiameter * scale / 2.0, kCardCornerDiameter * scale / 2.0);
 
     // Glyphs drawn in a font of the shown size, not magnified ones; each
     // text's place is the top-left corner of its cell.
-    const QFont font = DrillScale::scaled(canvasFont(), scale);
+    const QFont font = DrillScale::scaled(qt(kCanvasLettering), scale);
     painter.setFont(font);
     const int ascent = QFontMetrics(font, painter.device()).ascent();
     const auto text = [&](QPoint logical, const QString &t, const QColor &colour) {
         painter.setPen(colour);
         painter.drawText(place(logical) + QPoint(0, ascent), t);
     };
-    text(kScoreLineAt, card_->scoreLine, Qt::black);
-    text(kPromptAt, card_->prompt, Qt::black);
-    text(kProblemAt, card_->problem, Qt::black);
-    if (mark_) text(kMarkAt, QString::fromUtf8(*mark_ == Verdict::Right ? kRightMark : kWrongMark), kMarkRed);
+    text(qt(kScoreLineAt), card_->scoreLine, Qt::black);
+    text(qt(kPromptAt), card_->prompt, Qt::black);
+    text(qt(kProblemAt), card_->problem, Qt::black);
+    if (mark_) text(qt(kMarkAt), QString::fromUtf8(*mark_ == Verdict::Right ? kRightMark : kWrongMark), qt(kMarkRed));
 }
 
 } // namespace mirutana

@@ -2,9 +2,11 @@
 
 #include "drill/RecordFileList.h"
 #include "drill/RecordText.h"
-#include "ui/DrillLayout.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "ui/DrillScale.h"
 #include "ui/FontCatalog.h"
+#include "ui/LookQt.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -18,7 +20,7 @@ namespace mirutana {
 
 namespace {
 
-using namespace layout;
+using namespace look;
 
 } // namespace
 
@@ -33,21 +35,21 @@ RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
     DrillScale::setFont(this, FontCatalog::font(kRecordViewer.lettering));
 
     recordText_->setObjectName(QStringLiteral("recordText"));
-    DrillScale::setGeometry(recordText_, kRecordTextPlace);
+    DrillScale::setGeometry(recordText_, qt(kRecordTextPlace));
     DrillScale::setFont(recordText_, FontCatalog::font(kRecordTextLettering));
     recordText_->setReadOnly(true);
     recordText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     recordText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     fileList_->setObjectName(QStringLiteral("fileList"));
-    DrillScale::setGeometry(fileList_, kRecordListPlace);
+    DrillScale::setGeometry(fileList_, qt(kRecordListPlace));
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { showFile(item->text()); });
     // Enter on a name shows it too.
     connect(fileList_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { showFile(item->text()); });
 
     backButton_->setObjectName(QStringLiteral("backButton"));
-    DrillScale::setGeometry(backButton_, kRecordBackButtonPlace);
+    DrillScale::setGeometry(backButton_, qt(kRecordBackButtonPlace));
     DrillScale::setFont(backButton_, FontCatalog::font(kRecordViewerBackButton.lettering));
     // Enter in the list must not hide the window as a default button would.
     backButton_->setAutoDefault(false);
@@ -84,7 +86,7 @@ void RecordViewer::placeWindow() {
     loaded_ = true;
     const qreal scale = scaleNow();
     DrillScale::apply(this, scale);
-    resize(DrillScale::scaled(kRecordViewerSize, scale));
+    resize(DrillScale::scaled(qt(kRecordViewerSize), scale));
     // At the top-left corner of the drill's screen.
     const QScreen *screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
     move(screen != nullptr ? screen->geometry().topLeft() : QPoint(0, 0));
@@ -100,7 +102,7 @@ void RecordViewer::showEvent(QShowEvent *event) {
     // The size is that of the window with its frame; the frame is known only
     // once the window is on the screen.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize outer = DrillScale::scaled(kRecordViewerSize, DrillScale::of(this));
+    const QSize outer = DrillScale::scaled(qt(kRecordViewerSize), DrillScale::of(this));
     if (frame.width() > 0 || frame.height() > 0) resize(outer - frame);
 }
 

@@ -1,13 +1,14 @@
 #include "ui/SetSizeFrame.h"
 
-#include "ui/DrillLayout.h"
+#include "look/DrillLook.h"
 #include "ui/DrillScale.h"
+#include "ui/LookQt.h"
 
 #include <QEvent>
 
 namespace mirutana {
 
-using namespace layout;
+using namespace look;
 
 SetSizeFrame::SetSizeFrame(QWidget *parent) : QGroupBox("出題数", parent) {
     setObjectName("setSizeFrame");
@@ -26,7 +27,7 @@ void SetSizeFrame::restyle() {
     QString sheet = QString("QGroupBox { background-color: %1; border: %3 groove %2; margin-top: %4; }"
                             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: %5;"
                             " padding: 0px %6; background-color: %1; }")
-                        .arg(kApricot.name(), kApricot.darker(140).name(), px(kSetSizeFrameBorder),
+                        .arg(qt(kApricot).name(), qt(kApricot).darker(140).name(), px(kSetSizeFrameBorder),
                              px(kSetSizeFrameTitleRoom), px(kSetSizeFrameTitleLeft), px(kSetSizeFrameTitlePadding));
     // At the drill's own size the marks keep the style's size, as always.
     if (scale != 1.0)

@@ -1,5 +1,6 @@
 #include "ui/WindowView.h"
 
+#include "look/DrillLettering.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/DrillScale.h"
@@ -16,7 +17,7 @@ namespace mirutana {
 namespace {
 
 // "はい(&Y)": the caption, and its key as Qt's shortcut.
-QString buttonCaption(const layout::MessageButton &button) {
+QString buttonCaption(const look::MessageButton &button) {
     const QString text = QString::fromUtf8(button.text);
     return button.key == 0 ? text : QString("%1(&%2)").arg(text, QChar(button.key));
 }
@@ -66,23 +67,23 @@ QString WindowView::messageText(const std::string &utf8) {
 
 DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons buttons) {
     QMessageBox box(&window_);
-    box.setWindowTitle(QString::fromUtf8(layout::kMessageTitle));
+    box.setWindowTitle(QString::fromUtf8(look::kMessageTitle));
     box.setWindowModality(Qt::ApplicationModal);
     // The window's own large font would not suit a message box.
     // Its text grows with the drill, so that it reads as well on a large
     // screen.
-    box.setFont(DrillScale::scaled(FontCatalog::font(layout::kMessageLettering), window_.scale()));
+    box.setFont(DrillScale::scaled(FontCatalog::font(look::kMessageLettering), window_.scale()));
     box.setTextFormat(Qt::PlainText);
     box.setText(messageText(utf8));
     if (buttons == Buttons::Ok) {
         box.setIcon(QMessageBox::Information);
-        box.addButton(buttonCaption(layout::kOkButton), QMessageBox::AcceptRole);
+        box.addButton(buttonCaption(look::kMessageButtons.ok), QMessageBox::AcceptRole);
         box.exec();
         return Reply::Ok;
     }
     box.setIcon(QMessageBox::Question);
-    QPushButton *yes = box.addButton(buttonCaption(layout::kYesButton), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(buttonCaption(layout::kNoButton), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(buttonCaption(look::kMessageButtons.yes), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(buttonCaption(look::kMessageButtons.no), QMessageBox::NoRole);
     // Return is how pupils check: a Return meant for a check, or Esc, must
     // never end the lesson for everyone.
     box.setDefaultButton(no);

@@ -1,6 +1,6 @@
-# Fails when a source of the Qt-free libraries (the shared rules, the drill
-# and the summary's figures) includes a Qt header.
-file(GLOB_RECURSE sources ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/drill/* ${SOURCE_DIR}/figures/*)
+# Fails when a source of the Qt-free libraries (the shared rules, the drill,
+# the summary's figures and the look) includes a Qt header.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/rules/* ${SOURCE_DIR}/drill/* ${SOURCE_DIR}/figures/* ${SOURCE_DIR}/look/*)
 set(bad "")
 foreach(f ${sources})
   file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")

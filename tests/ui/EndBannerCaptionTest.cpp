@@ -1,8 +1,10 @@
 #include "drill/Band.h"
 #include "fakes/TempFolder.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
-#include "ui/DrillLayout.h"
 #include "ui/DrillScale.h"
+#include "ui/LookQt.h"
 #include "ui/PictureBox.h"
 
 #include <QImage>
@@ -13,7 +15,7 @@
 namespace mirutana::testing {
 namespace {
 
-using namespace layout;
+using namespace look;
 
 // Where two pictures of the same size differ; empty when they do not.
 QRect differences(const QImage &a, const QImage &b) {
@@ -40,7 +42,7 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
     w.window.resize(QSize(qRound(1024 * scale), qRound(740 * scale)));
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(w.window.scale(), scale);
-    const QRect field = DrillScale::scaled(kCaptionField, scale);
+    const QRect field = DrillScale::scaled(qt(kCaptionField), scale);
     const auto check = [&field](BandPanel &panel, const QImage &bare, const QImage &shown) {
         const QRect drawn = differences(bare, shown);
         EXPECT_FALSE(drawn.isEmpty());
@@ -82,7 +84,7 @@ TEST(EndBannerCaptionFont, ShortOnesAsBeforeLongOnesSmaller) {
     WindowHarness w(tmp.path());
     BandPanel &panel = w.window.bandPanel(BandNumber(1));
     panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(5, 1)));
-    const QFont window = windowFont();
+    const QFont window = qt(kWindowLettering);
     EXPECT_EQ(panel.endBannerCaption()->font().pointSizeF(), window.pointSizeF());
     EXPECT_EQ(panel.endBannerCaption()->text(), "出題数(5) ○○○○×");
     panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(11, 3)));

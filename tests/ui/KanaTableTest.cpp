@@ -2,7 +2,6 @@
 #include "fakes/TempFolder.h"
 #include "reliability/WindowHarness.h"
 #include "ui/ColorButton.h"
-#include "ui/DrillLayout.h"
 
 #include <QPointingDevice>
 #include <QTest>

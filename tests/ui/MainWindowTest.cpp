@@ -1,9 +1,11 @@
 #include "ui/MainWindow.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
-#include "ui/DrillLayout.h"
 #include "ui/FontCatalog.h"
+#include "ui/LookQt.h"
 #include "ui/PictureBox.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +27,8 @@ protected:
 TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
     EXPECT_EQ(window.windowTitle(), "ミルタナ(新指導要領５年生) Ver1.1.1");
     EXPECT_EQ(window.pos(), QPoint(0, 0));
-    EXPECT_EQ(window.size(), layout::kWindowOuterSize); // no frame offscreen
-    EXPECT_EQ(window.minimumSize(), layout::kWindowOuterSize);
+    EXPECT_EQ(window.size(), qt(look::kWindowOuterSize)); // no frame offscreen
+    EXPECT_EQ(window.minimumSize(), qt(look::kWindowOuterSize));
     EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_DOUBLE_EQ(window.scale(), 1.0);
     const Qt::WindowFlags flags = window.windowFlags();
@@ -39,9 +41,9 @@ TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
     EXPECT_EQ(window.font().family(), FontCatalog::family(FontCatalog::Face::PMincho));
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 26.25);
     EXPECT_TRUE(window.font().bold());
-    EXPECT_EQ(layout::canvasFont().family(), FontCatalog::family(FontCatalog::Face::Gothic));
-    EXPECT_DOUBLE_EQ(layout::canvasFont().pointSizeF(), 24);
-    EXPECT_FALSE(layout::canvasFont().bold());
+    EXPECT_EQ(qt(look::kCanvasLettering).family(), FontCatalog::family(FontCatalog::Face::Gothic));
+    EXPECT_DOUBLE_EQ(qt(look::kCanvasLettering).pointSizeF(), 24);
+    EXPECT_FALSE(qt(look::kCanvasLettering).bold());
     // Controls without a font of their own keep the window's font, not the
     // canvas's.
     EXPECT_EQ(band(2).startButton()->font(), window.font());
@@ -56,8 +58,8 @@ TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
 TEST_F(MainWindowTest, DrawsThePanelsFrameLinesInTheTablesColours) {
     window.show();
     for (const auto &[name, frame] :
-         {std::pair{"signInPanel", layout::kSignInPanelFrame}, std::pair{"levelMenu", layout::kPanelFrame},
-          std::pair{"endBanner", layout::kPanelFrame}}) {
+         {std::pair{"signInPanel", qt(look::kSignInPanelFrame)}, std::pair{"levelMenu", qt(look::kPanelFrame)},
+          std::pair{"endBanner", qt(look::kPanelFrame)}}) {
         SCOPED_TRACE(name);
         auto *panel = band(2).findChild<PictureBox *>(name);
         ASSERT_NE(panel, nullptr);
@@ -76,7 +78,7 @@ TEST_F(MainWindowTest, BandsKeepToTheirOwnPanels) {
     QList<QRect> taken;
     for (const BandNumber b : BandNumber::all()) {
         BandPanel &panel = window.bandPanel(b);
-        EXPECT_EQ(panel.pos(), layout::bandOrigin(b.number()));
+        EXPECT_EQ(panel.pos(), qt(look::bandOrigin(b.number())));
         for (const QWidget *child : panel.findChildren<QWidget *>()) {
             if (child->parentWidget() != &panel) continue;
             EXPECT_TRUE(panel.rect().contains(child->geometry())) << child->objectName().toStdString();

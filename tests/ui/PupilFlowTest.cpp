@@ -1,10 +1,11 @@
 #include "CanvasPicture.h"
 #include "drill/FloppyMessage.h"
 #include "fakes/TempFolder.h"
+#include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
 #include "ui/CanvasWidget.h"
-#include "ui/DrillLayout.h"
+#include "ui/LookQt.h"
 
 #include <QLabel>
 #include <QTest>
@@ -125,7 +126,7 @@ protected:
         w.timers.fireDue();
     }
     QColor markPixel(int band) {
-        const QPoint at = layout::bandOrigin(band) + layout::kMarkAt + QPoint(layout::kMarkSquare / 2, 4);
+        const QPoint at = qt(look::bandOrigin(band)) + qt(look::kMarkAt) + QPoint(look::kMarkSquare / 2, 4);
         QColor reddest = Qt::white;
         const CanvasPicture drawn(w.window);
         for (int dx = -8; dx <= 8; ++dx)

@@ -1,7 +1,8 @@
 #include "fakes/TempFolder.h"
+#include "look/DrillLook.h"
 #include "reliability/WindowHarness.h"
 #include "ui/AnswerBox.h"
-#include "ui/DrillLayout.h"
+#include "ui/LookQt.h"
 #include "ui/RecordViewer.h"
 
 #include <QPointingDevice>
@@ -17,7 +18,7 @@
 namespace mirutana::testing {
 namespace {
 
-using namespace layout;
+using namespace look;
 
 QPointingDevice *touchScreen() {
     static QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
@@ -36,17 +37,18 @@ protected:
     }
     void enlarge(double factor) {
         scale = factor;
-        w.window.resize(
-            QSize(std::lround(kWindowOuterSize.width() * factor), std::lround(kWindowOuterSize.height() * factor)));
+        w.window.resize(QSize(std::lround(qt(kWindowOuterSize).width() * factor),
+                              std::lround(qt(kWindowOuterSize).height() * factor)));
         QApplication::processEvents();
     }
     // Where a band's digit key (10: the point key, 11: the check button)
     // lies in the window.
     QPoint key(int band, int digit) const {
-        const QRect place = digit == 11   ? kCheckButtonPlace
-                            : digit == 10 ? kPointKeyPlace.translated(kKeypadPlace.topLeft())
-                                          : QRect(kKeypadPlace.topLeft() + QPoint(kDigitKeyPitch * digit, 0), kKeySize);
-        const QPointF logical = QPointF(kCanvasAt + bandOrigin(band) + place.center()) + QPointF(0.5, 0.5);
+        const QRect place = digit == 11 ? qt(kCheckButtonPlace)
+                            : digit == 10
+                                ? qt(kPointKeyPlace).translated(qt(kKeypadPlace).topLeft())
+                                : QRect(qt(kKeypadPlace).topLeft() + QPoint(kDigitKeyPitch * digit, 0), qt(kKeySize));
+        const QPointF logical = QPointF(qt(kCanvasAt) + qt(bandOrigin(band)) + place.center()) + QPointF(0.5, 0.5);
         return (logical * scale).toPoint();
     }
     QTest::QTouchEventWidgetSequence touch() { return QTest::touchEvent(&w.window, touchScreen()); }
@@ -145,7 +147,8 @@ TEST_F(TouchBands, ATapOpensTheRecordViewer) {
         viewer->backButton()->click();
     });
     closer.start(10);
-    const QPoint at = ((QPointF(kCanvasAt + kRecordViewerButtonPlace.center()) + QPointF(0.5, 0.5)) * scale).toPoint();
+    const QPoint at =
+        ((QPointF(qt(kCanvasAt) + qt(kRecordViewerButtonPlace).center()) + QPointF(0.5, 0.5)) * scale).toPoint();
     touch().press(0, key(1, 3)).press(1, at);
     touch().stationary(0).release(1, at);
     touch().release(0, key(1, 3));

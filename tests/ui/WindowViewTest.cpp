@@ -2,12 +2,14 @@
 
 #include "CanvasPicture.h"
 #include "fakes/TempFolder.h"
+#include "look/DrillLettering.h"
+#include "look/DrillLook.h"
 #include "platform/QtFileSystem.h"
 #include "ui/AnswerBox.h"
 #include "ui/BandPanel.h"
 #include "ui/CanvasWidget.h"
 #include "ui/ColorButton.h"
-#include "ui/DrillLayout.h"
+#include "ui/LookQt.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureBox.h"
 
@@ -192,7 +194,7 @@ TEST_F(WindowViewTest, AnswerBoxStandsRightOfTheProblemEmptyAndPink) {
     box->setText("3.4");
     showProblem(1, "0.2 X 6 =");
     const int left1 = onCanvas(box).x();
-    EXPECT_EQ(left1, QFontMetrics(layout::canvasFont()).horizontalAdvance("0.2 X 6 =") + 160);
+    EXPECT_EQ(left1, QFontMetrics(qt(look::kCanvasLettering)).horizontalAdvance("0.2 X 6 =") + 160);
     EXPECT_EQ(onCanvas(box).y(), 155);
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 200, 200));

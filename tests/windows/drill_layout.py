@@ -1,10 +1,10 @@
-"""The places of src/ui/DrillLayout.h, read from the header itself, so that a
+"""The places of src/look/DrillLook.h, read from the header itself, so that a
 test's clicks go where the window puts its controls."""
 
 import os
 import re
 
-HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui", "DrillLayout.h")
+HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "look", "DrillLook.h")
 
 
 def _numbers(text):
@@ -16,13 +16,18 @@ class DrillLayout:
         self.source = open(header, encoding="utf-8").read()
 
     def _value(self, name):
-        m = re.search(r"inline constexpr [^=;{]*\b" + name + r"\s*(?:\{|=)(.*?);\n", self.source, re.S)
+        """The value of the table's entry X(Name, value), for kName."""
+        m = re.search(r"\bX\(" + re.escape(name[1:]) + r",", self.source)
         if not m:
-            raise KeyError(f"{name} is not in DrillLayout.h")
-        return m.group(1)
+            raise KeyError(f"{name} is not in DrillLook.h")
+        depth, end = 1, m.end()
+        while depth:
+            depth += {"(": 1, ")": -1}.get(self.source[end], 0)
+            end += 1
+        return self.source[m.end() : end - 1]
 
     def rect(self, name):
-        """(left, top, width, height) of a QRect."""
+        """(left, top, width, height) of a Rect."""
         return tuple(_numbers(self._value(name))[:4])
 
     def point(self, name):
@@ -39,14 +44,14 @@ class DrillLayout:
         return _numbers(self._value(name).split("{", 1)[-1])
 
     def points(self, name):
-        """An array of QPoints, such as kSetSizeFrameAt."""
+        """An array of Points, such as kSetSizeFrameAt."""
         flat = _numbers(self._value(name).split("{", 1)[-1])
         return [tuple(flat[i : i + 2]) for i in range(0, len(flat), 2)]
 
     def level_buttons(self):
         """(left, top, height) of the ten level buttons, level 1 first."""
         body = self._value("kLevelButtons")
-        rows = re.findall(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,", body)
+        rows = re.findall(r"\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}", body)
         return [tuple(int(n) for n in row) for row in rows]
 
     def set_size_options(self):

@@ -12,7 +12,7 @@ screen, as a school's computer runs them.
      moves that clock as the lesson goes.
   3. The lesson (PLAN, written by worked_example_plan for the same seed) is
      replayed through the window: the name pasted into the name box, real
-     clicks at the places of src/ui/DrillLayout.h on the set size, the
+     clicks at the places of src/look/DrillLook.h on the set size, the
      start, the level buttons, the keypad, the check and menu buttons. The
      record file on A: and the copy on the share must then hold PLAN's bytes,
      and PLAN must be the worked example (FIXTURE) but for the problems
@@ -126,7 +126,7 @@ class Wine:
 
 
 class Drill:
-    """The drill's window: every click at a place of DrillLayout.h."""
+    """The drill's window: every click at a place of DrillLook.h."""
 
     def __init__(self, screen, layout, window):
         self.screen, self.layout, self.window = screen, layout, window

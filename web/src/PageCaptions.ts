@@ -25,4 +25,8 @@ export const PageCaptions = {
     unknown: "このブラウザーは記録を消さないかどうかを知らせません。",
   },
   askToKeep: "記録を消さないようにブラウザーに頼む",
+  // Around the drill's own captions (the layout table's).
+  noFolderChoice: (viewerButton: string) =>
+    `このブラウザーではフォルダーを選べません。記録はブラウザーの中に保存され、「${viewerButton}」からzipで取り出せます。`,
+  open: (page: string) => `${page}を開く`,
 } as const;

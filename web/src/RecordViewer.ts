@@ -10,10 +10,11 @@ export interface ViewerCalls {
   text(name: string): Promise<string>;
 }
 
-// The record viewer "記録を見る", over the whole drawing area and modal as
-// the desktop's window: the list of record files, one file as text, and
-// "もどる". Under the list, the web edition's own buttons: all the files
-// as one zip, and the zip that hands them in to the teacher.
+// The record viewer, over the whole drawing area and modal as the
+// desktop's window: the list of record files, one file as text, and the
+// button back, captioned from the layout table. Under the list, the web
+// edition's own buttons: all the files as one zip, and the zip that hands
+// them in to the teacher.
 export class RecordViewer {
   constructor(
     private readonly area: HTMLElement,

@@ -1,6 +1,7 @@
 import { element } from "./Controls";
 import { PageCaptions } from "./PageCaptions";
 import { canChooseFolders, saveSettings, type Settings } from "./Settings";
+import { writtenCaptions } from "./StaticArea";
 import { askToKeep, keptForSure } from "./stores/DeviceStoreChoice";
 import type { DeviceStore } from "./stores/StoreFolder";
 import { newVersionWaiting, takeNewVersion } from "./Update";
@@ -11,6 +12,7 @@ import { newVersionWaiting, takeNewVersion } from "./Update";
 // where the browser keeps the records and whether it promised to keep them.
 export function showSettingsScreen(settings: Settings, device: DeviceStore | null): void {
   document.title = "ミルタナ 設定";
+  const captions = writtenCaptions();
   const screen = element("main", "settings", document.body);
   element("h1", "", screen, "ミルタナ　先生用の設定（この端末）");
 
@@ -45,7 +47,7 @@ export function showSettingsScreen(settings: Settings, device: DeviceStore | nul
       settings.recordFolder = await pick("records").catch(() => settings.recordFolder);
       showRecord();
     });
-  else line(records).textContent = "このブラウザーではフォルダーを選べません。記録はブラウザーの中に保存され、「学習記録を見る」からzipで取り出せます。";
+  else line(records).textContent = PageCaptions.noFolderChoice(captions.recordViewerButton);
 
   const copies = section("コピーの保存先（なくてもよい）");
   const copyNow = line(copies);
@@ -99,8 +101,8 @@ export function showSettingsScreen(settings: Settings, device: DeviceStore | nul
   }
 
   // The teacher's summary of the records, a page of its own.
-  const summary = section("学習記録のまとめ");
-  const open = element("a", "summary-link", summary, "学習記録のまとめを開く");
+  const summary = section(captions.summaryLink);
+  const open = element("a", "summary-link", summary, PageCaptions.open(captions.summaryLink));
   open.href = "summary.html";
 
   const done = section("");

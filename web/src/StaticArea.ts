@@ -92,6 +92,17 @@ export function staticArea(L: Layout, firstSetSize: number): { html: string; css
     button("quit-button", "", L.captions.quitButton) +
     pictures +
     bands +
-    `</div></div>`;
+    `</div></div>` +
+    // The drill's captions that the settings screen names: it shows without
+    // the drill, and without the area (writtenCaptions).
+    `<div hidden id="drill-captions" data-summary-link="${text(L.summaryLink)}" ` +
+    `data-record-viewer-button="${text(L.captions.recordViewerButton.text)}"></div>`;
   return { html, css: rules.join("\n") + "\n" + oneBandCss(L) };
+}
+
+// The drill's captions written beside the area above, for a screen of the
+// page that shows without the drill's layout table.
+export function writtenCaptions(): { summaryLink: string; recordViewerButton: string } {
+  const held = document.getElementById("drill-captions")?.dataset;
+  return { summaryLink: held?.summaryLink ?? "", recordViewerButton: held?.recordViewerButton ?? "" };
 }
