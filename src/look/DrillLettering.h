@@ -18,7 +18,7 @@ namespace mirutana::look {
 #define MIRUTANA_LOOK_LETTERINGS(X)                                                                                    \
     X(Faces, std::to_array<Typeface>(                                                                                  \
                  {{kPMinchoFamilies, true, false}, {kGothicFamilies, false, true}, {kPGothicFamilies, false, false}})) \
-    X(WindowTitle, "ミルタナ(新指導要領５年生) Ver1.1.1")                                                              \
+    X(WindowTitle, "ミルタナ(新指導要領５年生) Ver" MIRUTANA_VERSION)                                                  \
     /* The red mark beside a checked problem, printed on the canvas. */                                                \
     X(RightMark, "○")                                                                                                  \
     X(WrongMark, "×")                                                                                                  \

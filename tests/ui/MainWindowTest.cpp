@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, HasItsTitleSizeFrameAndFonts) {
-    EXPECT_EQ(window.windowTitle(), "ミルタナ(新指導要領５年生) Ver1.1.1");
+    EXPECT_EQ(window.windowTitle(), "ミルタナ(新指導要領５年生) Ver" MIRUTANA_VERSION);
     EXPECT_EQ(window.pos(), QPoint(0, 0));
     EXPECT_EQ(window.size(), qt(look::kWindowOuterSize)); // no frame offscreen
     EXPECT_EQ(window.minimumSize(), qt(look::kWindowOuterSize));
