@@ -23,7 +23,7 @@ async function receivedLayout() {
   globalThis.__dirname = site;
   const { default: createDrill } = await import(pathToFileURL(path.join(site, "mirutana_drill.mjs")).href);
   const drill = await createDrill({ page: {}, wasmBinary: await readFile(path.join(site, "mirutana_drill.wasm")) });
-  return drill.UTF8ToString(drill.ccall("drill_layout", "number", [], []));
+  return drill.UTF8ToString(drill._drill_layout());
 }
 const received = await receivedLayout();
 
