@@ -16,7 +16,7 @@ namespace mirutana {
 // What a band's card shows and how it is drawn: the white card with
 // rounded corners, the score line, the prompt and the problem, and the red
 // mark beside the problem while it shows. Places and the font come from
-// DrillLayout, in the band's logical coordinates; the band panel paints it
+// the look (look/DrillLook.h), in the band's logical coordinates; the band panel paints it
 // at its scale.
 class ProblemCardPicture {
 public:

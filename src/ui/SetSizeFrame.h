@@ -5,7 +5,7 @@
 namespace mirutana {
 
 // The sign-in panel's "出題数" frame: a plain etched frame with its caption
-// on the top edge, its lines and margins from DrillLayout at the drill's
+// on the top edge, its lines and margins from the look (look/DrillLook.h) at the drill's
 // scale. Enlarged, the round marks of its options grow with their captions.
 class SetSizeFrame final : public QGroupBox {
     Q_OBJECT

@@ -12,7 +12,7 @@ namespace mirutana {
 class MainWindow;
 
 // The drill shown in the main window: where its card, mark and panels go
-// and how they look (all of it from DrillLayout). The beep is the program's
+// and how they look (all of it from look/DrillLook.h). The beep is the program's
 // to give: the drill's own tone, or silence in a test.
 class WindowView final : public DrillView {
 public:
