@@ -74,8 +74,8 @@ public:
         const std::string copyFolder = copies ? tmp_.makeFolder("copies").string() + "/" : "";
         TempFolder::writeBytes(
             tmp_.path() / "exe" / "RECDRV.DAT",
-            *Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n" + copyFolder + "\r\n"));
-        DrillBinding::bind(window_, drill_);
+            *rules::Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n" + copyFolder + "\r\n"));
+        ui::DrillBinding::bind(window_, drill_);
         window_.place();
         drill_.startUp();
         window_.show();
@@ -91,7 +91,7 @@ public:
     // Types the right answer to the current problem; starts the level again
     // first when the next right answer would end the set.
     void prepareRightAnswer() {
-        const Band &band = drill_.band(BandNumber(1));
+        const drill::Band &band = drill_.band(drill::BandNumber(1));
         if (band.problemNumber() >= band.setSize()) startLevel();
         band1().answerBox()->setText(QString::fromStdString(answerText()));
         paintNow();
@@ -99,18 +99,18 @@ public:
 
     void clickCheck() { band1().checkButton()->click(); }
 
-    CanvasWidget &canvas() { return window_.canvas(); }
+    ui::CanvasWidget &canvas() { return window_.canvas(); }
 
-    int problem() const { return drill_.band(BandNumber(1)).problemNumber(); }
+    int problem() const { return drill_.band(drill::BandNumber(1)).problemNumber(); }
 
 private:
-    BandPanel &band1() { return window_.bandPanel(BandNumber(1)); }
+    ui::BandPanel &band1() { return window_.bandPanel(drill::BandNumber(1)); }
     void startLevel() { band1().levelButton(level_)->click(); }
 
     // The stored answer as the keypad would type it: shortest digits, no
     // exponent, no trailing zero after the point.
     std::string answerText() const {
-        const float answer = drill_.band(BandNumber(1)).currentProblem().answer();
+        const float answer = drill_.band(drill::BandNumber(1)).currentProblem().answer();
         char text[64];
         const auto result = std::to_chars(text, text + sizeof text, answer, std::chars_format::fixed);
         if (result.ec != std::errc()) throw std::runtime_error("answer");
@@ -118,13 +118,13 @@ private:
     }
 
     TempFolder tmp_;
-    QtFileSystem files_;
+    platform::QtFileSystem files_;
     FakeClock clock_;
     FakeTimers timers_{clock_};
-    SeededRandom random_{3456};
-    MainWindow window_;
-    WindowView view_{window_, files_, [] {}};
-    Drill drill_{view_, clock_, random_, files_, timers_};
+    drill::SeededRandom random_{3456};
+    ui::MainWindow window_;
+    ui::WindowView view_{window_, files_, [] {}};
+    drill::Drill drill_{view_, clock_, random_, files_, timers_};
     int level_;
 };
 

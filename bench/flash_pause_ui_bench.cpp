@@ -47,13 +47,13 @@ class Classroom {
 public:
     Classroom() : files_(tmp_.prefix() + "data", tmp_.makeFolder("exe").string()) {
         TempFolder::writeBytes(tmp_.path() / "exe" / "RECDRV.DAT",
-                               *Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n\r\n"));
-        DrillBinding::bind(window_, drill_);
+                               *rules::Windows31J::encode(tmp_.makeFolder("records").string() + "/\r\n\r\n"));
+        ui::DrillBinding::bind(window_, drill_);
         window_.place();
         drill_.startUp();
         window_.show();
         paintNow();
-        for (const BandNumber b : {BandNumber(1), BandNumber(2)}) {
+        for (const drill::BandNumber b : {drill::BandNumber(1), drill::BandNumber(2)}) {
             panel(b).nameBox()->setText(b.number() == 1 ? "いち" : "に");
             panel(b).startButton()->click();
             panel(b).levelButton(2)->click();
@@ -61,13 +61,13 @@ public:
         paintNow();
     }
 
-    BandPanel &panel(BandNumber b) { return window_.bandPanel(b); }
-    bool markShowing() const { return drill_.markShowing(BandNumber(1)); }
+    ui::BandPanel &panel(drill::BandNumber b) { return window_.bandPanel(b); }
+    bool markShowing() const { return drill_.markShowing(drill::BandNumber(1)); }
 
     // A wrong answer in band 1: its mark shows and it waits.
     void checkBand1() {
-        panel(BandNumber(1)).answerBox()->setText("0");
-        panel(BandNumber(1)).checkButton()->click();
+        panel(drill::BandNumber(1)).answerBox()->setText("0");
+        panel(drill::BandNumber(1)).checkButton()->click();
         paintNow();
     }
     // Until band 1's mark is gone.
@@ -77,13 +77,13 @@ public:
 
 private:
     TempFolder tmp_;
-    QtFileSystem files_;
-    QtClock clock_;
-    QtTimerFactory timers_{clock_};
-    SeededRandom random_{3456};
-    MainWindow window_;
-    WindowView view_{window_, files_, [] {}};
-    Drill drill_{view_, clock_, random_, files_, timers_};
+    platform::QtFileSystem files_;
+    platform::QtClock clock_;
+    platform::QtTimerFactory timers_{clock_};
+    drill::SeededRandom random_{3456};
+    ui::MainWindow window_;
+    ui::WindowView view_{window_, files_, [] {}};
+    drill::Drill drill_{view_, clock_, random_, files_, timers_};
 };
 
 void MarkWait(benchmark::State &bench) {
@@ -105,7 +105,7 @@ BENCHMARK(MarkWait)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void PressDuringAMark(benchmark::State &bench) {
     Classroom room;
-    BandPanel &two = room.panel(BandNumber(2));
+    ui::BandPanel &two = room.panel(drill::BandNumber(2));
     int digit = 0;
     for (auto _ : bench) {
         bench.PauseTiming();

@@ -11,8 +11,8 @@
 namespace mirutana {
 namespace {
 
-void runSet(ProblemGenerator &generator, int level, int count) {
-    std::vector<Problem> set;
+void runSet(drill::ProblemGenerator &generator, int level, int count) {
+    std::vector<drill::Problem> set;
     set.reserve(static_cast<std::size_t>(count));
     for (int q = 1; q <= count; ++q) set.push_back(generator.next(level, set));
     benchmark::DoNotOptimize(set.data());
@@ -20,8 +20,8 @@ void runSet(ProblemGenerator &generator, int level, int count) {
 
 void ProblemsOfALevel(benchmark::State &bench) {
     const int level = static_cast<int>(bench.range(0));
-    SeededRandom random(3456);
-    ProblemGenerator generator(random);
+    drill::SeededRandom random(3456);
+    drill::ProblemGenerator generator(random);
     const int count = level == 3 ? 8 : 10;
     for (auto _ : bench) runSet(generator, level, count);
     bench.SetItemsProcessed(bench.iterations() * count);
@@ -31,8 +31,8 @@ BENCHMARK(ProblemsOfALevel)->DenseRange(1, 10)->ArgName("level");
 void WholeSet(benchmark::State &bench) {
     const int level = static_cast<int>(bench.range(0));
     const int count = static_cast<int>(bench.range(1));
-    SeededRandom random(3456);
-    ProblemGenerator generator(random);
+    drill::SeededRandom random(3456);
+    drill::ProblemGenerator generator(random);
     for (auto _ : bench) runSet(generator, level, count);
     bench.SetItemsProcessed(bench.iterations() * count);
 }

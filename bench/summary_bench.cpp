@@ -112,7 +112,7 @@ std::vector<std::string> signIn(const std::string &name, int start, std::mt19937
 
 void writeFile(const QString &path, const std::vector<std::string> &lines) {
     std::string bytes;
-    for (const auto &line : lines) bytes += *Windows31J::encode(line) + "\r\n";
+    for (const auto &line : lines) bytes += *rules::Windows31J::encode(line) + "\r\n";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) std::abort();
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -180,7 +180,7 @@ void RescanAfterOneFileChanged(benchmark::State &state) {
         QFile file(yearFolder().changing);
         file.open(QIODevice::Append);
         const std::string line =
-            *Windows31J::encode("レベル01,'スタート','1" + std::to_string(n++ % 10) + ":00:00'") + "\r\n";
+            *rules::Windows31J::encode("レベル01,'スタート','1" + std::to_string(n++ % 10) + ":00:00'") + "\r\n";
         file.write(line.data(), static_cast<qint64>(line.size()));
         file.close();
         state.ResumeTiming();
@@ -243,7 +243,7 @@ struct HugeFile {
         for (int s = 0; bytes < kHugeFileBytes; ++s) {
             block.clear();
             for (const auto &line : signIn("児童", 9 * 3600 + s % 50000, random))
-                block += *Windows31J::encode(line) + "\r\n";
+                block += *rules::Windows31J::encode(line) + "\r\n";
             file.write(block.data(), static_cast<qint64>(block.size()));
             bytes += static_cast<qint64>(block.size());
         }

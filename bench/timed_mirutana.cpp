@@ -4,6 +4,6 @@
 #include "program/DrillProgram.h"
 
 int main(int argc, char *argv[]) {
-    return mirutana::DrillProgram::run(argc, argv,
-                                       [](QWidget &window) { mirutana::FirstFrameReport::install(window); });
+    return mirutana::program::DrillProgram::run(argc, argv,
+                                                [](QWidget &window) { mirutana::FirstFrameReport::install(window); });
 }

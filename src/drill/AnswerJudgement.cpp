@@ -4,16 +4,16 @@
 #include "rules/RecordLines.h"
 #include "rules/RecordableAnswer.h"
 
-namespace mirutana {
+namespace mirutana::drill {
 
 AnswerJudgement AnswerJudgement::of(const Problem &problem, std::string_view typed, long total, long taken) {
     AnswerJudgement judgement;
-    const bool right = AnswerJudge::isRight(typed, problem.answer());
+    const bool right = rules::AnswerJudge::isRight(typed, problem.answer());
     judgement.verdict = right ? Verdict::Right : Verdict::Wrong;
     judgement.typed = std::string(typed);
     judgement.recordLine =
-        RecordLines::AnswerLine(problem.recordText(), RecordableAnswer::of(typed), right, total, taken);
+        rules::RecordLines::AnswerLine(problem.recordText(), rules::RecordableAnswer::of(typed), right, total, taken);
     return judgement;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

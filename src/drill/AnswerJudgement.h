@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The judgement of one answer, apart from any file or screen: the verdict
 // and the line the record files receive.
@@ -19,4 +19,4 @@ struct AnswerJudgement {
     static AnswerJudgement of(const Problem &problem, std::string_view typed, long total, long taken);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
     // No line for a problem that takes no answer: the band would refuse it
@@ -51,4 +51,4 @@ AnswerRecording::Outcome AnswerRecording::run(Band &band, BandNumber number) {
     return outcome;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

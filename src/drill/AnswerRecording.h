@@ -7,7 +7,7 @@
 #include "drill/DrillView.h"
 #include "drill/RecordFiles.h"
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // "ﾁｪｯｸ" up to the mark: judges the band's answer box against its current
 // problem (AnswerJudgement) and writes the judgement's line to the record
@@ -47,4 +47,4 @@ private:
     RecordFiles &records_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

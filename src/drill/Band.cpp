@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 void Band::require(bool allowed, const char *what) const {
     if (!allowed) throw std::logic_error(what);
@@ -16,7 +16,7 @@ void Band::require(bool allowed, const char *what) const {
 
 void Band::signIn(RecordPaths files, int setSize) {
     require(stage_ == Stage::SignedOut, "signed in already");
-    if (!SetRules::isSize(setSize)) throw std::invalid_argument("no such set size");
+    if (!rules::SetRules::isSize(setSize)) throw std::invalid_argument("no such set size");
     files_ = std::move(files);
     setSize_ = setSize;
     stage_ = Stage::AtMenu;
@@ -24,7 +24,7 @@ void Band::signIn(RecordPaths files, int setSize) {
 
 void Band::chooseLevel(int level, const Clock &clock) {
     require(stage_ == Stage::AtMenu, "a level is chosen at the menu");
-    if (level < 1 || level > LevelRules::kLevels) throw std::invalid_argument("no such level");
+    if (level < 1 || level > rules::LevelRules::kLevels) throw std::invalid_argument("no such level");
     level_ = level;
     if (level != 1) startTime_ = SetClock::wholeSeconds(clock.now());
 }
@@ -32,7 +32,7 @@ void Band::chooseLevel(int level, const Clock &clock) {
 void Band::startSet(Problem first, const Clock &clock) {
     require(stage_ == Stage::AtMenu && level_ != 0, "a set starts at the menu, once a level is chosen");
     const std::int32_t startTime = level_ == 1 ? SetClock::wholeSeconds(clock.now()) : startTime_;
-    if (!LevelRules::admits(level_, first.firstFactor(), first.secondFactor()))
+    if (!rules::LevelRules::admits(level_, first.firstFactor(), first.secondFactor()))
         throw std::invalid_argument("not a problem of the level");
     startTime_ = startTime;
     problems_.clear();
@@ -43,8 +43,8 @@ void Band::startSet(Problem first, const Clock &clock) {
 void Band::showProblem(Problem problem, const Clock &clock) {
     require(stage_ == Stage::InSet && !problems_.empty() && currentProblem().settled(),
             "the next problem follows a settled one");
-    if (problemNumber() >= SetRules::kLastProblem) throw std::out_of_range("no problem beyond the last");
-    if (!LevelRules::admits(level_, problem.firstFactor(), problem.secondFactor()))
+    if (problemNumber() >= rules::SetRules::kLastProblem) throw std::out_of_range("no problem beyond the last");
+    if (!rules::LevelRules::admits(level_, problem.firstFactor(), problem.secondFactor()))
         throw std::invalid_argument("not a problem of the level");
     show(std::move(problem), clock);
 }
@@ -72,7 +72,7 @@ Band::CheckTimes Band::checkTimes(const Clock &clock) const {
 }
 
 int Band::nextAttemptNumber() const {
-    return std::min(static_cast<int>(currentProblem().attempts().size()) + 1, SetRules::kAttempts);
+    return std::min(static_cast<int>(currentProblem().attempts().size()) + 1, rules::SetRules::kAttempts);
 }
 
 int Band::recordAttempt(const AnswerJudgement &judgement) {
@@ -98,14 +98,14 @@ Band::Next Band::settle() {
     problem.marked_ = recorded;
     const int q = problemNumber();
     switch (problem.result()) {
-    case ProblemResult::Open:
+    case rules::ProblemResult::Open:
         return Next::TryAgain;
-    case ProblemResult::RightFirst:
-    case ProblemResult::RightLater:
-        if (!SetRules::endsAtRight(setSize_, q)) return Next::NextProblem;
+    case rules::ProblemResult::RightFirst:
+    case rules::ProblemResult::RightLater:
+        if (!rules::SetRules::endsAtRight(setSize_, q)) return Next::NextProblem;
         break;
-    case ProblemResult::WrongThrice:
-        if (q < SetRules::kLastProblem) return Next::NextProblem;
+    case rules::ProblemResult::WrongThrice:
+        if (q < rules::SetRules::kLastProblem) return Next::NextProblem;
         break;
     }
     stage_ = Stage::SetOver;
@@ -132,4 +132,4 @@ void Band::returnToMenu() {
     stage_ = Stage::AtMenu;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // One pupil's work in a band: the files, the set under way with its
 // problems and its clock. Each operation is one step of the pupil's work
@@ -125,4 +125,4 @@ private:
     std::string previousAnswer_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // One of the three learner bands, numbered 1 to 3 from the top of the
 // window: the same number in the drill, its view and the window.
@@ -27,4 +27,4 @@ private:
     int number_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

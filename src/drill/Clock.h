@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // One reading of the wall clock: the local date and time of day.
 struct ClockReading {
@@ -27,4 +27,4 @@ public:
     virtual ClockReading now() const = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 std::string ClockReading::timeOfDay() const {
     char text[16];
@@ -15,4 +15,4 @@ float ClockReading::secondsSinceMidnight() const {
     return static_cast<float>(seconds);
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

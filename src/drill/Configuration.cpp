@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -17,7 +17,7 @@ std::string sanitizeUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const std::size_t start = i;
-        if (Utf8::next(bytes, i)) {
+        if (rules::Utf8::next(bytes, i)) {
             out.append(bytes.substr(start, i - start));
         } else {
             out.append(kReplacement);
@@ -48,7 +48,7 @@ std::optional<std::string_view> readLine(std::string_view text, std::size_t &pos
 std::optional<std::string> Configuration::bytes() const {
     std::string file;
     for (const std::string &value : {recordDrive, copyFolder}) {
-        const auto line = Windows31J::encode(value);
+        const auto line = rules::Windows31J::encode(value);
         if (!line || value.find_first_of("\r\n") != std::string::npos) return std::nullopt;
         file += *line + "\r\n";
     }
@@ -59,7 +59,7 @@ Configuration Configuration::parse(std::string_view bytes) {
     Configuration result;
     const std::string text = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark
                                  ? sanitizeUtf8(bytes.substr(kUtf8Mark.size()))
-                                 : Windows31J::decode(bytes);
+                                 : rules::Windows31J::decode(bytes);
     std::size_t position = 0;
     const auto first = readLine(text, position);
     if (!first) return result;
@@ -69,4 +69,4 @@ Configuration Configuration::parse(std::string_view bytes) {
     return result;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

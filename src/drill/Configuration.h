@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The two settings of RECDRV.DAT: line 1 the record drive or folder, line 2
 // the copy folder (empty: no copies). Values are taken exactly as written,
@@ -33,4 +33,4 @@ public:
     std::optional<std::string> bytes() const;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

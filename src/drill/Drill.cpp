@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 Drill::Drill(DrillView &view, const Clock &clock, RandomSource &random, FileSystem &files, TimerFactory &timers)
     : view_(view), clock_(clock), random_(random), files_(files), records_(files_, clock_), generator_(random_),
@@ -34,7 +34,7 @@ void Drill::clickSignInPanel(BandNumber b) {
 }
 
 void Drill::startLevel(BandNumber b, int level) {
-    if (level < 1 || level > LevelRules::kLevels) return;
+    if (level < 1 || level > rules::LevelRules::kLevels) return;
     act(b, Step::Level, [this, b, level] { startLevelNow(b, level); });
 }
 
@@ -187,7 +187,7 @@ void Drill::signInNow(BandNumber b) {
         // The options are exclusive and one is chosen from the start; a
         // panel without a choice gets the size it offers first.
         int setSize = view_.chosenSetSize(b);
-        if (!SetRules::isSize(setSize)) setSize = SetRules::kFirstOffered;
+        if (!rules::SetRules::isSize(setSize)) setSize = rules::SetRules::kFirstOffered;
         mutableBand(b).signIn(std::move(paths), setSize);
     } catch (const std::exception &) {
         FloppyMessage::show(view_);
@@ -201,7 +201,8 @@ void Drill::startLevelNow(BandNumber b, int level) {
     Band &bandState = mutableBand(b);
     bandState.chooseLevel(level, clock_);
     try {
-        if (!records_.append(bandState.recordPaths(), RecordLines::LevelStartLine(level, clock_.now().timeOfDay()))) {
+        if (!records_.append(bandState.recordPaths(),
+                             rules::RecordLines::LevelStartLine(level, clock_.now().timeOfDay()))) {
             FloppyMessage::show(view_);
             return;
         }
@@ -284,7 +285,7 @@ void Drill::showSetResult(BandNumber b) {
 bool Drill::returnToMenu(BandNumber b) {
     try {
         const std::string time = clock_.now().timeOfDay();
-        if (!records_.append(band(b).recordPaths(), RecordLines::MenuReturnLine(time))) return false;
+        if (!records_.append(band(b).recordPaths(), rules::RecordLines::MenuReturnLine(time))) return false;
         view_.showPanel(b, DrillView::Panel::LevelMenu, true);
         mutableBand(b).returnToMenu();
         return true;
@@ -303,4 +304,4 @@ void Drill::takeHeldPresses(BandNumber b) {
     }
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

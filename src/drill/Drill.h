@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The drill of three bands: what each pupil can do, and what happens then.
 // Each band keeps its own work (Band); the drill writes the lines of that
@@ -129,4 +129,4 @@ private:
     AnswerRecording answerRecording_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

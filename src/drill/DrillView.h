@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // What the drill shows of itself, band by band. The window decides where
 // and how (places, colours, fonts); the drill only says what.
@@ -53,4 +53,4 @@ public:
     virtual void endProgram() = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A file open for writing. Paths given to the file system are the drill's
 // own (a record drive such as "A:\" included); the implementation maps them
@@ -47,4 +47,4 @@ public:
     virtual std::string executableFolder() const = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -2,7 +2,7 @@
 
 #include "drill/DrillView.h"
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The message of a sign-in or level start that could not write the pupil's
 // record files: most often the floppy disk is not in the drive.
@@ -12,4 +12,4 @@ struct FloppyMessage {
     static void show(DrillView &view) { view.showMessage(kText, DrillView::Buttons::Ok); }
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

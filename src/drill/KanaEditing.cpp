@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 namespace {
 
@@ -36,12 +36,12 @@ std::size_t lastLetterAt(const std::string &text) {
 template <std::size_t N> std::string swapLast(const std::string &text, const std::array<Forms, N> &pairs) {
     const std::size_t at = lastLetterAt(text);
     std::size_t i = at;
-    const auto last = Utf8::next(text, i);
+    const auto last = rules::Utf8::next(text, i);
     if (!last || i != text.size()) return text;
     for (const auto &[from, to] : pairs) {
         if (const auto k = from.find(*last); k != std::u32string_view::npos) {
             std::string out = text.substr(0, at);
-            Utf8::append(out, to[k]);
+            rules::Utf8::append(out, to[k]);
             return out;
         }
     }
@@ -73,4 +73,4 @@ std::string KanaEditing::small(const std::string &text) {
 
 std::string KanaEditing::deleteLast(const std::string &text) { return text.substr(0, lastLetterAt(text)); }
 
-} // namespace mirutana
+} // namespace mirutana::drill

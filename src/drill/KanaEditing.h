@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // What the keys of the hiragana table do to the name typed so far (UTF-8),
 // for a pupil without a keyboard: a letter is added; the marks change the
@@ -24,4 +24,4 @@ public:
     static std::string deleteLast(const std::string &text);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // How long a band's mark shows: until the clock's hh:mm:ss has changed
 // twice, just over one second to two however fast the machine is. The wait
@@ -19,4 +19,4 @@ private:
     SecondTimer &timer_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

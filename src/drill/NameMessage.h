@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // What a pupil reads when the typed name cannot name the record files: the
 // characters that cannot be used, named, or that the name is too long or
@@ -20,4 +20,4 @@ struct NameMessage {
     static std::string unusable(const std::u32string &characters);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

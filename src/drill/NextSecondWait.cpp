@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 void NextSecondWait::callAtNextSecond(std::function<void()> due) {
     due_ = std::move(due);
@@ -24,4 +24,4 @@ void NextSecondWait::wake() {
     due();
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A band's timer on any event loop: woken one millisecond past the clock's
 // next whole second, it calls back once the time of day reads differently
@@ -30,4 +30,4 @@ private:
     std::function<void()> due_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

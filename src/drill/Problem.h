@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 enum class Verdict { Right, Wrong };
 
@@ -37,8 +37,8 @@ public:
     const std::vector<Attempt> &attempts() const { return attempts_; }
     // ○ △ × once the mark of the attempt that decided it has gone; open
     // until then (ProblemOutcome).
-    ProblemResult result() const;
-    bool settled() const { return result() != ProblemResult::Open; }
+    rules::ProblemResult result() const;
+    bool settled() const { return result() != rules::ProblemResult::Open; }
     // The problem counts in its set's wrong count.
     bool hadWrongAnswer() const;
     // The mark of the score line: "○", "△", "×", or nothing while open.
@@ -57,4 +57,4 @@ private:
     int marked_ = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

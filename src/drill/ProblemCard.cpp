@@ -1,6 +1,6 @@
 #include "drill/ProblemCard.h"
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 // A number in two characters: one leading blank when it has a single digit.
@@ -15,4 +15,4 @@ std::string ProblemCard::scoreLineOf(int level, int problemNumber, const std::st
     return "レベル" + twoCharacterField(level) + " (" + twoCharacterField(problemNumber) + ")  せいせき：" + marks;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

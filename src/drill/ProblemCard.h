@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // What a band's card shows for one problem: the score line with the level,
 // the problem's number and the marks of the recent problems, the prompt and
@@ -18,4 +18,4 @@ struct ProblemCard {
     static std::string scoreLineOf(int level, int problemNumber, const std::string &marks);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

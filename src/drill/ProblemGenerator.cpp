@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 constexpr int kFactorLevel = 4;
@@ -21,7 +21,7 @@ bool level4WantsWhole(int q) { return q == 1 || q == 3 || q == 5 || (q >= 7 && q
 bool level4WantsFraction(int q) { return q == 2 || q == 4 || q == 6; }
 
 bool rejected(int level, int a, int b, int q) {
-    if (!LevelRules::admits(level, a, b)) return true;
+    if (!rules::LevelRules::admits(level, a, b)) return true;
     if (level != kFactorLevel) return false;
     const bool whole = (a * b) % 10 == 0;
     return (level4WantsFraction(q) && whole) || (level4WantsWhole(q) && !whole);
@@ -37,10 +37,10 @@ int ProblemGenerator::draw(int low, int count) {
 
 Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
     const int q = static_cast<int>(earlier.size()) + 1;
-    if (level < 1 || level > LevelRules::kLevels) throw std::out_of_range("level out of range");
-    if (q > SetRules::kLastProblem) throw std::out_of_range("problem number out of range");
+    if (level < 1 || level > rules::LevelRules::kLevels) throw std::out_of_range("level out of range");
+    if (q > rules::SetRules::kLastProblem) throw std::out_of_range("problem number out of range");
 
-    const LevelRules::Range &rule = LevelRules::range(level);
+    const rules::LevelRules::Range &rule = rules::LevelRules::range(level);
     int oldest = std::max(1, q - kNoRepeatWindow);
     int failures = 0;
     for (;;) {
@@ -50,7 +50,7 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
             a = draw(rule.aLow, rule.aHigh - rule.aLow + 1);
             b = draw(rule.bLow, rule.bHigh - rule.bLow + 1);
         } while (rejected(level, a, b, q));
-        const float answer = ProblemAnswer::of(a, rule.decimals, b);
+        const float answer = rules::ProblemAnswer::of(a, rule.decimals, b);
 
         bool repeats = false;
         for (int i = oldest; i < q && !repeats; ++i) {
@@ -68,8 +68,8 @@ Problem ProblemGenerator::next(int level, const std::vector<Problem> &earlier) {
             continue;
         }
 
-        return Problem(a, rule.decimals, b, answer, ProblemText::problem(a, rule.decimals, b));
+        return Problem(a, rule.decimals, b, answer, rules::ProblemText::problem(a, rule.decimals, b));
     }
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // Draws the next problem of a set at its level, such as 0.2 X 6.
 //
@@ -37,4 +37,4 @@ private:
     RandomSource &random_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

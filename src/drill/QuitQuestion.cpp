@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 bool QuitQuestion::ask() {
     return view_.showMessage(std::string(kText), DrillView::Buttons::YesNo) == DrillView::Reply::Yes;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

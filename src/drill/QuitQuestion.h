@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The question of "終わる". Up to three pupils share the window, so it is
 // addressed to everyone. Asking it changes nothing: no band is finished and
@@ -23,4 +23,4 @@ private:
     DrillView &view_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

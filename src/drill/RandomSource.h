@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A seedable source of uniform values r with 0 <= r < 1.
 class RandomSource {
@@ -12,4 +12,4 @@ public:
     virtual double next() = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

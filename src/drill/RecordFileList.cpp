@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::vector<std::string> RecordFileList::from(std::vector<std::string> names) {
     return names;
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The names the record viewer lists: those matching "*.rec" in any mix of
 // capitals and small letters, so the ".REC" record files are listed and the
@@ -18,4 +18,4 @@ public:
     static std::vector<std::string> from(std::vector<std::string> names);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

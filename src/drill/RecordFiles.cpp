@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 // A prefix read from bytes that were no Windows-31J holds U+FFFD, and one
@@ -39,21 +39,21 @@ bool writeWholeLine(FileSystem &files, const std::string &path, FileSystem::Open
 bool RecordFiles::create(RecordPaths &paths, const std::string &name, const std::string &recordDrive,
                          const std::string &copyFolder) {
     const ClockReading now = clock_.now();
-    const std::string recordName = RecordFileName{name, now.month, now.day, now.hour, now.minute}.compose();
+    const std::string recordName = rules::RecordFileName{name, now.month, now.day, now.hour, now.minute}.compose();
     paths.record = recordDrive + recordName;
     paths.copy.clear();
-    if (!FileNameRules::acceptsName(name) || !FileNameRules::fitsLength(recordName)) return false;
+    if (!rules::FileNameRules::acceptsName(name) || !rules::FileNameRules::fitsLength(recordName)) return false;
 
-    const std::string header = RecordLines::HeaderLine(name);
+    const std::string header = rules::RecordLines::HeaderLine(name);
     // Appending: a second sign-in under the same name in the same minute
     // must not empty the first one's records.
     if (!writeWholeLine(files_, paths.record, FileSystem::OpenMode::Append, header)) return false;
     if (copyFolder.empty()) return true;
 
     // The copy file always holds the latest sign-in under the name.
-    const std::string copyName = RecordFileName::copyFileName(name);
+    const std::string copyName = rules::RecordFileName::copyFileName(name);
     paths.copy = copyFolder + copyName;
-    if (!FileNameRules::fitsLength(copyName)) return false;
+    if (!rules::FileNameRules::fitsLength(copyName)) return false;
     return writeWholeLine(files_, paths.copy, FileSystem::OpenMode::Replace, header);
 }
 
@@ -76,7 +76,7 @@ std::unique_ptr<WritableFile> RecordFiles::openRecordFile(const RecordPaths &pat
 bool RecordFiles::writeLine(WritableFile &file, const std::string &line) {
     // A line break inside would make two lines of one.
     if (line.find_first_of("\r\n") != std::string::npos) return false;
-    const auto encoded = Windows31J::encode(line);
+    const auto encoded = rules::Windows31J::encode(line);
     if (!encoded) return false;
     return file.write(*encoded + "\r\n");
 }
@@ -86,4 +86,4 @@ bool RecordFiles::appendToCopy(const RecordPaths &paths, const std::string &line
     return writeWholeLine(files_, paths.copy, FileSystem::OpenMode::Append, line);
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

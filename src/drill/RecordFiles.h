@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A pupil's record file and copy file. Every line is encoded as Windows-31J,
 // ended with CR LF and flushed to the device before the file is closed. The
@@ -42,4 +42,4 @@ private:
     const Clock &clock_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

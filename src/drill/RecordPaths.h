@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // Where a pupil's lines go: the record file, and the copy file when there
 // is a copy folder (empty without one).
@@ -11,4 +11,4 @@ struct RecordPaths {
     std::string copy;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

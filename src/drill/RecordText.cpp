@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 namespace {
 
@@ -64,7 +64,7 @@ std::string RecordText::fromBytes(std::string_view bytes) {
         // ends can be found before decoding.
         auto end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = bytes.size();
-        appendShownLine(out, Windows31J::decode(bytes.substr(start, end - start)));
+        appendShownLine(out, rules::Windows31J::decode(bytes.substr(start, end - start)));
         if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
         start = end + 1;
     }
@@ -81,4 +81,4 @@ std::string RecordText::load(FileSystem &files, const std::string &path) {
     return fromBytes(*bytes);
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A record file as the viewer shows it: the Windows-31J bytes turned into
 // UTF-8 text with one record line per line, every line (the last included)
@@ -37,4 +37,4 @@ public:
     static std::string load(FileSystem &files, const std::string &path);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

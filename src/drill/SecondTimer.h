@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A band's own timer for the wait of its mark. It calls back once, soon
 // after the wall clock's time of day (hh:mm:ss) reads differently from when
@@ -22,4 +22,4 @@ public:
     virtual std::unique_ptr<SecondTimer> makeTimer() = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

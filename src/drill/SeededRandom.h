@@ -4,7 +4,7 @@
 
 #include <random>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The program's random source: a 64-bit Mersenne Twister whose top 53 bits
 // become the value, so it can never reach 1.0 (unlike generate_canonical,
@@ -19,4 +19,4 @@ private:
     std::mt19937_64 engine_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

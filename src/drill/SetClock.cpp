@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 std::int32_t dayModulo(std::int32_t seconds) {
@@ -35,4 +35,4 @@ std::int32_t SetClock::roundHalfEven(double seconds) {
     return static_cast<std::int32_t>(whole);
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

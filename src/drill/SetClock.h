@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // The times of a band's set in whole seconds: clock readings are rounded to
 // the nearest second, ties to the even one. Times of day run from 0 to
@@ -28,4 +28,4 @@ public:
     static std::int32_t roundHalfEven(double seconds);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

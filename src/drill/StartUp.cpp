@@ -1,6 +1,6 @@
 #include "drill/StartUp.h"
 
-namespace mirutana {
+namespace mirutana::drill {
 
 Configuration StartUp::run(const Clock &clock, RandomSource &random, FileSystem &files) {
     const ClockReading first = clock.now();
@@ -20,4 +20,4 @@ Configuration StartUp::loadConfiguration(FileSystem &files) {
     return {};
 }
 
-} // namespace mirutana
+} // namespace mirutana::drill

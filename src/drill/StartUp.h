@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // What the program does once while the main window loads: seed the random
 // source from the time of day and read RECDRV.DAT. Shows nothing and cannot
@@ -25,4 +25,4 @@ public:
     static Configuration loadConfiguration(FileSystem &files);
 };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 
 // A key typed on the keyboard into a band's answer box: the text it types
 // (a character, or a pasted or composed text), a backspace, or another key
@@ -30,4 +30,4 @@ enum class Typing {
 // DrillView, as it types a held key.
 enum class KeyEditing { ByBox, ByDrill };
 
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -31,7 +31,7 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
         const NumberedLine &line = numbered;
         bool known = false;
         switch (line.kind) {
-        case RecordLineKind::LevelStart: {
+        case rules::RecordLineKind::LevelStart: {
             seenStart = true;
             Candidates candidates;
             // Only a set ended by its menu return is surely all there; a record file copied
@@ -46,7 +46,7 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
             }
             break;
         }
-        case RecordLineKind::Answer:
+        case rules::RecordLineKind::Answer:
             for (auto it = active.rbegin(); it != active.rend() && !known; ++it)
                 known = follow(*it, numbered.answer.text);
             if (!known && !seenStart) {
@@ -62,7 +62,7 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
                 }
             }
             break;
-        case RecordLineKind::MenuReturn:
+        case rules::RecordLineKind::MenuReturn:
             for (std::size_t i = active.size(); i-- > 0;) {
                 const bool ends = std::any_of(active[i].begin(), active[i].end(), [](const auto &candidate) {
                     return candidate.first->ended && candidate.second == candidate.first->answers.size();
@@ -74,8 +74,8 @@ std::vector<NumberedLine> CopyFileFilter::remaining(const std::string &className
                 }
             }
             break;
-        case RecordLineKind::Header:
-        case RecordLineKind::Unreadable:
+        case rules::RecordLineKind::Header:
+        case rules::RecordLineKind::Unreadable:
             known = true; // carries nothing for the sets
             break;
         }

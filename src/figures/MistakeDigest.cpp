@@ -4,13 +4,13 @@
 
 namespace mirutana::figures {
 
-const char *MistakeDigest::caption(MistakeKind kind) {
+const char *MistakeDigest::caption(rules::MistakeKind kind) {
     switch (kind) {
-    case MistakeKind::DecimalPoint:
+    case rules::MistakeKind::DecimalPoint:
         return "小数点の位置のまちがい";
-    case MistakeKind::Other:
+    case rules::MistakeKind::Other:
         return "数字のまちがい";
-    case MistakeKind::Form:
+    case rules::MistakeKind::Form:
         return "書き方のまちがい";
     }
     return "";

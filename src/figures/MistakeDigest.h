@@ -23,16 +23,16 @@ public:
         std::string typed;       // "12"
     };
     struct Group {
-        MistakeKind kind = MistakeKind::Other;
+        rules::MistakeKind kind = rules::MistakeKind::Other;
         int count = 0;
         std::vector<Example> examples; // newest first, no two alike
     };
 
     // The kinds in the order the teacher reads them: the point, the digits,
     // the written form.
-    static constexpr std::array<MistakeKind, 3> kKinds{MistakeKind::DecimalPoint, MistakeKind::Other,
-                                                       MistakeKind::Form};
-    static const char *caption(MistakeKind kind);
+    static constexpr std::array<rules::MistakeKind, 3> kKinds{rules::MistakeKind::DecimalPoint,
+                                                              rules::MistakeKind::Other, rules::MistakeKind::Form};
+    static const char *caption(rules::MistakeKind kind);
 
     // Adds the wrong answers of a set; sets are added newest first.
     void add(std::chrono::sys_days date, const SetDetail &set);

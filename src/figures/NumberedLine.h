@@ -18,7 +18,7 @@ struct AnswerAttempt {
     std::int32_t taken = 0;
     std::uint16_t levels = 0; // bit l: the problem can come from level l
     bool right = false;
-    MistakeKind mistake = MistakeKind::Other;
+    rules::MistakeKind mistake = rules::MistakeKind::Other;
 
     bool fits(int level) const { return level >= 1 && level <= 15 && (levels >> level & 1u) != 0; }
 };
@@ -27,12 +27,12 @@ static_assert(sizeof(AnswerAttempt) <= 24);
 // A readable line of a file with its place in the file (from 1).
 struct NumberedLine {
     int number = 0;
-    RecordLineKind kind = RecordLineKind::Unreadable;
+    rules::RecordLineKind kind = rules::RecordLineKind::Unreadable;
     int level = 0;    // LevelStart, MenuReturn
     int seconds = -1; // LevelStart, MenuReturn
     AnswerAttempt answer;
 
-    static NumberedLine of(int number, std::string_view text, const RecordLine &line);
+    static NumberedLine of(int number, std::string_view text, const rules::RecordLine &line);
 };
 
 } // namespace mirutana::figures

@@ -11,13 +11,13 @@ std::string PupilName::asRecorded(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const std::size_t begin = i;
-        if (!Utf8::next(utf8, i)) {
+        if (!rules::Utf8::next(utf8, i)) {
             out += kStandIn;
             ++i;
             continue;
         }
         const std::string_view one = utf8.substr(begin, i - begin);
-        if (Windows31J::canEncode(one))
+        if (rules::Windows31J::canEncode(one))
             out += one;
         else
             out += kStandIn;

@@ -22,7 +22,7 @@ struct DayFigures {
 };
 
 struct PupilSummary {
-    static constexpr int kLevels = LevelRules::kLevels;
+    static constexpr int kLevels = rules::LevelRules::kLevels;
 
     std::string className;
     std::string name;

@@ -28,16 +28,16 @@ void LevelTally::addProblem(const ProblemFigures &problem) {
     figures.formErrors += problem.formErrors;
     figures.digitErrors += problem.digitErrors;
     switch (problem.outcome) {
-    case ProblemResult::RightFirst:
+    case rules::ProblemResult::RightFirst:
         ++figures.firstTry;
         break;
-    case ProblemResult::RightLater:
+    case rules::ProblemResult::RightLater:
         ++figures.later;
         break;
-    case ProblemResult::WrongThrice:
+    case rules::ProblemResult::WrongThrice:
         ++figures.wrongThrice;
         break;
-    case ProblemResult::Open:
+    case rules::ProblemResult::Open:
         ++figures.unsettled;
         return;
     }
@@ -65,9 +65,9 @@ void PupilTally::add(const PracticeSet &set, const std::vector<ProblemFigures> &
     day.date = set.date;
     for (const ProblemFigures &problem : problems) {
         level.addProblem(problem);
-        if (problem.outcome == ProblemResult::Open) continue;
+        if (problem.outcome == rules::ProblemResult::Open) continue;
         ++day.problems;
-        if (problem.outcome == ProblemResult::RightFirst) ++day.firstTry;
+        if (problem.outcome == rules::ProblemResult::RightFirst) ++day.firstTry;
     }
 }
 

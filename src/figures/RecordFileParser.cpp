@@ -29,23 +29,24 @@ std::string_view fileNameOf(std::string_view path) {
 }
 
 // A file without its header line: the name its file name gives.
-std::string fallbackPupil(const RecordFileSource &source, const std::optional<RecordFileName> &fileName) {
-    return fileName ? fileName->name : RecordFileName::stem(fileNameOf(source.path));
+std::string fallbackPupil(const RecordFileSource &source, const std::optional<rules::RecordFileName> &fileName) {
+    return fileName ? fileName->name : rules::RecordFileName::stem(fileNameOf(source.path));
 }
 
 } // namespace
 
 ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source) {
-    StringByteSource bytes(source.bytes);
+    rules::StringByteSource bytes(source.bytes);
     return parse(source, bytes);
 }
 
-ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes) {
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, rules::ByteSource &bytes) {
     return parse(source, bytes, Limits{});
 }
 
-ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSource &bytes, const Limits &limits) {
-    const auto fileName = source.isCopy ? std::nullopt : RecordFileName::parse(fileNameOf(source.path));
+ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, rules::ByteSource &bytes,
+                                         const Limits &limits) {
+    const auto fileName = source.isCopy ? std::nullopt : rules::RecordFileName::parse(fileNameOf(source.path));
     ParsedRecordFile parsed;
     parsed.path = source.path;
     parsed.className = source.className;
@@ -79,16 +80,16 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
         assembler->add(numbered);
     };
 
-    RecordFileReader reader(bytes);
-    RecordFileReader::Line read;
+    rules::RecordFileReader reader(bytes);
+    rules::RecordFileReader::Line read;
     while (reader.next(read)) {
-        RecordLine line = read.tooLong ? RecordLine{} : RecordLineReader::read(read.text);
+        rules::RecordLine line = read.tooLong ? rules::RecordLine{} : rules::RecordLineReader::read(read.text);
         // Seconds beyond a day are no time the drill writes: such a line is
         // damaged, and taken into a median it would move it.
-        const bool timeOutOfRange =
-            line.kind == RecordLineKind::Answer && (line.total > kMaxAnswerSeconds || line.taken > kMaxAnswerSeconds);
-        if (timeOutOfRange) line.kind = RecordLineKind::Unreadable;
-        if (line.kind == RecordLineKind::Unreadable) {
+        const bool timeOutOfRange = line.kind == rules::RecordLineKind::Answer &&
+                                    (line.total > kMaxAnswerSeconds || line.taken > kMaxAnswerSeconds);
+        if (timeOutOfRange) line.kind = rules::RecordLineKind::Unreadable;
+        if (line.kind == rules::RecordLineKind::Unreadable) {
             const char *note = read.tooLong ? "（長すぎる行）" : timeOutOfRange ? "（ありえない秒数）" : "";
             if (parsed.unreadable.size() < kUnreadableShown)
                 parsed.unreadable.push_back(
@@ -96,7 +97,7 @@ ParsedRecordFile RecordFileParser::parse(const RecordFileSource &source, ByteSou
             ++parsed.unreadableCount;
             continue;
         }
-        if (line.kind == RecordLineKind::Header && parsed.pupil.empty() && !assembler)
+        if (line.kind == rules::RecordLineKind::Header && parsed.pupil.empty() && !assembler)
             parsed.pupil = PupilName::of(line.name, fallbackPupil(source, fileName));
         add(NumberedLine::of(read.number, read.text, line));
     }

@@ -14,7 +14,7 @@ namespace mirutana::figures {
 // many files at once.
 class RecordFileParser {
 public:
-    static ParsedRecordFile parse(const RecordFileSource &source, ByteSource &bytes);
+    static ParsedRecordFile parse(const RecordFileSource &source, rules::ByteSource &bytes);
     // The bytes of the source itself.
     static ParsedRecordFile parse(const RecordFileSource &source);
 
@@ -30,7 +30,7 @@ public:
         std::size_t setsKept = kSetsKept;
         std::size_t copyLinesKept = kCopyLinesKept;
     };
-    static ParsedRecordFile parse(const RecordFileSource &source, ByteSource &bytes, const Limits &limits);
+    static ParsedRecordFile parse(const RecordFileSource &source, rules::ByteSource &bytes, const Limits &limits);
 
     // Unreadable lines kept per file to show; all of them are counted.
     static constexpr std::size_t kUnreadableShown = 20;

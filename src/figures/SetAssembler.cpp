@@ -24,7 +24,7 @@ int continuity(const PracticeSet &set, const AnswerAttempt &line) {
     const AnswerAttempt &last = set.answers.back();
     int attempts = 0;
     for (auto it = set.answers.rbegin(); it != set.answers.rend() && sameProblem(*it, last); ++it) ++attempts;
-    const bool stillOpen = ProblemOutcome::after(attempts, last.right) == ProblemResult::Open;
+    const bool stillOpen = rules::ProblemOutcome::after(attempts, last.right) == rules::ProblemResult::Open;
     const bool same = sameProblem(last, line);
     // A second or third attempt must follow its problem; a new problem
     // only follows a settled one.
@@ -53,19 +53,19 @@ SetAssembler::SetAssembler(std::string pupil, std::string className, std::string
 
 void SetAssembler::add(const NumberedLine &numbered) {
     switch (numbered.kind) {
-    case RecordLineKind::LevelStart:
+    case rules::RecordLineKind::LevelStart:
         for (Reading &reading : readings_) start(reading, numbered);
         break;
-    case RecordLineKind::Answer:
+    case rules::RecordLineKind::Answer:
         branch([&](const Reading &reading) { return answerChoices(reading, numbered.answer); },
                [&](Reading &reading, const Choice &choice) { answer(reading, numbered.answer, choice); });
         break;
-    case RecordLineKind::MenuReturn:
+    case rules::RecordLineKind::MenuReturn:
         branch([&](const Reading &reading) { return returnChoices(reading, numbered); },
                [&](Reading &reading, const Choice &choice) { menuReturn(reading, numbered, choice); });
         break;
-    case RecordLineKind::Header:
-    case RecordLineKind::Unreadable:
+    case rules::RecordLineKind::Header:
+    case rules::RecordLineKind::Unreadable:
         for (Reading &reading : readings_) reading.lastRightAnswerSet = kNone;
         break;
     }

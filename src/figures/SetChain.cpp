@@ -34,7 +34,7 @@ std::optional<int> SetChain::answerSlack(const PracticeSet &set, const AnswerAtt
     for (auto it = set.answers.rbegin(); it != set.answers.rend() && it->problem == last.problem; ++it) ++attempts;
     // A problem answered wrong and tried fewer than three times is still
     // shown: the line is another attempt at it, shown at the same moment.
-    const bool stillOpen = ProblemOutcome::after(attempts, last.right) == ProblemResult::Open;
+    const bool stillOpen = rules::ProblemOutcome::after(attempts, last.right) == rules::ProblemResult::Open;
     if (stillOpen) {
         if (line.problem == last.problem && shownAt == last.total - last.taken) return 0;
         return std::nullopt;

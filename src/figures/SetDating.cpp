@@ -4,7 +4,7 @@ namespace mirutana::figures {
 
 using namespace std::chrono;
 
-SetDating::SetDating(const RecordFileSource &source, const std::optional<RecordFileName> &name)
+SetDating::SetDating(const RecordFileSource &source, const std::optional<rules::RecordFileName> &name)
     : anchorDay_(source.modifiedDay), anchorSeconds_(source.modifiedSeconds) {
     if (!name) return;
     const year_month_day modified{source.modifiedDay};

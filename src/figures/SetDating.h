@@ -15,7 +15,7 @@ namespace mirutana::figures {
 class SetDating {
 public:
     SetDating() = default;
-    SetDating(const RecordFileSource &source, const std::optional<RecordFileName> &name);
+    SetDating(const RecordFileSource &source, const std::optional<rules::RecordFileName> &name);
 
     // The date of a set that started at this time of day.
     std::chrono::sys_days dateOf(int startSeconds) const;

@@ -13,7 +13,7 @@ struct AttemptDetail {
     std::string typed;
     bool right = false;
     long long seconds = 0; // since the problem was shown
-    MistakeKind mistake = MistakeKind::Other;
+    rules::MistakeKind mistake = rules::MistakeKind::Other;
 };
 
 // One problem of a set with every attempt at it.
@@ -21,7 +21,7 @@ struct ProblemDetail {
     std::string problem;     // "0.4 X 3"
     std::string rightAnswer; // "1.2"
     std::vector<AttemptDetail> attempts;
-    ProblemResult outcome = ProblemResult::Open;
+    rules::ProblemResult outcome = rules::ProblemResult::Open;
     long long seconds = 0; // from its showing to its last attempt
 };
 

@@ -8,35 +8,35 @@
 namespace mirutana::figures {
 namespace {
 
-void addAttempt(SetDetail &set, const RecordLine &line) {
+void addAttempt(SetDetail &set, const rules::RecordLine &line) {
     const std::string problem = line.factor + " X " + line.multiplier;
-    const bool continues = !set.problems.empty() && set.problems.back().outcome == ProblemResult::Open &&
+    const bool continues = !set.problems.empty() && set.problems.back().outcome == rules::ProblemResult::Open &&
                            set.problems.back().problem == problem;
     if (!continues) {
         set.problems.push_back({});
         set.problems.back().problem = problem;
-        set.problems.back().rightAnswer = MistakeClassifier::rightAnswer(line.factor, line.multiplier);
+        set.problems.back().rightAnswer = rules::MistakeClassifier::rightAnswer(line.factor, line.multiplier);
     }
     ProblemDetail &detail = set.problems.back();
-    AttemptDetail attempt{line.answer, line.right, line.taken, MistakeKind::Other};
-    if (!line.right) attempt.mistake = MistakeClassifier::classify(line.factor, line.multiplier, line.answer);
+    AttemptDetail attempt{line.answer, line.right, line.taken, rules::MistakeKind::Other};
+    if (!line.right) attempt.mistake = rules::MistakeClassifier::classify(line.factor, line.multiplier, line.answer);
     detail.attempts.push_back(std::move(attempt));
     detail.seconds = line.taken;
-    detail.outcome = ProblemOutcome::after(static_cast<int>(detail.attempts.size()), line.right);
+    detail.outcome = rules::ProblemOutcome::after(static_cast<int>(detail.attempts.size()), line.right);
 }
 
 } // namespace
 
-std::map<int, SetDetail> SetDetailReader::read(ByteSource &bytes, const std::set<int> &levelStartLines) {
+std::map<int, SetDetail> SetDetailReader::read(rules::ByteSource &bytes, const std::set<int> &levelStartLines) {
     std::map<int, SetDetail> sets;
     SetDetail *open = nullptr;
-    RecordFileReader reader(bytes);
-    RecordFileReader::Line read;
+    rules::RecordFileReader reader(bytes);
+    rules::RecordFileReader::Line read;
     while (reader.next(read)) {
         if (read.tooLong) continue;
-        const RecordLine line = RecordLineReader::read(read.text);
+        const rules::RecordLine line = rules::RecordLineReader::read(read.text);
         switch (line.kind) {
-        case RecordLineKind::LevelStart:
+        case rules::RecordLineKind::LevelStart:
             open = nullptr;
             if (levelStartLines.contains(read.number)) {
                 open = &sets[read.number];
@@ -45,14 +45,14 @@ std::map<int, SetDetail> SetDetailReader::read(ByteSource &bytes, const std::set
                 open->found = true;
             }
             break;
-        case RecordLineKind::Answer:
+        case rules::RecordLineKind::Answer:
             if (open) addAttempt(*open, line);
             break;
-        case RecordLineKind::MenuReturn:
-        case RecordLineKind::Header:
+        case rules::RecordLineKind::MenuReturn:
+        case rules::RecordLineKind::Header:
             open = nullptr;
             break;
-        case RecordLineKind::Unreadable:
+        case rules::RecordLineKind::Unreadable:
             break;
         }
     }

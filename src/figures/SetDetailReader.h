@@ -14,7 +14,7 @@ namespace mirutana::figures {
 // sets asked for are kept, so a long file costs no more memory than they.
 class SetDetailReader {
 public:
-    static std::map<int, SetDetail> read(ByteSource &bytes, const std::set<int> &levelStartLines);
+    static std::map<int, SetDetail> read(rules::ByteSource &bytes, const std::set<int> &levelStartLines);
 };
 
 } // namespace mirutana::figures

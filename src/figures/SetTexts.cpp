@@ -20,8 +20,8 @@ std::string SetTexts::marks(const SetOverview &set) {
     return "○" + std::to_string(set.firstTry) + "△" + std::to_string(set.later) + "×" + std::to_string(set.wrongThrice);
 }
 
-std::string SetTexts::outcome(ProblemResult outcome) {
-    const std::string_view mark = resultMark(outcome);
+std::string SetTexts::outcome(rules::ProblemResult outcome) {
+    const std::string_view mark = rules::resultMark(outcome);
     return mark.empty() ? "—" : std::string(mark);
 }
 

@@ -17,7 +17,7 @@ struct SetTexts {
     // How a set is going or went: "○3△1×0".
     static std::string marks(const SetOverview &set);
     // A problem's mark: ○, △, × or — while unsettled.
-    static std::string outcome(ProblemResult outcome);
+    static std::string outcome(rules::ProblemResult outcome);
     // What became of a set: being worked on now, finished, or cut short.
     static std::string result(bool workingNow, bool finished);
     // A pupil working now, in the class tree: "▶レベル3 ○2△0×1".

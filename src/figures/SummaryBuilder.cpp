@@ -37,8 +37,8 @@ std::string SummaryBuilder::classOfCopy(const ParsedRecordFile &copy, const Reco
         std::size_t matched = 0;
         std::size_t starts = 0;
         for (const NumberedLine &line : copy.lines) {
-            if (line.kind == RecordLineKind::Answer && answers.contains(line.answer.text)) ++matched;
-            if (line.kind == RecordLineKind::LevelStart &&
+            if (line.kind == rules::RecordLineKind::Answer && answers.contains(line.answer.text)) ++matched;
+            if (line.kind == rules::RecordLineKind::LevelStart &&
                 !records
                      .startedAtAbout(className, copy.pupil, copy.dating.dateOf(line.seconds), line.level, line.seconds)
                      .empty())

@@ -33,16 +33,16 @@ SetOverview overviewOf(const PracticeSet &set, const std::vector<ProblemFigures>
     o.finished = set.finished;
     for (const ProblemFigures &problem : problems) {
         switch (problem.outcome) {
-        case ProblemResult::RightFirst:
+        case rules::ProblemResult::RightFirst:
             ++o.firstTry;
             break;
-        case ProblemResult::RightLater:
+        case rules::ProblemResult::RightLater:
             ++o.later;
             break;
-        case ProblemResult::WrongThrice:
+        case rules::ProblemResult::WrongThrice:
             ++o.wrongThrice;
             break;
-        case ProblemResult::Open:
+        case rules::ProblemResult::Open:
             ++o.unsettled;
             continue;
         }

@@ -10,10 +10,10 @@ namespace {
 std::string lenientUtf8(std::string_view bytes) {
     std::string text;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (const auto c = Utf8::next(bytes, i))
-            Utf8::append(text, *c);
+        if (const auto c = rules::Utf8::next(bytes, i))
+            rules::Utf8::append(text, *c);
         else {
-            Utf8::append(text, U'\uFFFD');
+            rules::Utf8::append(text, U'\uFFFD');
             ++i;
         }
     }
@@ -33,12 +33,12 @@ std::string ZipEntryName::decode(std::string_view raw, bool markedUtf8) {
         start = slash + 1;
         if (part.empty() || part == ".") continue;
         if (!path.empty()) path += '/';
-        if (Utf8::isValid(part))
+        if (rules::Utf8::isValid(part))
             path.append(part);
         else if (markedUtf8)
             path += lenientUtf8(part);
         else
-            path += Windows31J::decode(part);
+            path += rules::Windows31J::decode(part);
     }
     return path;
 }

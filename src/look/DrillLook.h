@@ -210,9 +210,10 @@ MIRUTANA_LOOK_BANNERS(MIRUTANA_LOOK_CONSTANT)
     MIRUTANA_LOOK_WINDOW(X) MIRUTANA_LOOK_BAND(X) MIRUTANA_LOOK_PANELS(X) MIRUTANA_LOOK_BANNERS(X)
 
 // The options are the set sizes the rules allow, in their order.
-static_assert(kSetSizeOptions.size() == SetRules::kSizes.size());
-static_assert(kSetSizeOptions[0].size == SetRules::kSizes[0] && kSetSizeOptions[1].size == SetRules::kSizes[1] &&
-              kSetSizeOptions[2].size == SetRules::kSizes[2]);
+static_assert(kSetSizeOptions.size() == rules::SetRules::kSizes.size());
+static_assert(kSetSizeOptions[0].size == rules::SetRules::kSizes[0] &&
+              kSetSizeOptions[1].size == rules::SetRules::kSizes[1] &&
+              kSetSizeOptions[2].size == rules::SetRules::kSizes[2]);
 static_assert(kLevelCaptions.size() == kLevelButtons.size());
 
 } // namespace mirutana::look

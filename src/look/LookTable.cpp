@@ -62,7 +62,7 @@ private:
         out_.endArray();
     }
 
-    JsonWriter out_;
+    rules::JsonWriter out_;
 };
 
 // The same walk as TypeScript: the type of each entry, an interface for

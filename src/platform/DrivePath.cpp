@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::platform {
 namespace {
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -49,4 +49,4 @@ std::optional<std::string> DrivePath::toNative(const std::string &path) const {
 #endif
 }
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // Where a path of the drill (a record drive such as "A:\" and the file name
 // after it) lies on this computer. On Windows a path is used as it is. On
@@ -41,4 +41,4 @@ private:
     std::string dataFolder_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace mirutana {
+namespace mirutana::platform {
 
 #ifdef _WIN32
 
@@ -70,4 +70,4 @@ int NativeFolder::openForReading(const QByteArray &path) { return ::open(path.co
 
 #endif
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // A folder read by its names' own bytes. Qt's listing passes over names
 // that are no UTF-8 on a system whose names are bytes (a zip made on
@@ -34,4 +34,4 @@ public:
     static int openForReading(const QByteArray &path);
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -2,13 +2,14 @@
 
 #include <QDateTime>
 
-namespace mirutana {
+namespace mirutana::platform {
 
-ClockReading QtClock::now() const {
+drill::ClockReading QtClock::now() const {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
-    return ClockReading{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
+    return drill::ClockReading{date.year(),   date.month(),  date.day(), time.hour(),
+                               time.minute(), time.second(), time.msec()};
 }
 
-} // namespace mirutana
+} // namespace mirutana::platform

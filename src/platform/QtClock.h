@@ -2,12 +2,12 @@
 
 #include "drill/Clock.h"
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // The computer's local date and time.
-class QtClock final : public Clock {
+class QtClock final : public drill::Clock {
 public:
-    ClockReading now() const override;
+    drill::ClockReading now() const override;
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::platform {
 namespace {
 
 std::string withSlash(std::string folder) {
@@ -41,7 +41,7 @@ bool QtFileSystem::ensureDefaultDrive() { return QDir().mkpath(qPath(drives_.dri
 
 std::string QtFileSystem::nativePath(const std::string &path) const { return drives_.toNative(path).value_or(""); }
 
-std::unique_ptr<WritableFile> QtFileSystem::open(const std::string &path, OpenMode mode) {
+std::unique_ptr<drill::WritableFile> QtFileSystem::open(const std::string &path, OpenMode mode) {
     const QString native = qPath(nativePath(path));
     if (native.isEmpty()) return nullptr;
     const QFileInfo info(native);
@@ -88,4 +88,4 @@ std::string QtFileSystem::executableFolder() const {
     return withSlash(QCoreApplication::applicationDirPath().toStdString());
 }
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -5,13 +5,13 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // The computer's files. Drive-letter paths of the drill ("A:\") are mapped
 // with DrivePath to folders under the program's data folder; a folder that
 // does not exist is a missing medium, so no parent folder is ever created
 // when a file is opened.
-class QtFileSystem final : public FileSystem {
+class QtFileSystem final : public drill::FileSystem {
 public:
     // The data folder of the program (Qt's AppDataLocation) and the folder
     // of its executable. Needs the application object to exist.
@@ -19,7 +19,7 @@ public:
     // Explicit folders, for tests. Both with or without their final "/".
     QtFileSystem(std::string dataFolder, std::string executableFolder);
 
-    std::unique_ptr<WritableFile> open(const std::string &path, OpenMode mode) override;
+    std::unique_ptr<drill::WritableFile> open(const std::string &path, OpenMode mode) override;
     std::optional<std::string> readFile(const std::string &path, std::size_t maxBytes) override;
     std::optional<std::vector<std::string>> listFiles(const std::string &folder) override;
     std::string executableFolder() const override;
@@ -40,4 +40,4 @@ private:
     DrivePath drives_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -1,11 +1,11 @@
 #include "platform/QtSecondTimer.h"
 
-namespace mirutana {
+namespace mirutana::platform {
 
-QtSecondTimer::QtSecondTimer(const Clock &clock) : NextSecondWait(clock) {
+QtSecondTimer::QtSecondTimer(const drill::Clock &clock) : drill::NextSecondWait(clock) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
 }
 
-} // namespace mirutana
+} // namespace mirutana::platform

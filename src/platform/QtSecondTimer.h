@@ -7,12 +7,12 @@
 
 #include <memory>
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // A band's timer on Qt's event loop: a precise single-shot QTimer.
-class QtSecondTimer final : public NextSecondWait {
+class QtSecondTimer final : public drill::NextSecondWait {
 public:
-    explicit QtSecondTimer(const Clock &clock);
+    explicit QtSecondTimer(const drill::Clock &clock);
 
 private:
     void wakeIn(int milliseconds) override { timer_.start(milliseconds); }
@@ -20,13 +20,13 @@ private:
     QTimer timer_;
 };
 
-class QtTimerFactory final : public TimerFactory {
+class QtTimerFactory final : public drill::TimerFactory {
 public:
-    explicit QtTimerFactory(const Clock &clock) : clock_(clock) {}
-    std::unique_ptr<SecondTimer> makeTimer() override { return std::make_unique<QtSecondTimer>(clock_); }
+    explicit QtTimerFactory(const drill::Clock &clock) : clock_(clock) {}
+    std::unique_ptr<drill::SecondTimer> makeTimer() override { return std::make_unique<QtSecondTimer>(clock_); }
 
 private:
-    const Clock &clock_;
+    const drill::Clock &clock_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace mirutana {
+namespace mirutana::platform {
 namespace {
 
 // Puts the file's bytes on the device. A file system that cannot sync at
@@ -84,4 +84,4 @@ bool QtWritableFile::close() {
     return ok;
 }
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-namespace mirutana {
+namespace mirutana::platform {
 
 // A file opened by QtFileSystem. Writes go straight to the system (no
 // buffer of our own), and close() waits until the bytes, and for a new file
 // its folder entry, are on the device: a teacher may pull the stick right
 // after.
-class QtWritableFile final : public WritableFile {
+class QtWritableFile final : public drill::WritableFile {
 public:
     // file: already open for writing. created: the file did not exist
     // before it was opened, so its folder must be synced as well.
@@ -32,4 +32,4 @@ private:
     bool closed_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -14,7 +14,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-namespace mirutana {
+namespace mirutana::program {
 
 int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget &)> &beforeShow) {
     QApplication app(argc, argv);
@@ -30,16 +30,16 @@ int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget 
     options.addOption(fullScreen);
     options.process(app);
 
-    QtClock clock;
-    SeededRandom random;
-    QtFileSystem files;
-    QtTimerFactory timers(clock);
+    platform::QtClock clock;
+    drill::SeededRandom random;
+    platform::QtFileSystem files;
+    platform::QtTimerFactory timers(clock);
 
-    MainWindow window;
-    BeepSound beep;
-    WindowView view(window, files, [&beep] { beep.play(); });
-    Drill drill(view, clock, random, files, timers);
-    DrillBinding::bind(window, drill);
+    ui::MainWindow window;
+    ui::BeepSound beep;
+    ui::WindowView view(window, files, [&beep] { beep.play(); });
+    drill::Drill drill(view, clock, random, files, timers);
+    ui::DrillBinding::bind(window, drill);
     window.place();
     drill.startUp();
     if (beforeShow) beforeShow(window);
@@ -50,4 +50,4 @@ int DrillProgram::run(int &argc, char *argv[], const std::function<void(QWidget 
     return app.exec();
 }
 
-} // namespace mirutana
+} // namespace mirutana::program

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace mirutana {
+namespace mirutana::program {
 
 // The drill program: the application, the platform objects, the drill and
 // its main window, bound together and run until the window ends.
@@ -15,4 +15,4 @@ public:
     static int run(int &argc, char *argv[], const std::function<void(QWidget &)> &beforeShow = {});
 };
 
-} // namespace mirutana
+} // namespace mirutana::program

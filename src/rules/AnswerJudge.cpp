@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 bool AnswerJudge::isExcluded(std::string_view text) {
     if (text.empty()) return false;
@@ -25,4 +25,4 @@ bool AnswerJudge::matches(double value, float storedAnswer) {
     return static_cast<float>(value) == storedAnswer;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Decides whether an answer text is right for a problem's stored answer.
 class AnswerJudge {
@@ -21,4 +21,4 @@ public:
     static bool matches(double value, float storedAnswer);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

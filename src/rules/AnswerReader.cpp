@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 namespace {
 
@@ -90,4 +90,4 @@ double AnswerReader::read(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Reads the number a pupil typed into the answer box. Blanks (space, tab,
 // line feed) are skipped wherever they stand; then an optional sign, digits
@@ -18,4 +18,4 @@ public:
     static double read(std::string_view text);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Where the bytes of a record file come from, a piece at a time, so that a
 // file of any size is read in a bounded buffer.
@@ -14,4 +14,4 @@ public:
     virtual std::ptrdiff_t read(char *buffer, std::size_t size) = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

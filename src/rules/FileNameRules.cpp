@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -58,4 +58,4 @@ bool FileNameRules::fitsLength(std::string_view fileName) {
     return fileName.size() <= kMaxFileNameBytes && Utf8::decode(fileName).has_value();
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

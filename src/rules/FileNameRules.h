@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Whether a pupil's name can become part of a file name on Windows and on
 // Linux alike, and in the records' code page. A name that fails here must
@@ -29,4 +29,4 @@ public:
     static constexpr std::size_t kMaxFileNameBytes = 255;
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 // The length of the UTF-8 sequence at `i`, or 0 when it is none.
@@ -138,4 +138,4 @@ JsonWriter &JsonWriter::null() {
     return *this;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Writes JSON for the page, commas and escapes its own business: every text
 // is escaped (a pupil's name is whatever was typed), bytes that are no UTF-8
@@ -44,4 +44,4 @@ private:
     bool afterKey_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 constexpr LevelRules::Range kRanges[LevelRules::kLevels] = {
@@ -78,4 +78,4 @@ bool LevelRules::fits(int level, std::string_view factor, std::string_view multi
     return admits(level, a, toInt(multiplier));
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

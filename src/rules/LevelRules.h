@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // What factors each level draws: the first factor is A / 10^decimals with A
 // in [aLow, aHigh], the second B in [bLow, bHigh], and a pair is taken only
@@ -32,4 +32,4 @@ public:
     static bool fits(int level, std::string_view factor, std::string_view multiplier);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

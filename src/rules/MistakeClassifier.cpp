@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 // A decimal number without leading zeros before the point or trailing
@@ -92,4 +92,4 @@ MistakeKind MistakeClassifier::classify(std::string_view factor, std::string_vie
     return storedAnswer ? classify(answer, *storedAnswer) : MistakeKind::Other;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Sorts a wrong answer by what went wrong, by the drill's own reading of it
 // (AnswerReader) and its own judgement (AnswerJudge): the drill and the
@@ -28,4 +28,4 @@ public:
     static std::string rightAnswer(std::string_view factor, std::string_view multiplier);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

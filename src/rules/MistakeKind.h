@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mirutana {
+namespace mirutana::rules {
 
 enum class MistakeKind : unsigned char {
     Other,
@@ -10,4 +10,4 @@ enum class MistakeKind : unsigned char {
     Form,
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 constexpr float kPowersOfTen[] = {1.0f, 10.0f, 100.0f, 1000.0f};
@@ -44,4 +44,4 @@ std::optional<float> ProblemAnswer::of(std::string_view factor, std::string_view
     return static_cast<float>(a * *b) / kPowersOfTen[fraction.size()];
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // The right answer of a problem as the drill keeps it and judges by.
 class ProblemAnswer {
@@ -19,4 +19,4 @@ public:
     static std::optional<float> of(std::string_view factor, std::string_view multiplier);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include "rules/ProblemResult.h"
 #include "rules/SetRules.h"
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // What a problem has come to after its attempts so far, judged by the last
 // of them: ○ right at the first attempt, △ right at the second or third,
@@ -17,4 +17,4 @@ struct ProblemOutcome {
     }
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // How a problem ended: ○ right at the first attempt, △ right at the second
 // or third, × wrong three times; open while it is under way (or when its
@@ -24,4 +24,4 @@ constexpr std::string_view resultMark(ProblemResult result) {
     return "";
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

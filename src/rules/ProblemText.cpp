@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 std::string ProblemText::firstFactor(int a, int decimals) {
     if (a < 0 || decimals < 0) throw std::invalid_argument("first factor out of range");
@@ -21,4 +21,4 @@ std::string ProblemText::problem(int a, int decimals, int b) {
     return firstFactor(a, decimals) + " X " + std::to_string(b) + " =";
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

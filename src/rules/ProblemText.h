@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // The written form of a problem: the first factor A / 10^k in plain decimal
 // notation, " X ", the second factor, " =". For example "0.2 X 6 =",
@@ -17,4 +17,4 @@ public:
     static std::string problem(int a, int decimals, int b);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

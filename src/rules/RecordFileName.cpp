@@ -1,6 +1,6 @@
 #include "rules/RecordFileName.h"
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 bool isDigits(std::string_view s) {
@@ -48,4 +48,4 @@ std::optional<RecordFileName> RecordFileName::parse(std::string_view fileName) {
     return parts;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

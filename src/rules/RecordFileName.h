@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // The parts of a record file's name, name_MMDD_hhmm.REC: the pupil's name
 // and the date and minute of the sign-in. The name itself may hold
@@ -28,4 +28,4 @@ struct RecordFileName {
     static std::string stem(std::string_view fileName);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

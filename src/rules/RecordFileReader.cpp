@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -89,4 +89,4 @@ bool RecordFileReader::next(Line &line) {
     }
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

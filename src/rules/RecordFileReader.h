@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Reads a record or copy file line by line through a buffer of fixed size,
 // so that memory does not grow with the file. The drill writes Windows-31J
@@ -53,4 +53,4 @@ private:
     int number_ = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

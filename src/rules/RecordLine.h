@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 enum class RecordLineKind { Header, LevelStart, Answer, MenuReturn, Unreadable };
 
@@ -23,4 +23,4 @@ struct RecordLine {
     std::string problem() const { return factor + " X " + multiplier + " ="; }
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

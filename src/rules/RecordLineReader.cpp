@@ -2,7 +2,7 @@
 
 #include "rules/LevelRules.h"
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 constexpr std::string_view kHeaderPrefix = "ミルタナ '";
@@ -148,4 +148,4 @@ RecordLine RecordLineReader::read(std::string_view s) {
     return line;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

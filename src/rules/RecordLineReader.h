@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Reads one line (UTF-8, without its line end) as one of the four kinds of
 // record line. The lines are not escaped, so names and answers may hold
@@ -15,4 +15,4 @@ public:
     static RecordLine read(std::string_view line);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

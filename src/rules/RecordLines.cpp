@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 // A value as plain digits: a negative one loses its sign.
@@ -37,4 +37,4 @@ std::string RecordLines::MenuReturnLine(const std::string &time) {
     return "レベル01,'メニューへもどる','" + time + "'";
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // The four kinds of line of a record file (UTF-8 here; written as
 // Windows-31J). Values are put in as they are: nothing is quoted.
@@ -17,4 +17,4 @@ struct RecordLines {
     static std::string MenuReturnLine(const std::string &time);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include "rules/Utf8.h"
 #include "rules/Windows31J.h"
 
-namespace mirutana {
+namespace mirutana::rules {
 
 std::string RecordableAnswer::of(std::string_view typed) {
     if (Windows31J::canEncode(typed) && typed.find_first_of("\r\n") == std::string_view::npos)
@@ -26,4 +26,4 @@ std::string RecordableAnswer::of(std::string_view typed) {
     return out;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

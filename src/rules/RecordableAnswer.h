@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // An answer as a record line can hold it. The answer box takes whatever is
 // pasted into it, and a record file is Windows-31J: each character that
@@ -17,4 +17,4 @@ public:
     static std::string of(std::string_view typed);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // How long a set is and how often a problem is tried: a pupil chooses 5, 8
 // or 10 problems, and each problem takes up to three answers. A set ends at
@@ -24,4 +24,4 @@ struct SetRules {
     static constexpr bool endsAtRight(int size, int q) { return q >= size; }
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

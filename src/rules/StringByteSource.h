@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // Bytes already in memory, read as a file would be.
 class StringByteSource final : public ByteSource {
@@ -29,4 +29,4 @@ private:
     std::size_t at_ = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -1,6 +1,6 @@
 #include "rules/Utf8.h"
 
-namespace mirutana {
+namespace mirutana::rules {
 
 std::optional<char32_t> Utf8::next(std::string_view text, std::size_t &i) {
     if (i >= text.size()) return std::nullopt;
@@ -76,4 +76,4 @@ char *Utf8::write(char *out, char32_t cp) {
     return out;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // UTF-8, the form of every text inside the program.
 class Utf8 {
@@ -23,4 +23,4 @@ public:
     static char *write(char *out, char32_t codePoint);
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

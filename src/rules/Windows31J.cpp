@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct TableRow {
@@ -102,4 +102,4 @@ std::string Windows31J::decode(std::string_view bytes) {
     return out;
 }
 
-} // namespace mirutana
+} // namespace mirutana::rules

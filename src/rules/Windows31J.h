@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mirutana {
+namespace mirutana::rules {
 
 // The Windows Japanese code page (Shift_JIS with Microsoft's extensions),
 // the form of every text file the drill reads or writes. Texts inside the
@@ -23,4 +23,4 @@ public:
     static bool canEncode(std::string_view utf8) { return encode(utf8).has_value(); }
 };
 
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <QtPlugin>
 
-namespace mirutana {
+namespace mirutana::sound {
 
 // What the beep's player module gives the program: the beep's short tone.
 class BeepPlayer {
@@ -13,7 +13,7 @@ public:
     virtual bool play() = 0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::sound
 
 #define MIRUTANA_BEEP_PLAYER_IID "org.mirutana.BeepPlayer/1"
-Q_DECLARE_INTERFACE(mirutana::BeepPlayer, MIRUTANA_BEEP_PLAYER_IID)
+Q_DECLARE_INTERFACE(mirutana::sound::BeepPlayer, MIRUTANA_BEEP_PLAYER_IID)

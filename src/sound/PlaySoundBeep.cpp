@@ -8,7 +8,7 @@
 
 #include <mmsystem.h>
 
-namespace mirutana {
+namespace mirutana::sound {
 
 bool PlaySoundBeep::play() {
     if (wave_.isEmpty()) {
@@ -22,4 +22,4 @@ bool PlaySoundBeep::play() {
            FALSE;
 }
 
-} // namespace mirutana
+} // namespace mirutana::sound

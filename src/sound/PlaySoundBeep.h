@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
-namespace mirutana {
+namespace mirutana::sound {
 
 // The beep's player on Windows: the same WAV, played from memory by
 // Windows' own sound call, so the Windows build needs no Qt Multimedia.
@@ -13,7 +13,7 @@ namespace mirutana {
 class PlaySoundBeep final : public QObject, public BeepPlayer {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID MIRUTANA_BEEP_PLAYER_IID)
-    Q_INTERFACES(mirutana::BeepPlayer)
+    Q_INTERFACES(mirutana::sound::BeepPlayer)
 
 public:
     bool play() override;
@@ -24,4 +24,4 @@ private:
     QByteArray wave_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::sound

@@ -5,7 +5,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace mirutana {
+namespace mirutana::sound {
 
 bool SoundEffectBeep::play() {
     if (!prepared_) {
@@ -22,4 +22,4 @@ bool SoundEffectBeep::play() {
     return true;
 }
 
-} // namespace mirutana
+} // namespace mirutana::sound

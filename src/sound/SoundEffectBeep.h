@@ -6,7 +6,7 @@
 
 class QSoundEffect;
 
-namespace mirutana {
+namespace mirutana::sound {
 
 // The beep's player, built as a module of its own and loaded as a Qt plugin
 // by BeepSound at the first beep: Qt Multimedia and the sound system's
@@ -15,7 +15,7 @@ namespace mirutana {
 class SoundEffectBeep final : public QObject, public BeepPlayer {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID MIRUTANA_BEEP_PLAYER_IID)
-    Q_INTERFACES(mirutana::BeepPlayer)
+    Q_INTERFACES(mirutana::sound::BeepPlayer)
 
 public:
     bool play() override;
@@ -27,4 +27,4 @@ private:
     bool prepared_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::sound

@@ -55,7 +55,7 @@ void checkVersions(const std::vector<HandInReader::Zip> &zips, const std::map<st
         ZipArchiveReader::read(
             zips[numbers.at(zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },
-            [&](std::size_t entry, ByteSource &bytes) {
+            [&](std::size_t entry, rules::ByteSource &bytes) {
                 const auto &check = wanted.at(entry);
                 figures::ContentDigest digest(check.marks);
                 std::array<char, 1 << 16> buffer{};
@@ -78,7 +78,7 @@ std::string HandInReader::nameOf(const std::vector<Zip> &zips, const std::string
 }
 
 bool HandInReader::readEntry(const QString &folder, const std::string &path,
-                             const std::function<void(ByteSource &)> &read) {
+                             const std::function<void(rules::ByteSource &)> &read) {
     std::vector<Zip> zips;
     QDirIterator it(folder, {QStringLiteral("*.zip"), QStringLiteral("*.ZIP")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -97,7 +97,7 @@ bool HandInReader::readEntry(const QString &folder, const std::string &path,
         ZipArchiveReader::read(
             zips[numbers.at(v.zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return entry == v.entry; },
-            [&](std::size_t, ByteSource &bytes) {
+            [&](std::size_t, rules::ByteSource &bytes) {
                 read(bytes);
                 done = true;
             });
@@ -126,7 +126,7 @@ figures::HandIns HandInReader::read(const std::vector<Zip> &zips, const std::str
         ZipArchiveReader::read(
             zips[numbers.at(zip)].file, figures::HandInBatch::kMaxEntryBytes,
             [&](std::size_t entry) { return wanted.count(entry) > 0; },
-            [&](std::size_t entry, ByteSource &bytes) {
+            [&](std::size_t entry, rules::ByteSource &bytes) {
                 const auto &found = wanted.at(entry);
                 auto parsed = std::make_shared<const figures::ParsedRecordFile>(
                     figures::RecordFileParser::parse(cache.sourceOf(found), bytes));

@@ -28,7 +28,7 @@ public:
     // A file of the zips in `folder` (as a scan of it names it), read again
     // through `read`: false when no zip holds it.
     static bool readEntry(const QString &folder, const std::string &path,
-                          const std::function<void(ByteSource &)> &read);
+                          const std::function<void(rules::ByteSource &)> &read);
     // The name a lone zip or a batch is shown by, without reading the entries' bytes.
     static std::string nameOf(const std::vector<Zip> &zips, const std::string &className);
 };

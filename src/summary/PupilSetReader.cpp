@@ -21,7 +21,7 @@ namespace {
 // made on Windows unpacks its names so).
 std::string shownName(const QByteArray &name) {
     const std::string_view bytes(name.constData(), static_cast<std::size_t>(name.size()));
-    return Utf8::decode(bytes) ? std::string(bytes) : Windows31J::decode(bytes);
+    return rules::Utf8::decode(bytes) ? std::string(bytes) : rules::Windows31J::decode(bytes);
 }
 
 // The path's own bytes, where a part of it is named in bytes that are no
@@ -33,13 +33,14 @@ QByteArray nativePath(const QByteArray &native, const std::string &path) {
     const std::string part = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
     std::vector<QByteArray> candidates{native + '/' + QByteArray::fromStdString(part)};
-    if (const auto entries = NativeFolder::list(native))
-        for (const NativeFolder::Entry &entry : *entries)
-            if (!Utf8::decode(std::string_view(entry.name.constData(), static_cast<std::size_t>(entry.name.size()))) &&
+    if (const auto entries = platform::NativeFolder::list(native))
+        for (const platform::NativeFolder::Entry &entry : *entries)
+            if (!rules::Utf8::decode(
+                    std::string_view(entry.name.constData(), static_cast<std::size_t>(entry.name.size()))) &&
                 shownName(entry.name) == part)
                 candidates.push_back(native + '/' + entry.name);
     for (const QByteArray &candidate : candidates) {
-        if (NativeFolder::lookUpError(candidate) != 0) continue;
+        if (platform::NativeFolder::lookUpError(candidate) != 0) continue;
         if (slash == std::string::npos) return candidate;
         if (QByteArray found = nativePath(candidate, rest); !found.isEmpty()) return found;
     }
@@ -51,7 +52,7 @@ bool open(QFile &file, const QString &folder, const std::string &path) {
     if (file.open(QIODevice::ReadOnly)) return true;
     const QByteArray native = nativePath(QFile::encodeName(folder), path);
     if (native.isEmpty()) return false;
-    const int handle = NativeFolder::openForReading(native);
+    const int handle = platform::NativeFolder::openForReading(native);
     return handle >= 0 && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
@@ -79,7 +80,9 @@ PupilSetReader::Page PupilSetReader::readPage(const QString &folder, const figur
         // (Named again: clang 14 does not let a lambda capture a structured binding.)
         const std::string &entry = path;
         const std::set<int> &wanted = lines;
-        const auto inZip = [&](ByteSource &bytes) { read[entry] = figures::SetDetailReader::read(bytes, wanted); };
+        const auto inZip = [&](rules::ByteSource &bytes) {
+            read[entry] = figures::SetDetailReader::read(bytes, wanted);
+        };
         if (!HandInReader::readEntry(folder, path, inZip)) page.unread << QString::fromStdString(path);
     }
     for (std::size_t i = first; i < last; ++i) {

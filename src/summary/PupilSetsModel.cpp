@@ -128,7 +128,7 @@ QVariant PupilSetsModel::problemData(int set, int row, int column, int role) con
     const figures::ProblemDetail &problem =
         sets_[static_cast<std::size_t>(set)].problems[static_cast<std::size_t>(row)];
     if (role == Qt::TextAlignmentRole && column == 4) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ForegroundRole && column == 3 && problem.outcome != ProblemResult::RightFirst)
+    if (role == Qt::ForegroundRole && column == 3 && problem.outcome != rules::ProblemResult::RightFirst)
         return QColor(0xc0, 0x39, 0x2b);
     if (role != Qt::DisplayRole) return {};
     switch (column) {

@@ -7,7 +7,7 @@
 namespace mirutana::summary {
 
 // A record file read through Qt, a piece at a time.
-class QFileByteSource final : public ByteSource {
+class QFileByteSource final : public rules::ByteSource {
 public:
     explicit QFileByteSource(QFile &file) : file_(file) {}
     std::ptrdiff_t read(char *buffer, std::size_t size) override {

@@ -35,13 +35,13 @@ QString reasonOf(int error) { return QString::fromStdString(figures::ErrorReason
 
 // Why a folder's contents cannot be listed; empty when they can.
 QString folderProblem(const QByteArray &native) {
-    const int error = NativeFolder::listingError(native);
+    const int error = platform::NativeFolder::listingError(native);
     if (error == 0) return {};
     return error == EACCES || error == EPERM ? QStringLiteral("フォルダの中を見る権限がありません") : reasonOf(error);
 }
 
 bool isUtf8(const QByteArray &bytes) {
-    return Utf8::decode(std::string_view(bytes.constData(), bytes.size())).has_value();
+    return rules::Utf8::decode(std::string_view(bytes.constData(), bytes.size())).has_value();
 }
 
 // Qt's listing passes over names that are no UTF-8 (and all that lies in a
@@ -50,10 +50,10 @@ bool isUtf8(const QByteArray &bytes) {
 void findUnlistedNames(const QByteArray &native, const QString &shown, bool whole, QList<FoundFile> &found,
                        std::vector<figures::UnreadFile> &unread,
                        const std::function<std::string(const QString &)> &relative) {
-    const auto entries = NativeFolder::list(native);
+    const auto entries = platform::NativeFolder::list(native);
     if (!entries) return;
     std::vector<QByteArray> folders;
-    for (const NativeFolder::Entry &entry : *entries) {
+    for (const platform::NativeFolder::Entry &entry : *entries) {
         const QByteArray &name = entry.name;
         // Qt listed the others itself, folders among them.
         const bool utf8 = isUtf8(name);
@@ -62,8 +62,8 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
         const QString shownPath =
             shown + QLatin1Char('/') +
             (utf8 ? QString::fromUtf8(name)
-                  : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size()))));
-        using Kind = NativeFolder::Entry::Kind;
+                  : QString::fromStdString(rules::Windows31J::decode(std::string_view(name.constData(), name.size()))));
+        using Kind = platform::NativeFolder::Entry::Kind;
         // As Qt's listing, links to folders are not followed.
         const auto kind = figures::RecordFolderCache::kindOf(shownPath.toStdString());
         if (entry.kind == Kind::BrokenLink) {
@@ -88,8 +88,9 @@ void findUnlistedNames(const QByteArray &native, const QString &shown, bool whol
     }
     for (const QByteArray &name : folders) {
         const QString shownName =
-            isUtf8(name) ? QString::fromUtf8(name)
-                         : QString::fromStdString(Windows31J::decode(std::string_view(name.constData(), name.size())));
+            isUtf8(name)
+                ? QString::fromUtf8(name)
+                : QString::fromStdString(rules::Windows31J::decode(std::string_view(name.constData(), name.size())));
         findUnlistedNames(native + '/' + name, shown + QLatin1Char('/') + shownName, true, found, unread, relative);
     }
 }
@@ -115,7 +116,7 @@ ReadResult readFile(const figures::RecordFileSource &source, const FoundFile &fo
         file.setFileName(found.path);
         opened = file.open(QIODevice::ReadOnly);
     } else {
-        const int handle = NativeFolder::openForReading(found.native);
+        const int handle = platform::NativeFolder::openForReading(found.native);
         opened = handle >= 0 && file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     }
     if (!opened) {

@@ -157,7 +157,7 @@ int SummaryCommandLine::run(const Options &options, RecordFolderScanner &scanner
     if (options.zips.isEmpty() && !QFileInfo(options.folder).isDir()) {
         // A name too long or a folder on the way without rights is no
         // missing folder.
-        const int error = NativeFolder::lookUpError(QFile::encodeName(options.folder));
+        const int error = platform::NativeFolder::lookUpError(QFile::encodeName(options.folder));
         if (error == 0 || error == ENOENT)
             err << QStringLiteral("フォルダがありません: %1\n").arg(options.folder);
         else

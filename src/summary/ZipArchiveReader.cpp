@@ -56,7 +56,7 @@ bool isFolder(archive_entry *entry, const std::string &name) {
     return archive_entry_filetype(entry) == AE_IFDIR || (!name.empty() && name.back() == '/');
 }
 
-class EntrySource final : public ByteSource {
+class EntrySource final : public rules::ByteSource {
 public:
     EntrySource(archive *a, long long limit) : a_(a), limit_(limit) {}
     std::ptrdiff_t read(char *buffer, std::size_t size) override {
@@ -125,7 +125,7 @@ ZipArchiveReader::Listing ZipArchiveReader::list(const QString &zip, long long c
 }
 
 bool ZipArchiveReader::read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
-                            const std::function<void(std::size_t, ByteSource &)> &read) {
+                            const std::function<void(std::size_t, rules::ByteSource &)> &read) {
     Archive a = open(zip);
     QFile file(zip);
     if (!a || !file.open(QIODevice::ReadOnly)) return false;

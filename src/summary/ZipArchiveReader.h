@@ -37,7 +37,7 @@ public:
     // (a ByteSource that fails past `limit` bytes or where the zip is
     // damaged). False when the zip ended early.
     static bool read(const QString &zip, long long limit, const std::function<bool(std::size_t)> &wanted,
-                     const std::function<void(std::size_t, ByteSource &)> &read);
+                     const std::function<void(std::size_t, rules::ByteSource &)> &read);
 };
 
 } // namespace mirutana::summary

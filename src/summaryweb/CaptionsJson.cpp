@@ -10,7 +10,7 @@
 namespace mirutana::summaryweb {
 namespace {
 
-void texts(JsonWriter &json, std::string_view key, const std::vector<std::string> &captions) {
+void texts(rules::JsonWriter &json, std::string_view key, const std::vector<std::string> &captions) {
     json.key(key).beginArray();
     for (const std::string &caption : captions) json.value(caption);
     json.endArray();
@@ -20,7 +20,7 @@ void texts(JsonWriter &json, std::string_view key, const std::vector<std::string
 
 std::string CaptionsJson::all() {
     using C = figures::SummaryCaptions;
-    JsonWriter json;
+    rules::JsonWriter json;
     json.beginObject()
         .field("title", C::title)
         .field("rescan", C::rescan)

@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE void summary_read(const char *path) {
 // A file whose bytes the page has put in memory at `bytes`.
 EMSCRIPTEN_KEEPALIVE void summary_readBytes(const char *path, const char *bytes, int size) {
     try {
-        mirutana::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
+        mirutana::rules::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
         session.read(path, source);
     } catch (const std::exception &) {
         session.unread(path, "読めませんでした");
@@ -187,7 +187,7 @@ EMSCRIPTEN_KEEPALIVE void summary_pupilRead(const char *path) {
 
 EMSCRIPTEN_KEEPALIVE void summary_pupilReadBytes(const char *path, const char *bytes, int size) {
     try {
-        mirutana::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
+        mirutana::rules::StringByteSource source(std::string_view(bytes, static_cast<std::size_t>(std::max(0, size))));
         session.pupilRead(path, source);
     } catch (const std::exception &) {
         session.pupilUnread(path);

@@ -57,7 +57,7 @@ std::string SummarySession::reasonOf(const std::string &errorName) {
 }
 
 std::string SummarySession::zipName(const std::string &name) {
-    const auto characters = Utf8::decode(name);
+    const auto characters = rules::Utf8::decode(name);
     if (!characters) return name;
     std::string bytes;
     for (const char32_t c : *characters) {
@@ -153,7 +153,7 @@ int SummarySession::found(const std::string &path, long long size, long long cha
     return 1;
 }
 
-void SummarySession::read(const std::string &path, ByteSource &bytes) {
+void SummarySession::read(const std::string &path, rules::ByteSource &bytes) {
     const auto file = pending_.find(path);
     if (file == pending_.end()) return;
     cache_.read(file->second, std::make_shared<const figures::ParsedRecordFile>(
@@ -237,7 +237,7 @@ const std::vector<figures::HandInBatch::Check> &SummarySession::zipChecks() {
     return checks_;
 }
 
-void SummarySession::zipCheck(std::size_t check, ByteSource &bytes) {
+void SummarySession::zipCheck(std::size_t check, rules::ByteSource &bytes) {
     figures::ContentDigest digest(checks_.at(check).marks);
     char buffer[1 << 14];
     std::ptrdiff_t n = 0;
@@ -254,7 +254,7 @@ std::vector<SummarySession::ZipRead> SummarySession::zipsToRead() {
     return toRead;
 }
 
-void SummarySession::zipRead(const ZipRead &entry, ByteSource &bytes) {
+void SummarySession::zipRead(const ZipRead &entry, rules::ByteSource &bytes) {
     const auto file = pending_.find(entry.path);
     if (file == pending_.end()) return;
     auto parsed = std::make_shared<const figures::ParsedRecordFile>(
@@ -282,7 +282,7 @@ std::string SummarySession::status(bool &warn) const {
 
 std::string SummarySession::statusView() const {
     bool warn = false;
-    JsonWriter json;
+    rules::JsonWriter json;
     json.beginObject().field("status", status(warn)).field("warn", warn).endObject();
     return json.take();
 }
@@ -333,7 +333,7 @@ std::vector<std::string> SummarySession::pupilFiles() const {
     return files;
 }
 
-void SummarySession::pupilRead(const std::string &path, ByteSource &bytes) {
+void SummarySession::pupilRead(const std::string &path, rules::ByteSource &bytes) {
     if (!pupil_) return;
     const auto lines = pupil_->starts.find(path);
     if (lines == pupil_->starts.end()) return;

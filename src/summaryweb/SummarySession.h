@@ -67,13 +67,13 @@ public:
     std::size_t zipAdd(const std::string &zipName, const std::vector<figures::HandInBatch::Entry> &entries);
     void zipRefuse(const std::string &zipName, const std::string &reason, bool cut);
     const std::vector<figures::HandInBatch::Check> &zipChecks();
-    void zipCheck(std::size_t check, ByteSource &bytes);
+    void zipCheck(std::size_t check, rules::ByteSource &bytes);
     struct ZipRead {
         std::size_t zip, entry;
         std::string path;
     };
     std::vector<ZipRead> zipsToRead();
-    void zipRead(const ZipRead &entry, ByteSource &bytes);
+    void zipRead(const ZipRead &entry, rules::ByteSource &bytes);
     void zipsEnd();
     const figures::HandInBatch &zipBatch() const { return batch_; }
 
@@ -81,7 +81,7 @@ public:
     // record file), read or unread, end.
     void beginLook(figures::LocalMoment now);
     int found(const std::string &path, long long size, long long changedAt, figures::LocalMoment modified);
-    void read(const std::string &path, ByteSource &bytes);
+    void read(const std::string &path, rules::ByteSource &bytes);
     void unread(const std::string &path, const std::string &reason);
     // Ends the look; true when the page has something new to show.
     bool endLook(bool folderMissing);
@@ -104,7 +104,7 @@ public:
     // the next bunch (pupilNext) until none is left, then the view.
     bool pupilStart(const std::string &className, const std::string &name, std::size_t offset, std::size_t count);
     std::vector<std::string> pupilFiles() const;
-    void pupilRead(const std::string &path, ByteSource &bytes);
+    void pupilRead(const std::string &path, rules::ByteSource &bytes);
     void pupilUnread(const std::string &path);
     bool pupilNext(); // false when all are read
     std::string pupilView() const;

@@ -23,7 +23,7 @@ std::string isoDateOf(sys_days day) {
     return text;
 }
 
-void dateOrNull(JsonWriter &json, std::string_view key, const std::optional<sys_days> &day) {
+void dateOrNull(rules::JsonWriter &json, std::string_view key, const std::optional<sys_days> &day) {
     json.key(key);
     if (day)
         json.value(isoDateOf(*day));
@@ -31,7 +31,7 @@ void dateOrNull(JsonWriter &json, std::string_view key, const std::optional<sys_
         json.null();
 }
 
-void levelRow(JsonWriter &json, int level, const figures::LevelFigures &f) {
+void levelRow(rules::JsonWriter &json, int level, const figures::LevelFigures &f) {
     json.beginObject().field("level", level).field("label", figures::FigureText::level(level));
     json.key("cells").beginArray();
     for (const figures::FigureColumn &column : figures::FigureColumns::all()) json.value(column.text(f));
@@ -41,7 +41,8 @@ void levelRow(JsonWriter &json, int level, const figures::LevelFigures &f) {
 }
 
 // The levels worked, then all levels last, as a pupil's table shows them.
-void levelRows(JsonWriter &json, const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
+void levelRows(rules::JsonWriter &json,
+               const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     json.key("levels").beginArray();
     for (int level = 1; level <= figures::PupilSummary::kLevels + 1; ++level) {
         const int shown = level > figures::PupilSummary::kLevels ? 0 : level;
@@ -51,7 +52,8 @@ void levelRows(JsonWriter &json, const std::array<figures::LevelFigures, figures
     json.endArray();
 }
 
-void levelBars(JsonWriter &json, const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
+void levelBars(rules::JsonWriter &json,
+               const std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> &levels) {
     json.key("levelBars").beginArray();
     for (int level = 1; level <= figures::PupilSummary::kLevels; ++level) {
         const figures::LevelFigures &f = levels[static_cast<std::size_t>(level)];
@@ -68,8 +70,8 @@ void levelBars(JsonWriter &json, const std::array<figures::LevelFigures, figures
     json.endArray();
 }
 
-void classView(JsonWriter &json, const figures::Summary &summary, const std::string &name, const std::string &title,
-               const std::vector<std::size_t> &classes) {
+void classView(rules::JsonWriter &json, const figures::Summary &summary, const std::string &name,
+               const std::string &title, const std::vector<std::size_t> &classes) {
     std::vector<std::size_t> pupils;
     std::array<figures::LevelFigures, figures::PupilSummary::kLevels + 1> levels{};
     for (std::size_t c : classes) {
@@ -141,7 +143,7 @@ void classView(JsonWriter &json, const figures::Summary &summary, const std::str
     json.endArray().endObject();
 }
 
-void pupilRow(JsonWriter &json, const figures::PupilSummary &pupil) {
+void pupilRow(rules::JsonWriter &json, const figures::PupilSummary &pupil) {
     const figures::LevelFigures &all = pupil.levels[0];
     json.beginObject()
         .field("className", pupil.className)
@@ -184,7 +186,7 @@ void pupilRow(JsonWriter &json, const figures::PupilSummary &pupil) {
 std::string ViewJson::isoDate(sys_days day) { return isoDateOf(day); }
 
 std::string ViewJson::summary(const figures::Summary &s, const Frame &frame) {
-    JsonWriter json;
+    rules::JsonWriter json;
     json.beginObject().field("sourceName", frame.sourceName);
     json.field("status", frame.status).field("warn", frame.warn);
     json.field("following", frame.following);
@@ -259,7 +261,7 @@ std::string ViewJson::summary(const figures::Summary &s, const Frame &frame) {
 }
 
 std::string ViewJson::pupil(const PupilPage &r) {
-    JsonWriter json;
+    rules::JsonWriter json;
     const figures::PupilSummary &pupil = r.pupil;
     json.beginObject()
         .field("className", pupil.className)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 // A pasted or dropped text of several lines keeps its first line only, as
@@ -42,4 +42,4 @@ void AnswerBox::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // A band's answer box. It takes plain ASCII digits from the
 // keyboard even when the pupil's input method is in Japanese mode, so that
@@ -19,4 +19,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -48,4 +48,4 @@ QIcon Artwork::windowIcon(const QList<QImage> &images) {
 
 QIcon Artwork::windowIcon() { return windowIcon(windowIconImages()); }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The pictures compiled into the program (assets/<name>.svg, or PNG copies
 // of it where the build has no Qt Svg: ArtworkDrawing).
@@ -27,4 +27,4 @@ public:
     static QIcon windowIcon(const QList<QImage> &images);
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

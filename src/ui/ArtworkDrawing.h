@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // One picture of assets/ as the build compiled it in, drawn at a size in
 // device pixels. Two builds of it: from the SVG with Qt Svg
@@ -28,4 +28,4 @@ private:
     std::unique_ptr<Source> source_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The PNG copies are read when first asked for, each once.
 struct ArtworkDrawing::Source {
@@ -39,4 +39,4 @@ QImage ArtworkDrawing::draw(QSize devicePixels) const {
     return best.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

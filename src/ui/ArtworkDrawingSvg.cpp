@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The drawing is read once and then drawn at every size asked for.
 struct ArtworkDrawing::Source {
@@ -29,4 +29,4 @@ QImage ArtworkDrawing::draw(QSize devicePixels) const {
     return image;
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -1,6 +1,6 @@
 #include "ui/ArtworkScale.h"
 
-namespace mirutana {
+namespace mirutana::ui {
 
 std::size_t ArtworkScale::pick(double ratio) {
     // A ratio a hair above a copy's, from rounding a size up to whole
@@ -15,4 +15,4 @@ QString ArtworkScale::resource(const QString &name, std::size_t index) {
     return QString(":/artwork/%1@%2x.png").arg(name, QString::number(kScales.at(index)));
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The pixel ratios at which the build makes PNG copies of the artwork, where
 // the window cannot draw the SVGs itself (no Qt Svg), and which copy a
@@ -25,4 +25,4 @@ public:
     static QString resource(const QString &name, std::size_t index);
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -21,7 +21,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -52,7 +52,7 @@ PictureBox *panelBox(const char *name, QSize size, QWidget *parent) {
 
 } // namespace
 
-BandPanel::BandPanel(BandNumber band, QWidget *canvas) : QWidget(canvas), band_(band) {
+BandPanel::BandPanel(drill::BandNumber band, QWidget *canvas) : QWidget(canvas), band_(band) {
     setObjectName(QString("bandPanel%1").arg(band.number()));
     DrillScale::setGeometry(this, QRect(qt(bandOrigin(band.number())), qt(kBandSize)));
     // Built from the bottom of the band's stack to its top: a later sibling
@@ -198,28 +198,28 @@ void BandPanel::buildEndBanner() {
     endBanner_->hide();
 }
 
-PictureBox *BandPanel::panel(DrillView::Panel panel) const {
+PictureBox *BandPanel::panel(drill::DrillView::Panel panel) const {
     switch (panel) {
-    case DrillView::Panel::LevelMenu:
+    case drill::DrillView::Panel::LevelMenu:
         return levelMenu_;
-    case DrillView::Panel::SignIn:
+    case drill::DrillView::Panel::SignIn:
         return signIn_;
-    case DrillView::Panel::PerfectBanner:
+    case drill::DrillView::Panel::PerfectBanner:
         return perfectBanner_;
-    case DrillView::Panel::EndBanner:
+    case drill::DrillView::Panel::EndBanner:
         return endBanner_;
     }
     return nullptr;
 }
 
-void BandPanel::showPanel(DrillView::Panel which, bool shown) {
+void BandPanel::showPanel(drill::DrillView::Panel which, bool shown) {
     // Showing never raises a panel: it keeps its place in the band's stack.
-    if (which == DrillView::Panel::SignIn && shown) showKanaButtonOnTouchScreens();
+    if (which == drill::DrillView::Panel::SignIn && shown) showKanaButtonOnTouchScreens();
     panel(which)->setVisible(shown);
     settleFocus();
 }
 
-bool BandPanel::panelShown(DrillView::Panel which) const { return !panel(which)->isHidden(); }
+bool BandPanel::panelShown(drill::DrillView::Panel which) const { return !panel(which)->isHidden(); }
 
 void BandPanel::showWorkControls(bool shown) {
     keypad_->setVisible(shown);
@@ -248,7 +248,7 @@ void BandPanel::focusNameBox() {
     if (!signIn_->isHidden()) nameBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void BandPanel::showProblemCard(const ProblemCard &card) {
+void BandPanel::showProblemCard(const drill::ProblemCard &card) {
     card_.show(card);
     repaintCard(ProblemCardPicture::cardArea());
     DrillScale::move(answerBox_,
@@ -257,7 +257,7 @@ void BandPanel::showProblemCard(const ProblemCard &card) {
     answerBox_->setText(QString());
 }
 
-void BandPanel::showMark(Verdict verdict) {
+void BandPanel::showMark(drill::Verdict verdict) {
     card_.showMark(verdict);
     repaintCard(ProblemCardPicture::markArea());
 }
@@ -324,4 +324,4 @@ void BandPanel::settleFocus() {
     if (!nameBoxUsable && !answerBoxUsable) focus->clearFocus();
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 class AnswerBox;
 class ColorButton;
@@ -33,13 +33,13 @@ class PictureBox;
 class BandPanel final : public QWidget {
     Q_OBJECT
 public:
-    BandPanel(BandNumber band, QWidget *canvas);
+    BandPanel(drill::BandNumber band, QWidget *canvas);
 
-    BandNumber band() const { return band_; }
+    drill::BandNumber band() const { return band_; }
 
-    void showPanel(DrillView::Panel panel, bool shown);
+    void showPanel(drill::DrillView::Panel panel, bool shown);
     void showWorkControls(bool shown);
-    bool panelShown(DrillView::Panel panel) const;
+    bool panelShown(drill::DrillView::Panel panel) const;
     // The answer box can be seen: the work controls are up and no panel
     // lies over them.
     bool answerBoxUncovered() const;
@@ -50,9 +50,9 @@ public:
 
     // A fresh card over the previous one, with the emptied answer box
     // beside its problem in the colour of a new problem.
-    void showProblemCard(const ProblemCard &card);
+    void showProblemCard(const drill::ProblemCard &card);
     // The red ○ or × beside the problem, and its removal.
-    void showMark(Verdict verdict);
+    void showMark(drill::Verdict verdict);
     void hideMark();
     void highlightAnswerBox();
     void setEndBannerCaption(const QString &caption);
@@ -60,7 +60,7 @@ public:
     AnswerBox *answerBox() const { return answerBox_; }
     QLineEdit *nameBox() const { return nameBox_; }
     QLabel *endBannerCaption() const { return caption_; }
-    PictureBox *panel(DrillView::Panel panel) const;
+    PictureBox *panel(drill::DrillView::Panel panel) const;
     ColorButton *digitKey(int digit) const { return digitKeys_.at(static_cast<std::size_t>(digit)); }
     ColorButton *pointKey() const { return pointKey_; }
     ColorButton *clearKey() const { return clearKey_; }
@@ -107,7 +107,7 @@ private:
     // Repaints a logical area of the band's card.
     void repaintCard(const QRect &logical);
 
-    BandNumber band_;
+    drill::BandNumber band_;
     ProblemCardPicture card_;
     PictureBox *keypad_ = nullptr;
     std::array<ColorButton *, 10> digitKeys_{};
@@ -138,4 +138,4 @@ private:
     ColorButton *endMenuButton_ = nullptr;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

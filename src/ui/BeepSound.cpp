@@ -5,20 +5,20 @@
 #include <QApplication>
 #include <QPluginLoader>
 
-namespace mirutana {
+namespace mirutana::ui {
 
-BeepPlayer *BeepSound::player() {
+sound::BeepPlayer *BeepSound::player() {
     if (looked_) return player_;
     looked_ = true;
     QPluginLoader loader(QCoreApplication::applicationDirPath() + QStringLiteral("/mirutana_sound"));
-    player_ = qobject_cast<BeepPlayer *>(loader.instance());
+    player_ = qobject_cast<sound::BeepPlayer *>(loader.instance());
     return player_;
 }
 
 void BeepSound::play() {
-    BeepPlayer *beep = player();
+    sound::BeepPlayer *beep = player();
     if (beep != nullptr && beep->play()) return;
     QApplication::beep();
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

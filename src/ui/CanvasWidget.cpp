@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 CanvasWidget::CanvasWidget(QWidget *parent) : QWidget(parent) {
     setObjectName("canvas");
@@ -23,4 +23,4 @@ void CanvasWidget::paintEvent(QPaintEvent *event) {
     for (const QRect &rect : event->region()) painter.fillRect(rect, qt(look::kCanvasBackground));
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The main window's drawing surface, the canvas: the pale yellow ground
 // that the controls for everyone, the children's pictures and the three
@@ -19,4 +19,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -76,4 +76,4 @@ void ColorButton::paintEvent(QPaintEvent *) {
     }
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

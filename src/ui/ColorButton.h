@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPushButton>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // A button that shows its background colour, with a raised edge that sinks
 // while it is pressed.
@@ -34,4 +34,4 @@ private:
     QColor pressedFace_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

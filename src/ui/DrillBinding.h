@@ -1,8 +1,11 @@
 #pragma once
 
-namespace mirutana {
-
+namespace mirutana::drill {
 class Drill;
+} // namespace mirutana::drill
+
+namespace mirutana::ui {
+
 class MainWindow;
 
 // Hands every press in the main window to the drill's action for its band,
@@ -11,7 +14,7 @@ class MainWindow;
 // mark shows, and refuses them when no problem is shown).
 class DrillBinding {
 public:
-    static void bind(MainWindow &window, Drill &drill);
+    static void bind(MainWindow &window, drill::Drill &drill);
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

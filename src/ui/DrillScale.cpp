@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -105,4 +105,4 @@ void DrillScale::apply(QWidget *root, qreal scale) {
     visit(root, visit);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

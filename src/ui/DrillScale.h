@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The drill is laid out in its 1024 × 740 logical coordinates and drawn at a
 // uniform scale, so that it fills a larger window with crisp text and
@@ -43,4 +43,4 @@ private:
     static void place(QWidget *widget, qreal scale);
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // Gives a widget a solid background of its own. Buttons fill from the
 // Button role, labels and frames from Window: the widget's own background
@@ -16,4 +16,4 @@ inline void fillBackground(QWidget *widget, const QColor &color) {
     widget->setAutoFillBackground(true);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

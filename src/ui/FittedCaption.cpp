@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -56,4 +56,4 @@ FittedCaption FittedCaption::fit(const QString &caption, const QFont &font, QSiz
     return {caption, oneLine};
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The "おわり" banner's caption, fitted into the pale field it stands on. A
 // long set (up to eleven marks and more, when a set runs on past its last
@@ -22,4 +22,4 @@ public:
     QFont font;   // logical
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

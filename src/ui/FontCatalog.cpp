@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -58,4 +58,4 @@ QFont FontCatalog::font(Face face, qreal points, bool bold) {
     return f;
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The three Japanese faces of the windows. The faces named in the layout
 // are Windows fonts; on other systems they are replaced by faces of the
@@ -28,4 +28,4 @@ private:
     static QString resolveFamily(Face face);
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -74,9 +74,10 @@ ColorButton *KanaTable::key(const QString &caption) const {
 }
 
 void KanaTable::press(const QString &key) {
-    const QString text = QString::fromStdString(KanaEditing::press(nameBox_->text().toStdString(), key.toStdString()));
+    const QString text =
+        QString::fromStdString(drill::KanaEditing::press(nameBox_->text().toStdString(), key.toStdString()));
     nameBox_->setText(text);
     name_->setText(text);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 class ColorButton;
 
@@ -32,4 +32,4 @@ private:
     QLabel *name_ = nullptr;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -15,7 +15,7 @@
 
 // The look's values (src/look, plain C++) as Qt's: the window places,
 // paints and letters its widgets by these.
-namespace mirutana {
+namespace mirutana::ui {
 
 constexpr QPoint qt(const look::Point &p) { return {p.x, p.y}; }
 constexpr QSize qt(const look::Size &s) { return {s.width, s.height}; }
@@ -23,4 +23,4 @@ constexpr QRect qt(const look::Rect &r) { return {r.left, r.top, r.width, r.heig
 inline QColor qt(const look::Colour &c) { return {c.red, c.green, c.blue}; }
 inline QFont qt(const look::Lettering &l) { return FontCatalog::font(l); }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -85,7 +85,7 @@ MainWindow::MainWindow()
         box->setPicture(kPictures[i].artwork, qt(kPictures[i].place).size());
         pictures_[i] = box;
     }
-    for (const BandNumber band : BandNumber::all())
+    for (const drill::BandNumber band : drill::BandNumber::all())
         bands_.at(static_cast<std::size_t>(band.index())) = new BandPanel(band, canvas_);
 
     // Touches outside the bands: the two buttons for everyone.
@@ -177,4 +177,4 @@ void MainWindow::layOutDrill() {
     canvas_->move(margin + DrillScale::scaled(qt(kCanvasAt), scale));
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 class BandPanel;
 class CanvasWidget;
@@ -31,7 +31,7 @@ public:
     qreal scale() const { return scale_; }
 
     CanvasWidget &canvas() { return *canvas_; }
-    BandPanel &bandPanel(BandNumber band) const { return *bands_.at(static_cast<std::size_t>(band.index())); }
+    BandPanel &bandPanel(drill::BandNumber band) const { return *bands_.at(static_cast<std::size_t>(band.index())); }
     QLabel *heading() const { return heading_; }
     ColorButton *recordViewerButton() const { return recordViewerButton_; }
     ColorButton *quitButton() const { return quitButton_; }
@@ -59,10 +59,10 @@ private:
     ColorButton *recordViewerButton_ = nullptr;
     ColorButton *quitButton_ = nullptr;
     std::array<PictureBox *, 3> pictures_{};
-    std::array<BandPanel *, BandNumber::kCount> bands_{};
+    std::array<BandPanel *, drill::BandNumber::kCount> bands_{};
     bool placed_ = false;
     QSize frame_{-1, -1};
     qreal scale_ = 1.0;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 PictureBox::PictureBox(const QString &objectName, QWidget *parent) : QWidget(parent) { setObjectName(objectName); }
 
@@ -69,4 +69,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
     if (click) emit clicked();
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

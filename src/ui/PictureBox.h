@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // A panel or picture box: a plain background, optionally a picture from the
 // artwork, optionally a thin border. Holds controls of its own and reports
@@ -45,4 +45,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

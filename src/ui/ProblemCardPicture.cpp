@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QPen>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 using namespace look;
 
-void ProblemCardPicture::show(const ProblemCard &card) {
+void ProblemCardPicture::show(const drill::ProblemCard &card) {
     card_ = Texts{QString::fromStdString(card.scoreLine), QString::fromStdString(card.prompt),
                   QString::fromStdString(card.problem)};
     mark_.reset();
@@ -55,7 +55,8 @@ void ProblemCardPicture::paint(QPainter &painter, QPoint bandOrigin, qreal scale
     text(qt(kScoreLineAt), card_->scoreLine, Qt::black);
     text(qt(kPromptAt), card_->prompt, Qt::black);
     text(qt(kProblemAt), card_->problem, Qt::black);
-    if (mark_) text(qt(kMarkAt), QString::fromUtf8(*mark_ == Verdict::Right ? kRightMark : kWrongMark), qt(kMarkRed));
+    if (mark_)
+        text(qt(kMarkAt), QString::fromUtf8(*mark_ == drill::Verdict::Right ? kRightMark : kWrongMark), qt(kMarkRed));
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -11,7 +11,7 @@
 
 class QPainter;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // What a band's card shows and how it is drawn: the white card with
 // rounded corners, the score line, the prompt and the problem, and the red
@@ -21,8 +21,8 @@ namespace mirutana {
 class ProblemCardPicture {
 public:
     // A new card; the mark of the previous one is gone with it.
-    void show(const ProblemCard &card);
-    void showMark(Verdict verdict) { mark_ = verdict; }
+    void show(const drill::ProblemCard &card);
+    void showMark(drill::Verdict verdict) { mark_ = verdict; }
     void hideMark() { mark_.reset(); }
     bool shown() const { return card_.has_value(); }
 
@@ -44,7 +44,7 @@ private:
         QString scoreLine, prompt, problem;
     };
     std::optional<Texts> card_;
-    std::optional<Verdict> mark_;
+    std::optional<drill::Verdict> mark_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

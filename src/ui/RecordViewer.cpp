@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -24,7 +24,7 @@ using namespace look;
 
 } // namespace
 
-RecordViewer::RecordViewer(FileSystem &files, QWidget *parent)
+RecordViewer::RecordViewer(drill::FileSystem &files, QWidget *parent)
     : QDialog(parent), files_(files), recordText_(new QPlainTextEdit(this)), fileList_(new QListWidget(this)),
       backButton_(new QPushButton(QString::fromUtf8(kRecordViewerBackButton.text), this)) {
     // An ordinary window with the usual frame buttons, not a dialog frame.
@@ -63,14 +63,14 @@ bool RecordViewer::showRecords() {
     if (!loaded_ || scaleNow() != DrillScale::of(this)) placeWindow();
 
     fileList_->clear();
-    for (const auto &name : RecordFileList::from(*names)) fileList_->addItem(QString::fromStdString(name));
+    for (const auto &name : drill::RecordFileList::from(*names)) fileList_->addItem(QString::fromStdString(name));
     recordText_->clear();
     exec();
     return true;
 }
 
 void RecordViewer::showFile(const QString &name) {
-    const auto text = RecordText::load(files_, std::string(kFolder) + name.toStdString());
+    const auto text = drill::RecordText::load(files_, std::string(kFolder) + name.toStdString());
     recordText_->setPlainText(QString::fromStdString(text));
     recordText_->moveCursor(QTextCursor::Start);
     recordText_->verticalScrollBar()->setValue(0);
@@ -113,4 +113,4 @@ void RecordViewer::closeEvent(QCloseEvent *event) {
     QDialog::closeEvent(event);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

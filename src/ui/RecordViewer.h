@@ -9,7 +9,7 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The record viewer "記録を見る": the record files of the fixed folder "a:\"
 // in a list, the chosen one as text. It only reads. Shown modally, so no
@@ -22,7 +22,7 @@ public:
     // drive the files just written are not listed here.
     static constexpr const char *kFolder = "a:\\";
 
-    explicit RecordViewer(FileSystem &files, QWidget *parent = nullptr);
+    explicit RecordViewer(drill::FileSystem &files, QWidget *parent = nullptr);
 
     // The work of "学習記録を見る": reads the folder's list afresh, empties
     // the text and shows the viewer modally, returning once it is hidden
@@ -49,7 +49,7 @@ private:
     qreal scaleNow() const;
     void goBack();
 
-    FileSystem &files_;
+    drill::FileSystem &files_;
     QPlainTextEdit *recordText_;
     QListWidget *fileList_;
     QPushButton *backButton_;
@@ -57,4 +57,4 @@ private:
     bool fitFrame_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

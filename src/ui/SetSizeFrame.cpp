@@ -6,7 +6,7 @@
 
 #include <QEvent>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 using namespace look;
 
@@ -35,4 +35,4 @@ void SetSizeFrame::restyle() {
     if (sheet != styleSheet()) setStyleSheet(sheet);
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -2,7 +2,7 @@
 
 #include <QGroupBox>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // The sign-in panel's "出題数" frame: a plain etched frame with its caption
 // on the top edge, its lines and margins from the look (look/DrillLook.h) at the drill's
@@ -20,4 +20,4 @@ private:
     void restyle();
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -9,7 +9,7 @@
 #include <QTouchEvent>
 #include <QWidget>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool TouchTaps::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

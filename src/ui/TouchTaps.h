@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace mirutana {
+namespace mirutana::ui {
 
 // Touches on an area of the window (a band's panel, or what belongs to
 // everyone), each point a finger of its own. A touch acts like a click on
@@ -32,4 +32,4 @@ private:
     QHash<int, QPointer<QWidget>> fingers_; // the control each point began on
 };
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace mirutana {
+namespace mirutana::ui {
 
 namespace {
 
@@ -24,37 +24,41 @@ QString buttonCaption(const look::MessageButton &button) {
 
 } // namespace
 
-void WindowView::showPanel(BandNumber band, Panel panel, bool shown) {
+void WindowView::showPanel(drill::BandNumber band, Panel panel, bool shown) {
     window_.bandPanel(band).showPanel(panel, shown);
 }
 
-void WindowView::showWorkControls(BandNumber band, bool shown) { window_.bandPanel(band).showWorkControls(shown); }
+void WindowView::showWorkControls(drill::BandNumber band, bool shown) {
+    window_.bandPanel(band).showWorkControls(shown);
+}
 
-std::string WindowView::pupilName(BandNumber band) const { return window_.bandPanel(band).pupilName().toStdString(); }
+std::string WindowView::pupilName(drill::BandNumber band) const {
+    return window_.bandPanel(band).pupilName().toStdString();
+}
 
-int WindowView::chosenSetSize(BandNumber band) const { return window_.bandPanel(band).chosenSetSize(); }
+int WindowView::chosenSetSize(drill::BandNumber band) const { return window_.bandPanel(band).chosenSetSize(); }
 
-void WindowView::focusNameBox(BandNumber band) { window_.bandPanel(band).focusNameBox(); }
+void WindowView::focusNameBox(drill::BandNumber band) { window_.bandPanel(band).focusNameBox(); }
 
-void WindowView::showProblemCard(BandNumber band, const ProblemCard &card) {
+void WindowView::showProblemCard(drill::BandNumber band, const drill::ProblemCard &card) {
     window_.bandPanel(band).showProblemCard(card);
 }
 
-void WindowView::showMark(BandNumber band, Verdict verdict) { window_.bandPanel(band).showMark(verdict); }
+void WindowView::showMark(drill::BandNumber band, drill::Verdict verdict) { window_.bandPanel(band).showMark(verdict); }
 
-void WindowView::hideMark(BandNumber band) { window_.bandPanel(band).hideMark(); }
+void WindowView::hideMark(drill::BandNumber band) { window_.bandPanel(band).hideMark(); }
 
-std::string WindowView::answerText(BandNumber band) const {
+std::string WindowView::answerText(drill::BandNumber band) const {
     return window_.bandPanel(band).answerBox()->text().toStdString();
 }
 
-void WindowView::setAnswerText(BandNumber band, const std::string &utf8) {
+void WindowView::setAnswerText(drill::BandNumber band, const std::string &utf8) {
     window_.bandPanel(band).answerBox()->setText(QString::fromStdString(utf8));
 }
 
-void WindowView::highlightAnswerBox(BandNumber band) { window_.bandPanel(band).highlightAnswerBox(); }
+void WindowView::highlightAnswerBox(drill::BandNumber band) { window_.bandPanel(band).highlightAnswerBox(); }
 
-void WindowView::setEndBannerCaption(BandNumber band, const std::string &utf8) {
+void WindowView::setEndBannerCaption(drill::BandNumber band, const std::string &utf8) {
     window_.bandPanel(band).setEndBannerCaption(QString::fromStdString(utf8));
 }
 
@@ -65,7 +69,7 @@ QString WindowView::messageText(const std::string &utf8) {
     return text;
 }
 
-DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons buttons) {
+drill::DrillView::Reply WindowView::showMessage(const std::string &utf8, Buttons buttons) {
     QMessageBox box(&window_);
     box.setWindowTitle(QString::fromUtf8(look::kMessageTitle));
     box.setWindowModality(Qt::ApplicationModal);
@@ -110,4 +114,4 @@ void WindowView::endProgram() {
     QCoreApplication::quit();
 }
 
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -21,10 +21,10 @@
 
 namespace {
 
-std::unique_ptr<mirutana::WebProgram> program;
+std::unique_ptr<mirutana::web::WebProgram> program;
 
-using mirutana::BandNumber;
-using mirutana::Drill;
+using mirutana::drill::BandNumber;
+using mirutana::drill::Drill;
 
 // A value of the drill's with the name the page knows it by.
 template <typename Value> struct Named {
@@ -40,7 +40,7 @@ constexpr std::array<Named<PressAction>, 12> kPresses{{
     {"SignInPanel", [](Drill &d, BandNumber b, int) { d.clickSignInPanel(b); }},
     {"Level",
      [](Drill &d, BandNumber b, int level) {
-         if (level >= 1 && level <= mirutana::LevelRules::kLevels) d.startLevel(b, level);
+         if (level >= 1 && level <= mirutana::rules::LevelRules::kLevels) d.startLevel(b, level);
      }},
     {"Digit", [](Drill &d, BandNumber b, int digit) { d.pressDigit(b, digit); }},
     {"Point", [](Drill &d, BandNumber b, int) { d.pressPoint(b); }},
@@ -54,19 +54,19 @@ constexpr std::array<Named<PressAction>, 12> kPresses{{
 }};
 
 // The kinds of a key typed into an answer box, by the place the page sends.
-constexpr std::array<Named<mirutana::TypedKey::Kind>, 3> kKeyKinds{{
-    {"Text", mirutana::TypedKey::Kind::Text},
-    {"Backspace", mirutana::TypedKey::Kind::Backspace},
-    {"OtherEdit", mirutana::TypedKey::Kind::OtherEdit},
+constexpr std::array<Named<mirutana::drill::TypedKey::Kind>, 3> kKeyKinds{{
+    {"Text", mirutana::drill::TypedKey::Kind::Text},
+    {"Backspace", mirutana::drill::TypedKey::Kind::Backspace},
+    {"OtherEdit", mirutana::drill::TypedKey::Kind::OtherEdit},
 }};
 
 // The panels by the number the page is sent: WebView::showPanel sends
 // DrillView::Panel's own, which this table's order must follow.
-constexpr std::array<Named<mirutana::DrillView::Panel>, 4> kPanels{{
-    {"LevelMenu", mirutana::DrillView::Panel::LevelMenu},
-    {"SignIn", mirutana::DrillView::Panel::SignIn},
-    {"PerfectBanner", mirutana::DrillView::Panel::PerfectBanner},
-    {"EndBanner", mirutana::DrillView::Panel::EndBanner},
+constexpr std::array<Named<mirutana::drill::DrillView::Panel>, 4> kPanels{{
+    {"LevelMenu", mirutana::drill::DrillView::Panel::LevelMenu},
+    {"SignIn", mirutana::drill::DrillView::Panel::SignIn},
+    {"PerfectBanner", mirutana::drill::DrillView::Panel::PerfectBanner},
+    {"EndBanner", mirutana::drill::DrillView::Panel::EndBanner},
 }};
 // Whether each entry's enum value is its place in the table.
 template <typename Table> constexpr bool inEnumOrder(const Table &table) {
@@ -78,10 +78,10 @@ static_assert(inEnumOrder(kPanels), "kPanels follows DrillView::Panel");
 
 // A message box's answers by the number the page replies with: WebView
 // takes DrillView::Reply's own, which this table's order must follow.
-constexpr std::array<Named<mirutana::DrillView::Reply>, 3> kReplies{{
-    {"Ok", mirutana::DrillView::Reply::Ok},
-    {"Yes", mirutana::DrillView::Reply::Yes},
-    {"No", mirutana::DrillView::Reply::No},
+constexpr std::array<Named<mirutana::drill::DrillView::Reply>, 3> kReplies{{
+    {"Ok", mirutana::drill::DrillView::Reply::Ok},
+    {"Yes", mirutana::drill::DrillView::Reply::Yes},
+    {"No", mirutana::drill::DrillView::Reply::No},
 }};
 static_assert(inEnumOrder(kReplies), "kReplies follows DrillView::Reply");
 
@@ -100,10 +100,11 @@ template <typename Table> std::string names(const Table &table) {
 
 std::string numbersJson() {
     std::string sizes = "[";
-    for (const int size : mirutana::SetRules::kSizes) sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
+    for (const int size : mirutana::rules::SetRules::kSizes)
+        sizes += (sizes.size() > 1 ? "," : "") + std::to_string(size);
     return "{\"presses\":" + names(kPresses) + ",\"keyKinds\":" + names(kKeyKinds) + ",\"panels\":" + names(kPanels) +
            ",\"replies\":" + names(kReplies) + ",\"setSizes\":" + sizes +
-           "],\"firstSetSize\":" + std::to_string(mirutana::SetRules::kFirstOffered) + "}";
+           "],\"firstSetSize\":" + std::to_string(mirutana::rules::SetRules::kFirstOffered) + "}";
 }
 
 } // namespace
@@ -112,7 +113,7 @@ extern "C" {
 
 // The window's places, colours and captions, as JSON for the page.
 EMSCRIPTEN_KEEPALIVE const char *drill_layout() {
-    static const std::string json = mirutana::LayoutTable::json();
+    static const std::string json = mirutana::web::LayoutTable::json();
     return json.c_str();
 }
 
@@ -127,12 +128,12 @@ EMSCRIPTEN_KEEPALIVE const char *drill_numbers() {
 // The name after a press of the hiragana table's key with this caption. The
 // page frees it.
 EMSCRIPTEN_KEEPALIVE char *drill_kanaPress(const char *name, const char *key) {
-    return copied(mirutana::KanaEditing::press(name, key));
+    return copied(mirutana::drill::KanaEditing::press(name, key));
 }
 
 // The window has loaded: the drill reads its settings, with copies or not.
 EMSCRIPTEN_KEEPALIVE void drill_start(int copies) {
-    program = std::make_unique<mirutana::WebProgram>(copies != 0);
+    program = std::make_unique<mirutana::web::WebProgram>(copies != 0);
     program->drill().startUp();
 }
 
@@ -158,13 +159,13 @@ EMSCRIPTEN_KEEPALIVE void drill_press(int band, int what, int argument) {
 EMSCRIPTEN_KEEPALIVE int drill_typeKey(int band, int kind, const char *text) {
     if (!program || band < 1 || band > BandNumber::kCount || kind < 0 || kind >= static_cast<int>(kKeyKinds.size()) ||
         text == nullptr)
-        return static_cast<int>(mirutana::Typing::Refused);
+        return static_cast<int>(mirutana::drill::Typing::Refused);
     const auto k = kKeyKinds.at(static_cast<std::size_t>(kind)).value;
-    mirutana::TypedKey key{k, k == mirutana::TypedKey::Kind::Text ? text : ""};
+    mirutana::drill::TypedKey key{k, k == mirutana::drill::TypedKey::Kind::Text ? text : ""};
     try {
-        return static_cast<int>(program->drill().typeKey(BandNumber(band), key, mirutana::KeyEditing::ByDrill));
+        return static_cast<int>(program->drill().typeKey(BandNumber(band), key, mirutana::drill::KeyEditing::ByDrill));
     } catch (const std::exception &) {
-        return static_cast<int>(mirutana::Typing::Refused);
+        return static_cast<int>(mirutana::drill::Typing::Refused);
     }
 }
 

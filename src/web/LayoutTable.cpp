@@ -2,8 +2,8 @@
 
 #include "look/LookTable.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 std::string LayoutTable::json() { return look::LookTable::json(); }
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::web {
 
 // The main window's places, sizes, colours, captions and lettering from the
 // look's one table (src/look), as JSON for the page, so that the page and
@@ -12,4 +12,4 @@ public:
     static std::string json();
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::web {
 
 // A text the page handed over in malloc'd memory, taken into a string.
 class PageText {
@@ -16,4 +16,4 @@ public:
     }
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

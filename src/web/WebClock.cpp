@@ -2,12 +2,12 @@
 
 #include "web/PageCalls.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
-ClockReading WebClock::now() const {
+drill::ClockReading WebClock::now() const {
     int f[7] = {};
     page_now(f);
-    return ClockReading{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+    return drill::ClockReading{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
 }
 
-} // namespace mirutana
+} // namespace mirutana::web

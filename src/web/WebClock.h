@@ -2,12 +2,12 @@
 
 #include "drill/Clock.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 // The browser's local date and time.
-class WebClock final : public Clock {
+class WebClock final : public drill::Clock {
 public:
-    ClockReading now() const override;
+    drill::ClockReading now() const override;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

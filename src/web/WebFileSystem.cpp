@@ -7,16 +7,16 @@
 #include <climits>
 #include <cstdlib>
 
-namespace mirutana {
+namespace mirutana::web {
 
-std::unique_ptr<WritableFile> WebFileSystem::open(const std::string &path, OpenMode mode) {
+std::unique_ptr<drill::WritableFile> WebFileSystem::open(const std::string &path, OpenMode mode) {
     const int handle = page_openFile(path.c_str(), mode == OpenMode::Replace ? 1 : 0);
     if (handle < 0) return nullptr;
     return std::make_unique<WebWritableFile>(handle);
 }
 
 std::optional<std::string> WebFileSystem::readFile(const std::string &path, std::size_t maxBytes) {
-    if (path == executableFolder() + Configuration::kFileName) {
+    if (path == executableFolder() + drill::Configuration::kFileName) {
         auto bytes = configuration_.bytes();
         if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
         return bytes;
@@ -40,4 +40,4 @@ std::optional<std::vector<std::string>> WebFileSystem::listFiles(const std::stri
     return result;
 }
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -3,26 +3,26 @@
 #include "drill/Configuration.h"
 #include "drill/FileSystem.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 // The record folders the teacher chose on the page: the drill's drive "A:\"
 // is the record folder and "B:\" the copy folder. The page's settings stand
 // in for RECDRV.DAT: the file in the program's folder is written here from
 // them, and the drill reads it as on the desktop.
-class WebFileSystem final : public FileSystem {
+class WebFileSystem final : public drill::FileSystem {
 public:
     static constexpr const char *kCopyDrive = "B:\\";
 
     // The settings the drill's start-up reads: copies or none.
     void setCopies(bool copies) { configuration_.copyFolder = copies ? kCopyDrive : ""; }
 
-    std::unique_ptr<WritableFile> open(const std::string &path, OpenMode mode) override;
+    std::unique_ptr<drill::WritableFile> open(const std::string &path, OpenMode mode) override;
     std::optional<std::string> readFile(const std::string &path, std::size_t maxBytes) override;
     std::optional<std::vector<std::string>> listFiles(const std::string &folder) override;
     std::string executableFolder() const override { return "/app/"; }
 
 private:
-    Configuration configuration_;
+    drill::Configuration configuration_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -3,7 +3,7 @@
 #include "drill/RecordFileList.h"
 #include "drill/RecordText.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 WebProgram::WebProgram(bool copies) : timers_(clock_), drill_(view_, clock_, random_, files_, timers_) {
     files_.setCopies(copies);
@@ -12,11 +12,11 @@ WebProgram::WebProgram(bool copies) : timers_(clock_), drill_(view_, clock_, ran
 std::optional<std::vector<std::string>> WebProgram::viewerNames() {
     auto names = files_.listFiles(kViewerFolder);
     if (!names) return std::nullopt;
-    return RecordFileList::from(std::move(*names));
+    return drill::RecordFileList::from(std::move(*names));
 }
 
 std::string WebProgram::viewerText(const std::string &name) {
-    return RecordText::load(files_, std::string(kViewerFolder) + name);
+    return drill::RecordText::load(files_, std::string(kViewerFolder) + name);
 }
 
-} // namespace mirutana
+} // namespace mirutana::web

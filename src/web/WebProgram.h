@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::web {
 
 // The drill on the page: the platform objects of the browser and the drill
 // that uses them, made once when the page has loaded the WebAssembly.
@@ -23,7 +23,7 @@ public:
     // With the teacher's choice of a copy folder.
     explicit WebProgram(bool copies);
 
-    Drill &drill() { return drill_; }
+    drill::Drill &drill() { return drill_; }
     WebTimerFactory &timers() { return timers_; }
 
     // The record files the viewer lists; nothing when the folder cannot be read.
@@ -37,7 +37,7 @@ private:
     WebFileSystem files_;
     WebTimerFactory timers_;
     WebView view_;
-    Drill drill_;
+    drill::Drill drill_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -3,11 +3,11 @@
 #include "drill/RandomSource.h"
 #include "web/PageCalls.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 // The browser's random numbers (Math.random), which need no seed: every
 // page starts its own sequence.
-class WebRandom final : public RandomSource {
+class WebRandom final : public drill::RandomSource {
 public:
     void seed(std::uint32_t) override {}
     double next() override {
@@ -17,4 +17,4 @@ public:
     }
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

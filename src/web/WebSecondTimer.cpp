@@ -2,8 +2,8 @@
 
 #include "web/PageCalls.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 void WebSecondTimer::wakeIn(int milliseconds) { page_startTimer(id_, milliseconds); }
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -3,12 +3,12 @@
 #include "drill/Clock.h"
 #include "drill/NextSecondWait.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 // A band's timer: the page's setTimeout wakes it (through wake()).
-class WebSecondTimer final : public NextSecondWait {
+class WebSecondTimer final : public drill::NextSecondWait {
 public:
-    WebSecondTimer(int id, const Clock &clock) : NextSecondWait(clock), id_(id) {}
+    WebSecondTimer(int id, const drill::Clock &clock) : drill::NextSecondWait(clock), id_(id) {}
 
 private:
     void wakeIn(int milliseconds) override;
@@ -16,4 +16,4 @@ private:
     int id_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

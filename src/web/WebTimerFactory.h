@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::web {
 
 // Makes the bands' timers and finds one again by its number when the page
 // says its timeout has run out.
-class WebTimerFactory final : public TimerFactory {
+class WebTimerFactory final : public drill::TimerFactory {
 public:
-    explicit WebTimerFactory(const Clock &clock) : clock_(clock) {}
+    explicit WebTimerFactory(const drill::Clock &clock) : clock_(clock) {}
 
-    std::unique_ptr<SecondTimer> makeTimer() override {
+    std::unique_ptr<drill::SecondTimer> makeTimer() override {
         auto timer = std::make_unique<WebSecondTimer>(static_cast<int>(timers_.size()), clock_);
         timers_.push_back(timer.get());
         return timer;
@@ -27,8 +27,8 @@ public:
     }
 
 private:
-    const Clock &clock_;
+    const drill::Clock &clock_;
     std::vector<WebSecondTimer *> timers_;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

@@ -2,7 +2,7 @@
 
 #include "web/PageCalls.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 WebWritableFile::~WebWritableFile() {
     if (!closed_) close();
@@ -18,4 +18,4 @@ bool WebWritableFile::close() {
     return page_closeFile(handle_) != 0;
 }
 
-} // namespace mirutana
+} // namespace mirutana::web

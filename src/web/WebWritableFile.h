@@ -2,12 +2,12 @@
 
 #include "drill/FileSystem.h"
 
-namespace mirutana {
+namespace mirutana::web {
 
 // A file the page holds open. The page keeps the written bytes and puts them
 // into the file at close, all of them or none: a line is written when the
 // close says so, and a closed tab or a failing folder never leaves half of it.
-class WebWritableFile final : public WritableFile {
+class WebWritableFile final : public drill::WritableFile {
 public:
     explicit WebWritableFile(int handle) : handle_(handle) {}
     ~WebWritableFile() override;
@@ -20,4 +20,4 @@ private:
     bool closed_ = false;
 };
 
-} // namespace mirutana
+} // namespace mirutana::web

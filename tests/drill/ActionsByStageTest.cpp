@@ -15,7 +15,7 @@
 namespace mirutana::testing {
 namespace {
 
-using Panel = DrillView::Panel;
+using Panel = drill::DrillView::Panel;
 
 // The drill of three bands on fakes alone (files in memory), with marks
 // that wait for the fake clock, so that a test can act while one shows.
@@ -30,7 +30,7 @@ struct World {
 
     // The answer as the shortest decimal text, from the factors.
     std::string rightText() const {
-        const Problem &p = drill.band(one).currentProblem();
+        const drill::Problem &p = drill.band(one).currentProblem();
         std::string digits = std::to_string(static_cast<long long>(p.firstFactor()) * p.secondFactor());
         const auto places = static_cast<std::size_t>(p.decimals());
         if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
@@ -65,7 +65,7 @@ struct World {
                std::to_string(v.nameFocused) + std::to_string(v.cards.size()) + v.mark +
                std::to_string(v.marks.size()) + v.caption + std::to_string(view.beeps) +
                std::to_string(view.messages.size());
-        const Band &band = drill.band(one);
+        const drill::Band &band = drill.band(one);
         all += "|" + std::to_string(static_cast<int>(band.stage())) + std::to_string(band.problemNumber()) +
                std::to_string(band.wrongCount()) + band.previousAnswer();
         if (band.problemNumber() > 0) all += std::to_string(band.currentProblem().attempts().size());
@@ -73,13 +73,13 @@ struct World {
         return all;
     }
 
-    const BandNumber one{1};
+    const drill::BandNumber one{1};
     FakeView view;
     FakeClock clock;
     FakeTimers timers;
     ScriptedRandom random;
     MemoryFiles files;
-    Drill drill;
+    drill::Drill drill;
 };
 
 struct Action {
@@ -105,8 +105,9 @@ TEST(ActionsByStage, OnlyWhatTheBandsStageAllowsIsTaken) {
         {"point", [](World &w) { w.drill.pressPoint(w.one); }},
         {"けす", [](World &w) { w.drill.clearAnswer(w.one); }},
         {"answer box", [](World &w) { w.drill.clickAnswerBox(w.one); }},
-        {"typed 5", [](World &w) { w.drill.typeKey(w.one, TypedKey::typing("5"), KeyEditing::ByDrill); }},
-        {"backspace", [](World &w) { w.drill.typeKey(w.one, TypedKey::backspace(), KeyEditing::ByDrill); }},
+        {"typed 5", [](World &w) { w.drill.typeKey(w.one, drill::TypedKey::typing("5"), drill::KeyEditing::ByDrill); }},
+        {"backspace",
+         [](World &w) { w.drill.typeKey(w.one, drill::TypedKey::backspace(), drill::KeyEditing::ByDrill); }},
         {"ﾁｪｯｸ", [](World &w) { w.drill.check(w.one); }},
         {"前解答", [](World &w) { w.drill.recallPreviousAnswer(w.one); }},
         {"メニュー", [](World &w) { w.drill.backToMenu(w.one); }},

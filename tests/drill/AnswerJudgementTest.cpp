@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 Problem problem(int a, int decimals, int b, const char *text) {
-    return Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), text);
+    return Problem(a, decimals, b, rules::ProblemAnswer::of(a, decimals, b), text);
 }
 
 // The judgement of one answer: its verdict and the line the record files
@@ -49,7 +49,7 @@ TEST(AnswerJudgementTest, VerdictAndRecordLine) {
         EXPECT_EQ(j.verdict, c.verdict);
         EXPECT_EQ(j.typed, c.typed);
         EXPECT_EQ(j.recordLine, c.line);
-        EXPECT_TRUE(Windows31J::canEncode(j.recordLine));
+        EXPECT_TRUE(rules::Windows31J::canEncode(j.recordLine));
     }
 }
 
@@ -69,10 +69,10 @@ TEST(RecordableAnswerTest, KeepsWhatTheRecordsHoldAndMarksTheRest) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(RecordableAnswer::of(c.typed), c.recorded);
-        EXPECT_TRUE(Windows31J::canEncode(RecordableAnswer::of(c.typed)));
+        EXPECT_EQ(rules::RecordableAnswer::of(c.typed), c.recorded);
+        EXPECT_TRUE(rules::Windows31J::canEncode(rules::RecordableAnswer::of(c.typed)));
     }
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -31,7 +31,7 @@ protected:
 TEST_F(CheckInBand, EmptyBoxOnlyAsksForAnAnswer) {
     const auto before = lines();
     drill.check(n(1));
-    EXPECT_EQ(view.messages, std::vector<std::string>{AnswerRecording::kEmptyAnswerMessage});
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::AnswerRecording::kEmptyAnswerMessage});
     EXPECT_EQ(attempts(1, 1), 0);
     EXPECT_EQ(lines(), before);
     EXPECT_TRUE(band(1).marks.empty());
@@ -39,7 +39,7 @@ TEST_F(CheckInBand, EmptyBoxOnlyAsksForAnAnswer) {
 
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 2);
-    EXPECT_EQ(result(1, 1), ProblemResult::RightFirst);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::RightFirst);
 }
 
 TEST_F(CheckInBand, RightAtTheFirstAttempt) {
@@ -50,8 +50,8 @@ TEST_F(CheckInBand, RightAtTheFirstAttempt) {
     EXPECT_EQ(lines().back(), "'" + problem + "','" + typed + "',○,8,8'");
     EXPECT_EQ(recordLines(copyPath(1)), lines());
     EXPECT_EQ(attempts(1, 1), 1);
-    EXPECT_EQ(verdict(1, 1, 0), Verdict::Right);
-    EXPECT_EQ(result(1, 1), ProblemResult::RightFirst);
+    EXPECT_EQ(verdict(1, 1, 0), drill::Verdict::Right);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::RightFirst);
     EXPECT_EQ(state(1).wrongCount(), 0);
     EXPECT_EQ(state(1).previousAnswer(), typed);
     EXPECT_EQ(question(1), 2);
@@ -80,9 +80,9 @@ TEST_F(CheckInBand, WrongThenRightScoresTriangle) {
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[all.size() - 2], "'" + problem + "','" + right + "0',×,12,12'");
     EXPECT_EQ(all[all.size() - 1], "'" + problem + "','" + right + "',○,20,20'");
-    EXPECT_EQ(verdict(1, 1, 0), Verdict::Wrong);
-    EXPECT_EQ(verdict(1, 1, 1), Verdict::Right);
-    EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
+    EXPECT_EQ(verdict(1, 1, 0), drill::Verdict::Wrong);
+    EXPECT_EQ(verdict(1, 1, 1), drill::Verdict::Right);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::RightLater);
     EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(band(1).marks, (std::vector<std::string>{"×", "○"}));
@@ -95,8 +95,8 @@ TEST_F(CheckInBand, ThreeWrongAnswersScoreCrossAndMoveOn) {
         EXPECT_EQ(band(1).answer, "");
     }
     EXPECT_EQ(question(1), 2);
-    for (int t = 0; t < 3; ++t) EXPECT_EQ(verdict(1, 1, t), Verdict::Wrong);
-    EXPECT_EQ(result(1, 1), ProblemResult::WrongThrice);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(verdict(1, 1, t), drill::Verdict::Wrong);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::WrongThrice);
     EXPECT_EQ(attempts(1, 1), 3);
     EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(attempts(1, 2), 0); // the next record is untouched
@@ -144,16 +144,16 @@ TEST_F(AnswerRecordingTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
     ASSERT_EQ(question(1), 5);
     for (int i = 0; i < 3; ++i) answer(1, wrongText(1));
     ASSERT_EQ(question(1), 6) << "the set goes on after its last problem";
-    EXPECT_FALSE(shown(1, DrillView::Panel::EndBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::EndBanner));
     EXPECT_EQ(state(1).wrongCount(), 3);
 
     clock.set(11, 22, 33);
     answer(1, rightText(1));
     EXPECT_EQ(question(1), 6);
-    EXPECT_TRUE(shown(1, DrillView::Panel::EndBanner));
-    EXPECT_FALSE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::EndBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::PerfectBanner));
     EXPECT_EQ(band(1).caption, "出題数(6) ○○○×××");
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_EQ(state(1).wrongCount(), 0);
     const auto all = recordLines(recordPath(1));
     ASSERT_EQ(all.size(), 2u + 11u + 1u);
@@ -167,7 +167,7 @@ TEST_F(AnswerRecordingTest, SetProlongedByAThirdWrongAnswerToItsLastProblem) {
 
     // The banner's button uncovers the menu and writes nothing.
     drill.closeEndBanner(n(1));
-    EXPECT_FALSE(shown(1, DrillView::Panel::EndBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::EndBanner));
     EXPECT_EQ(recordLines(recordPath(1)).size(), all.size());
 }
 
@@ -175,13 +175,13 @@ TEST_F(AnswerRecordingTest, PerfectSetShowsTheAllCorrectBanner) {
     ASSERT_TRUE(signIn(2, "a", 5));
     startLevel(2, 4);
     for (int i = 0; i < 5; ++i) answer(2, rightText(2));
-    EXPECT_TRUE(shown(2, DrillView::Panel::PerfectBanner));
-    EXPECT_FALSE(shown(2, DrillView::Panel::EndBanner));
+    EXPECT_TRUE(shown(2, drill::DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(2, drill::DrillView::Panel::EndBanner));
     EXPECT_EQ(band(2).caption, "Label2"); // not touched
-    EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(2, drill::DrillView::Panel::LevelMenu));
     drill.closePerfectBanner(n(2));
-    EXPECT_FALSE(shown(2, DrillView::Panel::PerfectBanner));
-    EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
+    EXPECT_FALSE(shown(2, drill::DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(2, drill::DrillView::Panel::LevelMenu));
 }
 
 TEST_F(AnswerRecordingTest, MenuButtonClearsTheWrongCountForTheNextSet) {
@@ -193,11 +193,11 @@ TEST_F(AnswerRecordingTest, MenuButtonClearsTheWrongCountForTheNextSet) {
     drill.backToMenu(n(1));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル01,'メニューへもどる','12:00:00'");
     EXPECT_EQ(state(1).wrongCount(), 0);
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
 
     startLevel(1, 1);
     for (int i = 0; i < 5; ++i) answer(1, rightText(1));
-    EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
 }
 
 TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
@@ -207,14 +207,14 @@ TEST_F(AnswerRecordingTest, ReturnThatCannotWriteKeepsTheView) {
     fs::rename(tmp.path() / "copy", tmp.path() / "away");
     drill.backToMenu(n(1));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_FALSE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_EQ(state(1).wrongCount(), 1);
     // The record file got its line before the copy failed; nothing is undone.
     EXPECT_TRUE(recordLines(recordPath(1)).back().starts_with(kMenuLine));
 
     fs::rename(tmp.path() / "away", tmp.path() / "copy");
     drill.backToMenu(n(1));
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_EQ(state(1).wrongCount(), 0);
     EXPECT_TRUE(recordLines(copyPath(1)).back().starts_with(kMenuLine));
 }
@@ -237,11 +237,11 @@ TEST_F(AnswerRecordingTest, ThirdWrongAnswerToProblem99EndsTheSet) {
     for (int i = 0; i < 3; ++i) answer(1, wrongText(1));
     EXPECT_EQ(question(1), 99);
     EXPECT_EQ(attempts(1, 99), 3);
-    EXPECT_EQ(result(1, 99), ProblemResult::WrongThrice);
-    EXPECT_TRUE(shown(1, DrillView::Panel::EndBanner));
+    EXPECT_EQ(result(1, 99), rules::ProblemResult::WrongThrice);
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::EndBanner));
     EXPECT_EQ(band(1).caption, "出題数(99) ○○○" + repeat("×", 96));
     EXPECT_TRUE(recordLines(recordPath(1)).back().starts_with(kMenuLine));
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
 }
 
 } // namespace

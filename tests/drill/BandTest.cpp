@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 AnswerJudgement judged(Verdict verdict, const std::string &typed = "1") {
@@ -24,13 +24,14 @@ AnswerJudgement judged(Verdict verdict, const std::string &typed = "1") {
 
 // The n-th pair (from 0, round the level's pairs) the level admits.
 Problem problemOf(int level, int n) {
-    const LevelRules::Range &r = LevelRules::range(level);
+    const rules::LevelRules::Range &r = rules::LevelRules::range(level);
     std::vector<std::pair<int, int>> pairs;
     for (int a = r.aLow; a <= r.aHigh && pairs.size() < 200; ++a)
         for (int b = r.bLow; b <= r.bHigh; ++b)
-            if (LevelRules::admits(level, a, b)) pairs.emplace_back(a, b);
+            if (rules::LevelRules::admits(level, a, b)) pairs.emplace_back(a, b);
     const auto [a, b] = pairs.at(static_cast<std::size_t>(n) % pairs.size());
-    return Problem(a, r.decimals, b, ProblemAnswer::of(a, r.decimals, b), ProblemText::problem(a, r.decimals, b));
+    return Problem(a, r.decimals, b, rules::ProblemAnswer::of(a, r.decimals, b),
+                   rules::ProblemText::problem(a, r.decimals, b));
 }
 
 // A band signed in and working on the first problem of a set, moved on
@@ -54,10 +55,10 @@ public: // the cases' steps below take the fixture
     }
     // Every problem ends with the result: ○ right at once, △ wrong then
     // right, × wrong three times.
-    void play(const std::vector<ProblemResult> &results) {
-        for (const ProblemResult r : results) {
-            if (r == ProblemResult::RightLater) answer(Verdict::Wrong);
-            if (r == ProblemResult::WrongThrice)
+    void play(const std::vector<rules::ProblemResult> &results) {
+        for (const rules::ProblemResult r : results) {
+            if (r == rules::ProblemResult::RightLater) answer(Verdict::Wrong);
+            if (r == rules::ProblemResult::WrongThrice)
                 for (int i = 0; i < 3; ++i) answer(Verdict::Wrong);
             else
                 answer(Verdict::Right);
@@ -143,7 +144,7 @@ TEST_F(BandTest, InvariantsAfterEachSequenceOfSteps) {
 // attempt and problem 99 decide.
 TEST_F(BandTest, SettlingGivesTheResultAndWhatComesNext) {
     using Next = Band::Next;
-    using R = ProblemResult;
+    using R = rules::ProblemResult;
     const struct {
         const char *answers; // to the problem: "o" right, "x" wrong
         int problem, setSize;
@@ -219,12 +220,12 @@ TEST_F(BandTest, RefusesWhatItsStateDoesNotAllow) {
     };
     const Setup setOver = [](BandTest &t) {
         t.start(2);
-        t.play(std::vector<ProblemResult>(5, ProblemResult::RightFirst));
+        t.play(std::vector<rules::ProblemResult>(5, rules::ProblemResult::RightFirst));
     };
     const Setup atProblem99 = [](BandTest &t) {
         t.start(2);
-        t.play(std::vector<ProblemResult>(4, ProblemResult::RightFirst));
-        t.play(std::vector<ProblemResult>(94, ProblemResult::WrongThrice));
+        t.play(std::vector<rules::ProblemResult>(4, rules::ProblemResult::RightFirst));
+        t.play(std::vector<rules::ProblemResult>(94, rules::ProblemResult::WrongThrice));
         t.band.recordAttempt(judged(Verdict::Wrong));
         t.band.settle();
         t.band.recordAttempt(judged(Verdict::Wrong));
@@ -323,14 +324,14 @@ TEST_F(BandTest, AnswerNeverSettledIsFollowedOrTakenAgain) {
     EXPECT_EQ(band.recordAttempt(judged(Verdict::Wrong, "8")), 2); // its copy failed: never settled
     EXPECT_EQ(band.recordAttempt(judged(Verdict::Wrong, "9")), 3);
     EXPECT_EQ(band.recordAttempt(judged(Verdict::Right, "1")), 3); // the third, taken again
-    EXPECT_EQ(band.currentProblem().result(), ProblemResult::Open);
+    EXPECT_EQ(band.currentProblem().result(), rules::ProblemResult::Open);
     EXPECT_EQ(band.settle(), Band::Next::NextProblem);
     const Problem &p = band.currentProblem();
     ASSERT_EQ(p.attempts().size(), 3u);
     EXPECT_EQ(p.attempts()[0].typed, "7");
     EXPECT_EQ(p.attempts()[1].typed, "8");
     EXPECT_EQ(p.attempts()[2].typed, "1");
-    EXPECT_EQ(p.result(), ProblemResult::RightLater);
+    EXPECT_EQ(p.result(), rules::ProblemResult::RightLater);
     EXPECT_EQ(band.wrongCount(), 1);
     EXPECT_EQ(band.previousAnswer(), "1");
     band.showProblem(problemOf(2, 1), clock);
@@ -394,7 +395,7 @@ TEST(ScoreLine, NumbersTakeTwoCharactersAndMarksFollowDirectly) {
 }
 
 TEST_F(BandTest, CardShowsTheRecentMarksInOrder) {
-    using R = ProblemResult;
+    using R = rules::ProblemResult;
     const R o = R::RightFirst, t = R::RightLater, x = R::WrongThrice;
     const struct {
         std::vector<R> before;
@@ -423,4 +424,4 @@ TEST_F(BandTest, CardShowsTheRecentMarksInOrder) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

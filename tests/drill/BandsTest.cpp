@@ -17,7 +17,7 @@ protected:
     }
     std::vector<std::string> lines(int b) { return recordLines(recordPath(b)); }
     std::vector<std::string> copies(int b) { return recordLines(copyPath(b)); }
-    bool menuShown(int b) { return shown(b, DrillView::Panel::LevelMenu); }
+    bool menuShown(int b) { return shown(b, drill::DrillView::Panel::LevelMenu); }
 };
 
 TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
@@ -55,9 +55,9 @@ TEST_F(ThreeBands, InterleavedWorkKeepsEachBandToItself) {
 
     // Band 2 completes its set; band 3's goes on.
     for (int i = 0; i < 8; ++i) answer(2, rightText(2));
-    EXPECT_TRUE(shown(2, DrillView::Panel::PerfectBanner));
-    EXPECT_FALSE(shown(3, DrillView::Panel::PerfectBanner));
-    EXPECT_FALSE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(2, drill::DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(3, drill::DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::PerfectBanner));
     EXPECT_EQ(question(3), 2);
 
     // Each file holds its own band's lines only, and the copy the same.

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 struct ConfigurationCase {
@@ -80,4 +80,4 @@ TEST(Configuration, WritesTheFileItReads) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

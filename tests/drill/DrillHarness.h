@@ -44,7 +44,7 @@ inline std::vector<std::string> recordLines(const std::string &path) {
     std::vector<std::string> lines;
     const auto bytes = fileBytes(path);
     if (!bytes) return lines;
-    const std::string text = Windows31J::decode(*bytes);
+    const std::string text = rules::Windows31J::decode(*bytes);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
@@ -61,11 +61,11 @@ inline std::vector<std::string> recordLines(const std::string &path) {
 // The real file system, counting what the drill opens, and able to make
 // the next openings throw or the next closings of a file report failure
 // (after the bytes went out).
-class CountingFileSystem final : public FileSystem {
+class CountingFileSystem final : public drill::FileSystem {
 public:
-    explicit CountingFileSystem(FileSystem &inner) : inner_(inner) {}
+    explicit CountingFileSystem(drill::FileSystem &inner) : inner_(inner) {}
 
-    std::unique_ptr<WritableFile> open(const std::string &path, OpenMode mode) override {
+    std::unique_ptr<drill::WritableFile> open(const std::string &path, OpenMode mode) override {
         ++opens[path];
         if (throwingOpens > 0) {
             --throwingOpens;
@@ -88,9 +88,9 @@ public:
     std::map<std::string, int> failingCloses; // by path
 
 private:
-    class File final : public WritableFile {
+    class File final : public drill::WritableFile {
     public:
-        File(std::unique_ptr<WritableFile> inner, int &failingCloses)
+        File(std::unique_ptr<drill::WritableFile> inner, int &failingCloses)
             : inner_(std::move(inner)), failingCloses_(failingCloses) {}
         bool write(std::string_view bytes) override { return inner_->write(bytes); }
         bool close() override {
@@ -103,11 +103,11 @@ private:
         }
 
     private:
-        std::unique_ptr<WritableFile> inner_;
+        std::unique_ptr<drill::WritableFile> inner_;
         int &failingCloses_;
     };
 
-    FileSystem &inner_;
+    drill::FileSystem &inner_;
 };
 
 // The whole drill on fake view, clock, timers and random source, writing
@@ -126,10 +126,10 @@ protected:
         drill.configuration().copyFolder = folderIn(tmp, "copy");
     }
 
-    static BandNumber n(int b) { return BandNumber(b); }
-    const Band &state(int b) { return drill.band(n(b)); }
+    static drill::BandNumber n(int b) { return drill::BandNumber(b); }
+    const drill::Band &state(int b) { return drill.band(n(b)); }
     FakeView::Band &band(int b) { return view.at(b); }
-    bool shown(int b, DrillView::Panel panel) { return view.panelShown(n(b), panel); }
+    bool shown(int b, drill::DrillView::Panel panel) { return view.panelShown(n(b), panel); }
 
     // Signs band b in under the name with the set size; true when the
     // sign-in panel went away.
@@ -137,7 +137,7 @@ protected:
         band(b).name = name;
         band(b).setSize = setSize;
         drill.signIn(n(b));
-        return !shown(b, DrillView::Panel::SignIn);
+        return !shown(b, drill::DrillView::Panel::SignIn);
     }
 
     void startLevel(int b, int level) { drill.startLevel(n(b), level); }
@@ -161,10 +161,12 @@ protected:
     }
 
     int question(int b) { return state(b).problemNumber(); }
-    const Problem &problem(int b, int q) { return state(b).problems().at(static_cast<std::size_t>(q - 1)); }
+    const drill::Problem &problem(int b, int q) { return state(b).problems().at(static_cast<std::size_t>(q - 1)); }
     int attempts(int b, int q) { return static_cast<int>(problem(b, q).attempts().size()); }
-    ProblemResult result(int b, int q) { return problem(b, q).result(); }
-    Verdict verdict(int b, int q, int t) { return problem(b, q).attempts().at(static_cast<std::size_t>(t)).verdict; }
+    rules::ProblemResult result(int b, int q) { return problem(b, q).result(); }
+    drill::Verdict verdict(int b, int q, int t) {
+        return problem(b, q).attempts().at(static_cast<std::size_t>(t)).verdict;
+    }
     float storedAnswer(int b) { return state(b).currentProblem().answer(); }
 
     // The shortest decimal text that reads back as the stored answer.
@@ -183,10 +185,10 @@ protected:
     FakeClock clock;
     FakeView view;
     ScriptedRandom random;
-    QtFileSystem files;
+    platform::QtFileSystem files;
     CountingFileSystem counted{files};
     FakeTimers timers;
-    Drill drill;
+    drill::Drill drill;
 };
 
 } // namespace mirutana::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 struct MappingCase {
@@ -13,8 +13,8 @@ struct MappingCase {
 class DrivePathTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(DrivePathTest, MapsDriveLettersUnderTheDataFolder) {
-    EXPECT_EQ(DrivePath::mapDriveLetter(GetParam().path, "/data/mirutana/"), GetParam().mapped);
-    EXPECT_EQ(DrivePath::mapDriveLetter(GetParam().path, "/data/mirutana"), GetParam().mapped);
+    EXPECT_EQ(platform::DrivePath::mapDriveLetter(GetParam().path, "/data/mirutana/"), GetParam().mapped);
+    EXPECT_EQ(platform::DrivePath::mapDriveLetter(GetParam().path, "/data/mirutana"), GetParam().mapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"1:\\", "1:\\"}, MappingCase{":\\", ":\\"}, MappingCase{"あ:\\", "あ:\\"}));
 
 TEST(DrivePath, UsesTheMappingAwayFromWindows) {
-    const DrivePath drives("/data/mirutana");
+    const platform::DrivePath drives("/data/mirutana");
     EXPECT_EQ(drives.driveFolder('a'), "/data/mirutana/drives/A/");
 #ifdef _WIN32
     EXPECT_EQ(drives.toNative("A:\\x.REC"), "A:\\x.REC");
@@ -47,7 +47,7 @@ TEST(DrivePath, UsesTheMappingAwayFromWindows) {
 // Paths in Windows' notation without a drive letter name nothing here:
 // never a file with backslashes in its name in the current folder.
 TEST(DrivePath, WindowsOnlyPathsAreNoPathsAwayFromWindows) {
-    const DrivePath drives("/data/mirutana");
+    const platform::DrivePath drives("/data/mirutana");
     const struct {
         const char *path;
         bool windowsOnly;
@@ -62,7 +62,7 @@ TEST(DrivePath, WindowsOnlyPathsAreNoPathsAwayFromWindows) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(DrivePath::isWindowsOnly(c.path), c.windowsOnly);
+        EXPECT_EQ(platform::DrivePath::isWindowsOnly(c.path), c.windowsOnly);
 #ifndef _WIN32
         EXPECT_EQ(drives.toNative(c.path).has_value(), !c.windowsOnly);
 #endif
@@ -70,4 +70,4 @@ TEST(DrivePath, WindowsOnlyPathsAreNoPathsAwayFromWindows) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -19,7 +19,8 @@ TEST(KanaEditing, KeysAddLettersAndMarksChangeTheLastLetterOnly) {
         {"ん", "小", "ん"},   {"はな", "けす", "は"}, {"", "けす", ""},       {"Aか", "けす", "A"},
         {"ab", "゛", "ab"},   {"ー", "ー", "ーー"},   {"ゆ", "小", "ゅ"},
     };
-    for (const Case &c : cases) EXPECT_EQ(KanaEditing::press(c.before, c.key), c.after) << c.before << " " << c.key;
+    for (const Case &c : cases)
+        EXPECT_EQ(drill::KanaEditing::press(c.before, c.key), c.after) << c.before << " " << c.key;
 }
 
 } // namespace

@@ -20,10 +20,10 @@ TEST_F(LevelStartTest, WritesTheStartLineAndShowsTheFirstProblem) {
     EXPECT_EQ(question(2), 1);
     EXPECT_NE(storedAnswer(2), 0.0f);
     EXPECT_TRUE(band(2).workControls);
-    EXPECT_FALSE(shown(2, DrillView::Panel::LevelMenu));
+    EXPECT_FALSE(shown(2, drill::DrillView::Panel::LevelMenu));
     // Nothing of the other bands moved.
     EXPECT_FALSE(band(1).workControls);
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_EQ(question(1), 0);
 }
 
@@ -34,8 +34,8 @@ TEST_F(LevelStartTest, MissingFloppyKeepsTheMenuUntilTheDiskIsBack) {
     clock.set(10, 0, 0, 600);
     startLevel(1, 4);
 
-    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_FALSE(band(1).workControls);
     EXPECT_TRUE(band(1).cards.empty()); // no problem shown
     EXPECT_EQ(question(1), 0);
@@ -46,7 +46,7 @@ TEST_F(LevelStartTest, MissingFloppyKeepsTheMenuUntilTheDiskIsBack) {
     fs::rename(tmp.path() / "away", tmp.path() / "rec");
     startLevel(1, 4);
     EXPECT_EQ(view.messages.size(), 1u);
-    EXPECT_FALSE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::LevelMenu));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル04,'スタート','10:00:00'");
 }
 
@@ -54,9 +54,9 @@ TEST_F(LevelStartTest, CopyFailureLeavesTheStartLineInTheRecord) {
     ASSERT_TRUE(signIn(1, "a"));
     fs::remove_all(tmp.path() / "copy");
     startLevel(1, 1);
-    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
     EXPECT_EQ(recordLines(recordPath(1)).size(), 2u);
-    EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
 }
 
 TEST_F(LevelStartTest, NewSetForgetsTheOldOne) {
@@ -69,15 +69,15 @@ TEST_F(LevelStartTest, NewSetForgetsTheOldOne) {
     startLevel(3, 6);
     EXPECT_EQ(question(3), 1);
     EXPECT_EQ(attempts(3, 1), 0);
-    EXPECT_EQ(result(3, 1), ProblemResult::Open);
+    EXPECT_EQ(result(3, 1), rules::ProblemResult::Open);
     EXPECT_EQ(band(3).cards.back().scoreLine, "レベル 6 ( 1)  せいせき：");
 }
 
 // A clock that moves one second on at every reading, so the order of the
 // readings shows in their values.
-class TickingClock final : public Clock {
+class TickingClock final : public drill::Clock {
 public:
-    ClockReading now() const override {
+    drill::ClockReading now() const override {
         clock_.advance(1);
         return clock_.now();
     }
@@ -91,15 +91,15 @@ class StartMoment : public ::testing::TestWithParam<int> {};
 TEST_P(StartMoment, ClockStartsBeforeOrAfterTheStartLine) {
     const int level = GetParam();
     TempFolder tmp;
-    QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
+    platform::QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
     TickingClock clock;
     FakeView view;
     ScriptedRandom random;
     FakeTimers timers(clock);
-    Drill drill(view, clock, random, files, timers);
+    drill::Drill drill(view, clock, random, files, timers);
     drill.configuration().recordDrive = tmp.path().string() + "/";
     view.at(1).name = "a";
-    const BandNumber one(1);
+    const drill::BandNumber one(1);
     drill.signIn(one);
 
     drill.startLevel(one, level);

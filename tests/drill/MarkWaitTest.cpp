@@ -38,7 +38,7 @@ TEST_F(MarkWaitTest, MarkShowsUntilTheSecondHasChangedTwice) {
         answer(1, wrongText(1));
         EXPECT_EQ(band(1).mark, "×");
         EXPECT_TRUE(drill.markShowing(n(1)));
-        const ClockReading start = clock.now();
+        const drill::ClockReading start = clock.now();
         pass(c.stillShowingAfter);
         EXPECT_EQ(band(1).mark, "×");
         clock.set(start.hour, start.minute, start.second, start.millisecond);
@@ -106,9 +106,9 @@ TEST_F(MarkWaitTest, SetEndsWhenTheLastMarkGoes) {
     }
     clock.set(10, 30, 0);
     answer(1, rightText(1));
-    EXPECT_FALSE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::PerfectBanner));
     pass(2);
-    EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
     EXPECT_EQ(recordLines(recordPath(1)).back(), "レベル01,'メニューへもどる','10:30:02'");
 }
 
@@ -167,7 +167,7 @@ TEST_F(MarkWaitTest, HeldPressesEndWithTheSet) {
             EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:" + std::to_string(minute + 1) + ":02'");
             EXPECT_NE(lines[lines.size() - 2].find(",○,"), std::string::npos) << lines[lines.size() - 2];
         }
-        EXPECT_TRUE(shown(1, DrillView::Panel::LevelMenu));
+        EXPECT_TRUE(shown(1, drill::DrillView::Panel::LevelMenu));
         // Nothing was left waiting for the next set either.
         band(1).answer.clear();
         drill.closePerfectBanner(n(1));

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 using testing::ScriptedRandom;
@@ -139,12 +139,12 @@ TEST_P(GeneratorLevelTest, EverySetKeepsTheLevelsRules) {
             EXPECT_LE(p.b, rules.bHigh);
             EXPECT_TRUE(rules.allowed(a, p.b, q));
             EXPECT_TRUE(isNearestFloat(p.answer, static_cast<long long>(a) * p.b, rules.decimals)) << p.answer;
-            EXPECT_EQ(p.answer, ProblemAnswer::of(a, rules.decimals, p.b));
+            EXPECT_EQ(p.answer, rules::ProblemAnswer::of(a, rules.decimals, p.b));
             EXPECT_EQ(p.problem.firstFactor(), a);
             EXPECT_EQ(p.problem.decimals(), rules.decimals);
             EXPECT_EQ(p.problem.secondFactor(), p.b);
             EXPECT_TRUE(p.problem.attempts().empty());
-            EXPECT_EQ(p.problem.result(), ProblemResult::Open);
+            EXPECT_EQ(p.problem.result(), rules::ProblemResult::Open);
             if (rules.level == 4)
                 EXPECT_TRUE(pairs.insert({a, p.b}).second) << "factor pair repeated";
             else
@@ -245,8 +245,8 @@ TEST_F(GeneratorTest, ComparesOnlyWithTheLast27Problems) {
     skipTo(29);
     for (int i = 1; i <= 28; ++i)
         earlier[static_cast<std::size_t>(i - 1)] = Problem(0, 0, 0, static_cast<float>(1000 + i), "");
-    earlier[0] = Problem(20, 1, 60, ProblemAnswer::of(20, 1, 60), "2 X 60 =");
-    earlier[1] = Problem(80, 1, 20, ProblemAnswer::of(80, 1, 20), "8 X 20 =");
+    earlier[0] = Problem(20, 1, 60, rules::ProblemAnswer::of(20, 1, 60), "2 X 60 =");
+    earlier[1] = Problem(80, 1, 20, rules::ProblemAnswer::of(80, 1, 20), "8 X 20 =");
     ScriptedRandom random({at(80, 11, 89), at(20, 11, 88), at(20, 11, 89), at(60, 11, 88)});
     EXPECT_EQ(next(random).text, "2 X 60 =");
 }
@@ -280,7 +280,7 @@ TEST_F(GeneratorTest, Level1SetProlongedTo40Ends) {
 
 TEST_F(GeneratorTest, EveryLevelReachesProblem99) {
     for (int level = 1; level <= 10; ++level) {
-        const auto set = runSet(level, SetRules::kLastProblem, 7);
+        const auto set = runSet(level, rules::SetRules::kLastProblem, 7);
         EXPECT_EQ(set.size(), 99u);
     }
 }
@@ -290,7 +290,7 @@ TEST_F(GeneratorTest, EveryLevelReachesProblem99) {
 TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRange) {
     SeededRandom random;
     startLevel(5);
-    skipTo(SetRules::kLastProblem + 1);
+    skipTo(rules::SetRules::kLastProblem + 1);
     EXPECT_THROW(next(random), std::out_of_range);
     for (const int level : {0, 11}) {
         startLevel(level);
@@ -301,14 +301,15 @@ TEST_F(GeneratorTest, RefusesProblemNumbersAndLevelsOutOfRange) {
 // ---- Answers -----------------------------------------------------------------
 
 TEST(ProblemAnswer, IsTheNearestSinglePrecisionValue) {
-    EXPECT_EQ(ProblemAnswer::of(25, 3, 3), 0.075f);
-    EXPECT_EQ(ProblemAnswer::of(2, 1, 6), 1.2f);
-    EXPECT_EQ(ProblemAnswer::of(999, 1, 999), 99800.1f);
+    EXPECT_EQ(rules::ProblemAnswer::of(25, 3, 3), 0.075f);
+    EXPECT_EQ(rules::ProblemAnswer::of(2, 1, 6), 1.2f);
+    EXPECT_EQ(rules::ProblemAnswer::of(999, 1, 999), 99800.1f);
     // Every product any level can make, against a long double reference.
     const long long largest[] = {0, 999 * 999, 999 * 9, 9999 * 9};
     for (int decimals = 1; decimals <= 3; ++decimals)
         for (long long product = 1; product <= largest[decimals]; ++product)
-            ASSERT_TRUE(isNearestFloat(ProblemAnswer::of(static_cast<int>(product), decimals, 1), product, decimals))
+            ASSERT_TRUE(
+                isNearestFloat(rules::ProblemAnswer::of(static_cast<int>(product), decimals, 1), product, decimals))
                 << product << " / 10^" << decimals;
 }
 
@@ -334,4 +335,4 @@ TEST(SeededRandomSource, StaysInTheHalfOpenUnitIntervalAndRepeatsPerSeed) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

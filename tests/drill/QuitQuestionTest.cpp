@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 using testing::FakeView;
@@ -24,7 +24,7 @@ class QuitQuestionAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(QuitQuestionAnswer, AsksEveryoneOnceAndEndsOnlyOnYes) {
     testing::TempFolder tmp;
-    QtFileSystem files(tmp.prefix() + "data/", tmp.prefix() + "exe/");
+    platform::QtFileSystem files(tmp.prefix() + "data/", tmp.prefix() + "exe/");
     testing::FakeClock clock;
     testing::ScriptedRandom random;
     testing::FakeTimers timers(clock);
@@ -53,4 +53,4 @@ INSTANTIATE_TEST_SUITE_P(Replies, QuitQuestionAnswer,
                                            AnswerCase{DrillView::Reply::No, false}));
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

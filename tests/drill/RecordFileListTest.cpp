@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 TEST(RecordFileList, ListsRecordFilesInAnyCaseAndNothingElse) {
@@ -17,4 +17,4 @@ TEST(RecordFileList, ListsRecordFilesInAnyCaseAndNothingElse) {
 TEST(RecordFileList, AnEmptyFolderListsNothing) { EXPECT_TRUE(RecordFileList::from({}).empty()); }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,13 +48,13 @@ protected:
     std::string recordDrive = drives.path('A');
     std::string copyFolder;
     FakeClock clock;
-    QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
+    platform::QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
     RecordFiles records{files, clock};
 };
 
 TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
     ASSERT_TRUE(create(2, "さくら"));
-    ASSERT_TRUE(append(2, RecordLines::MenuReturnLine("10:00:00")));
+    ASSERT_TRUE(append(2, rules::RecordLines::MenuReturnLine("10:00:00")));
     EXPECT_EQ(paths(2).copy, "");
     EXPECT_EQ(recordBytes(), kHeader +
                                  "\x83\x8C\x83x\x83\x8B"
@@ -65,7 +65,7 @@ TEST_F(RecordFilesTest, WithoutCopyFolderWritesTheRecordFileOnly) {
 TEST_F(RecordFilesTest, SignInTwiceInTheSameMinuteAppendsToTheRecordAndReplacesTheCopy) {
     useCopyFolder();
     ASSERT_TRUE(create(1, "さくら"));
-    ASSERT_TRUE(append(1, RecordLines::LevelStartLine(3, "09:05:30")));
+    ASSERT_TRUE(append(1, rules::RecordLines::LevelStartLine(3, "09:05:30")));
     clock.set(9, 5, 59);
     ASSERT_TRUE(create(2, "さくら"));
     const std::string levelStart = "\x83\x8C\x83x\x83\x8B"
@@ -148,7 +148,7 @@ TEST_F(RecordFilesTest, ALostRecordFolderStopsBeforeTheCopy) {
     useCopyFolder();
     ASSERT_TRUE(create(1, "さくら"));
     fs::remove_all(drive('A')); // the stick is pulled
-    EXPECT_FALSE(append(1, RecordLines::MenuReturnLine("10:00:00")));
+    EXPECT_FALSE(append(1, rules::RecordLines::MenuReturnLine("10:00:00")));
     EXPECT_FALSE(records.openRecordFile(paths(1)));
     EXPECT_EQ(copyBytes(), kHeader);
     EXPECT_FALSE(fs::exists(drive('A')));
@@ -200,4 +200,4 @@ TEST_F(RecordFilesTest, AcceptsBlanksAndTheLongestNameThatFits) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

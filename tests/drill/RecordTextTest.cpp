@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 std::vector<std::string> splitLines(const std::string &text) {
@@ -151,4 +151,4 @@ TEST(RecordText, LoadShowsNothingForAFileThatCannotBeRead) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

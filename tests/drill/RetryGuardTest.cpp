@@ -40,15 +40,15 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     const std::string wrong = wrongText(1);
     answer(1, wrong);
 
-    EXPECT_EQ(opensOf(state(1).recordPaths().record), AnswerRecording::kMaxPasses);
-    EXPECT_EQ(opensOf(state(1).recordPaths().copy), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), drill::AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().copy), drill::AnswerRecording::kMaxPasses);
     EXPECT_EQ(newRecordLines(), 1u);
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.beeps, 0);
     // The attempt counts once, and the problem is not settled.
     EXPECT_EQ(attempts(1, 1), 1);
-    EXPECT_EQ(verdict(1, 1, 0), Verdict::Wrong);
-    EXPECT_EQ(result(1, 1), ProblemResult::Open);
+    EXPECT_EQ(verdict(1, 1, 0), drill::Verdict::Wrong);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::Open);
     EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(state(1).previousAnswer(), wrong);
     EXPECT_EQ(question(1), 1);
@@ -63,7 +63,7 @@ TEST_F(RetryGuard, CopyFolderThatCannotBeWrittenCountsTheAttemptOnce) {
     ASSERT_EQ(newCopyLines(), 1u);
     EXPECT_NE(copy.back().find("','" + right + "',○,"), std::string::npos);
     EXPECT_EQ(attempts(1, 1), 2);
-    EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::RightLater);
     EXPECT_EQ(state(1).wrongCount(), 1);
     EXPECT_EQ(question(1), 2);
 }
@@ -81,8 +81,8 @@ TEST_F(RetryGuard, AttemptsStayWithinTheirThreeEntries) {
     mendCopyFolder();
     answer(1, rightText(1));
     EXPECT_EQ(attempts(1, 1), 3);
-    EXPECT_EQ(verdict(1, 1, 2), Verdict::Right);
-    EXPECT_EQ(result(1, 1), ProblemResult::RightLater);
+    EXPECT_EQ(verdict(1, 1, 2), drill::Verdict::Right);
+    EXPECT_EQ(result(1, 1), rules::ProblemResult::RightLater);
     EXPECT_EQ(question(1), 2);
     EXPECT_EQ(attempts(1, 2), 0);
     EXPECT_EQ(state(1).wrongCount(), 1);
@@ -98,7 +98,7 @@ TEST_F(RetryGuard, MissingRecordFileLeavesNoTrace) {
 
     fs::rename(tmp.path() / "rec", tmp.path() / "away");
     answer(1, rightText(1));
-    EXPECT_EQ(opensOf(state(1).recordPaths().record), AnswerRecording::kMaxPasses);
+    EXPECT_EQ(opensOf(state(1).recordPaths().record), drill::AnswerRecording::kMaxPasses);
     EXPECT_EQ(opensOf(state(1).recordPaths().copy), 0);
     EXPECT_EQ(attempts(1, 2), 0);
     EXPECT_EQ(state(1).previousAnswer(), before);
@@ -135,7 +135,7 @@ TEST_F(RetryGuard, ExceptionsAreFailuresOfThePass) {
     EXPECT_EQ(attempts(1, 1), 1);
     EXPECT_EQ(view.beeps, 1);
 
-    counted.throwingOpens = AnswerRecording::kMaxPasses;
+    counted.throwingOpens = drill::AnswerRecording::kMaxPasses;
     answer(1, wrongText(1));
     EXPECT_EQ(attempts(1, 1), 1); // nothing reached the record
 }

@@ -15,7 +15,7 @@ struct RoundingCase {
 class RoundHalfEvenTest : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(RoundHalfEvenTest, RoundsToNearestTiesToEven) {
-    EXPECT_EQ(SetClock::roundHalfEven(GetParam().seconds), GetParam().whole);
+    EXPECT_EQ(drill::SetClock::roundHalfEven(GetParam().seconds), GetParam().whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
@@ -25,17 +25,17 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenTest,
                                            RoundingCase{-2.5, -2}, RoundingCase{-0.3, 0}, RoundingCase{86399.5, 86400},
                                            RoundingCase{86398.5, 86398}, RoundingCase{0.0, 0}));
 
-ClockReading at(int h, int m, int s, int ms = 0) { return ClockReading{2026, 6, 15, h, m, s, ms}; }
+drill::ClockReading at(int h, int m, int s, int ms = 0) { return drill::ClockReading{2026, 6, 15, h, m, s, ms}; }
 
 TEST(SetClockTest, StartTimeIsTheClockRoundedTiesToEven) {
-    EXPECT_EQ(SetClock::wholeSeconds(at(0, 1, 40, 500)), 100);
-    EXPECT_EQ(SetClock::wholeSeconds(at(0, 1, 41, 500)), 102);
-    EXPECT_EQ(SetClock::wholeSeconds(at(9, 5, 40)), 9 * 3600 + 5 * 60 + 40);
-    EXPECT_EQ(SetClock::wholeSeconds(at(23, 59, 59, 600)), 0); // midnight of the next day
+    EXPECT_EQ(drill::SetClock::wholeSeconds(at(0, 1, 40, 500)), 100);
+    EXPECT_EQ(drill::SetClock::wholeSeconds(at(0, 1, 41, 500)), 102);
+    EXPECT_EQ(drill::SetClock::wholeSeconds(at(9, 5, 40)), 9 * 3600 + 5 * 60 + 40);
+    EXPECT_EQ(drill::SetClock::wholeSeconds(at(23, 59, 59, 600)), 0); // midnight of the next day
 }
 
 struct ElapsedCase {
-    ClockReading start, now;
+    drill::ClockReading start, now;
     std::int32_t elapsed;
 };
 
@@ -43,7 +43,7 @@ class SetElapsedTest : public ::testing::TestWithParam<ElapsedCase> {};
 
 TEST_P(SetElapsedTest, CountsForwardFromTheStart) {
     const ElapsedCase &c = GetParam();
-    EXPECT_EQ(SetClock::secondsSince(SetClock::wholeSeconds(c.start), c.now), c.elapsed);
+    EXPECT_EQ(drill::SetClock::secondsSince(drill::SetClock::wholeSeconds(c.start), c.now), c.elapsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

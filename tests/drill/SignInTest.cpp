@@ -26,8 +26,8 @@ TEST_F(SignInTest, StartsBothFilesAndUncoversTheMenu) {
     const std::vector<std::string> header{"ミルタナ 'さくら'"};
     EXPECT_EQ(recordLines(recordPath(2)), header);
     EXPECT_EQ(recordLines(copyPath(2)), header);
-    EXPECT_TRUE(shown(2, DrillView::Panel::LevelMenu));
-    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_TRUE(shown(2, drill::DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::SignIn));
     EXPECT_EQ(state(2).setSize(), 5);
     EXPECT_TRUE(view.messages.empty());
 }
@@ -59,8 +59,8 @@ TEST_F(SignInTest, WithoutCopyFolderOnlyTheRecordFile) {
 TEST_F(SignInTest, MissingRecordFolderShowsTheFloppyMessageUntilItIsBack) {
     drill.configuration().recordDrive = folderIn(tmp, "floppy");
     EXPECT_FALSE(signIn(1, "たろう", 5));
-    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::SignIn));
     EXPECT_EQ(state(1).setSize(), 0);
     EXPECT_FALSE(fs::exists(tmp.path() / "copy" / "たろう.dat")); // the copy comes after the record
 
@@ -79,8 +79,8 @@ TEST_F(SignInTest, CopyFolderThatCannotBeWrittenLeavesTheRecordStarted) {
     std::ofstream(tmp.path() / "plain") << "x";
     drill.configuration().copyFolder = (tmp.path() / "plain").string() + "/";
     EXPECT_FALSE(signIn(3, "はな"));
-    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(shown(3, DrillView::Panel::SignIn));
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
+    EXPECT_TRUE(shown(3, drill::DrillView::Panel::SignIn));
     EXPECT_EQ(recordLines(files.nativePath(folderIn(tmp, "rec") + "はな_0615_0905.REC")),
               std::vector<std::string>{"ミルタナ 'はな'"});
     EXPECT_EQ(state(3).recordPaths().record, ""); // not signed in
@@ -97,8 +97,8 @@ TEST_F(SignInTest, WindowsNetworkPathIsAMissingMedium) {
 #endif
     const auto before = std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator());
     EXPECT_FALSE(signIn(1, "たろう"));
-    EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
-    EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
+    EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::SignIn));
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()), before);
 }
 
@@ -130,8 +130,8 @@ TEST_F(SignInTest, NameTheFilesCannotHoldIsToldWhy) {
         view.messages.clear();
         EXPECT_FALSE(signIn(1, c.name));
         EXPECT_EQ(view.messages, std::vector<std::string>{c.message});
-        EXPECT_TRUE(shown(1, DrillView::Panel::SignIn));
-        EXPECT_EQ(state(1).stage(), Band::Stage::SignedOut);
+        EXPECT_TRUE(shown(1, drill::DrillView::Panel::SignIn));
+        EXPECT_EQ(state(1).stage(), drill::Band::Stage::SignedOut);
         EXPECT_TRUE(fs::is_empty(tmp.path() / "rec"));
         EXPECT_TRUE(fs::is_empty(tmp.path() / "copy"));
     }

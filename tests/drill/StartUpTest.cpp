@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::drill {
 namespace {
 
 using testing::ScriptedRandom;
@@ -43,7 +43,7 @@ class StartUpSeedTest : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(StartUpSeedTest, SeedsWithMinutesOfTheFirstAndSecondsOfTheSecondReading) {
     TempFolder temp;
-    QtFileSystem files((temp.path() / "data").string(), (temp.path() / "program").string());
+    platform::QtFileSystem files((temp.path() / "data").string(), (temp.path() / "program").string());
     ReadingsClock clock({GetParam().first, GetParam().second});
     ScriptedRandom random;
     StartUp::run(clock, random, files);
@@ -71,7 +71,7 @@ protected:
     }
 
     TempFolder temp;
-    QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
+    platform::QtFileSystem files{(temp.path() / "data").string(), (temp.path() / "program").string()};
     Configuration configuration;
 };
 
@@ -101,4 +101,4 @@ TEST_F(LoadConfigurationTest, ReadsOnlyTheStartOfAHugeFile) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::drill

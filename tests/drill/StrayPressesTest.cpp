@@ -14,7 +14,8 @@ protected:
     explicit StrayPresses(bool timersAtOnce = true) : DrillHarness(timersAtOnce) {}
 
     void typeKeys(int b, const std::string &text) {
-        for (const char c : text) drill.typeKey(n(b), TypedKey::typing(std::string(1, c)), KeyEditing::ByDrill);
+        for (const char c : text)
+            drill.typeKey(n(b), drill::TypedKey::typing(std::string(1, c)), drill::KeyEditing::ByDrill);
     }
     // Typed, then Return.
     void typeAndCheck(int b, const std::string &text) {
@@ -33,7 +34,7 @@ TEST_F(StrayPresses, ReturnUnderTheBannerWritesNothing) {
     ASSERT_TRUE(signIn(1, "さくら", 5));
     startLevel(1, 1);
     for (int q = 0; q < 5; ++q) typeAndCheck(1, rightText(1));
-    ASSERT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
+    ASSERT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
     const auto atTheEnd = lines(1);
     ASSERT_EQ(atTheEnd.size(), 1u + 1 + 5 + 1);
     ASSERT_TRUE(atTheEnd.back().starts_with(kMenuLine));
@@ -44,7 +45,7 @@ TEST_F(StrayPresses, ReturnUnderTheBannerWritesNothing) {
     drill.check(n(1));
     EXPECT_EQ(lines(1), atTheEnd);
     EXPECT_EQ(lines(1), recordLines(copyPath(1)));
-    EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -66,8 +67,8 @@ TEST_F(StrayPresses, ReturnAtTheMenuWritesNothingAndTheCountStaysReset) {
 
     startLevel(1, 3);
     for (int q = 0; q < 5; ++q) typeAndCheck(1, rightText(1));
-    EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
-    EXPECT_FALSE(shown(1, DrillView::Panel::EndBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
+    EXPECT_FALSE(shown(1, drill::DrillView::Panel::EndBanner));
     const auto all = lines(1);
     EXPECT_EQ(count(all, "'"), 1 + 5); // answer lines
     EXPECT_EQ(count(all, kMenuLine), 2);
@@ -92,19 +93,19 @@ TEST_F(KeysDuringAMark, AreTypedOnceTheMarkHasGone) {
     typeAndCheck(1, wrongText(1));
     ASSERT_TRUE(drill.markShowing(n(1)));
     for (const char *key : {"1", ".", "2"})
-        EXPECT_EQ(drill.typeKey(n(1), TypedKey::typing(key), KeyEditing::ByDrill), Typing::Held);
+        EXPECT_EQ(drill.typeKey(n(1), drill::TypedKey::typing(key), drill::KeyEditing::ByDrill), drill::Typing::Held);
     drill.pressDigit(n(1), 5);
-    drill.typeKey(n(1), TypedKey::typing("9"), KeyEditing::ByBox);
-    drill.typeKey(n(1), TypedKey::backspace(), KeyEditing::ByBox);
-    drill.typeKey(n(1), TypedKey::typing("é\r\n7"), KeyEditing::ByBox); // a pasted text: its first line
+    drill.typeKey(n(1), drill::TypedKey::typing("9"), drill::KeyEditing::ByBox);
+    drill.typeKey(n(1), drill::TypedKey::backspace(), drill::KeyEditing::ByBox);
+    drill.typeKey(n(1), drill::TypedKey::typing("é\r\n7"), drill::KeyEditing::ByBox); // a pasted text: its first line
     EXPECT_EQ(band(1).answer, wrongText(1));
     markGoes();
     EXPECT_EQ(band(1).answer, "1.25é");
 
     // Free again: the desktop's box types for itself, the page's drill.
-    EXPECT_EQ(drill.typeKey(n(1), TypedKey::typing("3"), KeyEditing::ByBox), Typing::Now);
+    EXPECT_EQ(drill.typeKey(n(1), drill::TypedKey::typing("3"), drill::KeyEditing::ByBox), drill::Typing::Now);
     EXPECT_EQ(band(1).answer, "1.25é");
-    EXPECT_EQ(drill.typeKey(n(1), TypedKey::backspace(), KeyEditing::ByDrill), Typing::Now);
+    EXPECT_EQ(drill.typeKey(n(1), drill::TypedKey::backspace(), drill::KeyEditing::ByDrill), drill::Typing::Now);
     EXPECT_EQ(band(1).answer, "1.25");
 }
 
@@ -117,12 +118,12 @@ TEST_F(KeysDuringAMark, AreLostWhenTheSetEnds) {
         markGoes();
     }
     typeAndCheck(1, rightText(1));
-    EXPECT_EQ(drill.typeKey(n(1), TypedKey::typing("7"), KeyEditing::ByDrill), Typing::Held);
+    EXPECT_EQ(drill.typeKey(n(1), drill::TypedKey::typing("7"), drill::KeyEditing::ByDrill), drill::Typing::Held);
     drill.check(n(1));
     markGoes();
-    EXPECT_TRUE(shown(1, DrillView::Panel::PerfectBanner));
+    EXPECT_TRUE(shown(1, drill::DrillView::Panel::PerfectBanner));
     EXPECT_TRUE(lines(1).back().starts_with(kMenuLine));
-    EXPECT_EQ(drill.typeKey(n(1), TypedKey::typing("7"), KeyEditing::ByDrill), Typing::Refused);
+    EXPECT_EQ(drill.typeKey(n(1), drill::TypedKey::typing("7"), drill::KeyEditing::ByDrill), drill::Typing::Refused);
     EXPECT_EQ(band(1).answer, rightText(1));
 }
 

@@ -17,7 +17,7 @@ namespace mirutana::testing {
 // menu button. The marks' waits take no time.
 class WorkedExampleLesson {
 public:
-    explicit WorkedExampleLesson(FileSystem &files) : drill(view, clock, random, files, timers) {}
+    explicit WorkedExampleLesson(drill::FileSystem &files) : drill(view, clock, random, files, timers) {}
 
     // Reads RECDRV.DAT beside the executable, as the program does at start.
     void startUp() { drill.startUp(); }
@@ -37,7 +37,7 @@ public:
         check(9, 6, 27, "2.7");
         check(9, 6, 33, "1.5");
         endBannerCaption = view.at(1).caption;
-        endBannerShown = view.panelShown(one, DrillView::Panel::EndBanner);
+        endBannerShown = view.panelShown(one, drill::DrillView::Panel::EndBanner);
         drill.closeEndBanner(one);
 
         clock.set(9, 6, 41);
@@ -56,8 +56,8 @@ public:
                            ScriptedRandom::drawing(3, 1, 9), ScriptedRandom::drawing(9, 2, 8),      // 0.3 X 9
                            ScriptedRandom::drawing(5, 1, 9), ScriptedRandom::drawing(3, 2, 8),      // 0.5 X 3
                            ScriptedRandom::drawing(36, 11, 89), ScriptedRandom::drawing(7, 2, 8)}}; // 3.6 X 7
-    Drill drill;
-    const BandNumber one{1};
+    drill::Drill drill;
+    const drill::BandNumber one{1};
 
     // What the end of the level-1 set showed.
     bool endBannerShown = false;

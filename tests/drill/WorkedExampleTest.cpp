@@ -9,7 +9,7 @@ TEST(WorkedExample, RecordAndCopyFileByteForByte) {
     TempFolder tmp;
     std::filesystem::create_directories(tmp.path() / "rec");
     std::filesystem::create_directories(tmp.path() / "kiroku");
-    QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
+    platform::QtFileSystem files(folderIn(tmp, "data"), folderIn(tmp, "exe"));
     WorkedExampleLesson lesson(files);
     lesson.startUp();
     lesson.drill.configuration().recordDrive = folderIn(tmp, "rec");

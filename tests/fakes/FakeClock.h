@@ -8,11 +8,11 @@ namespace mirutana::testing {
 
 // A clock that stands still until a test moves it; it runs across midnight
 // into the next day like the real one.
-class FakeClock final : public Clock {
+class FakeClock final : public drill::Clock {
 public:
-    explicit FakeClock(ClockReading start = {2026, 6, 15, 9, 5, 27, 0}) : reading_(start) {}
+    explicit FakeClock(drill::ClockReading start = {2026, 6, 15, 9, 5, 27, 0}) : reading_(start) {}
 
-    ClockReading now() const override { return reading_; }
+    drill::ClockReading now() const override { return reading_; }
 
     void set(int hour, int minute, int second, int millisecond = 0) {
         reading_.hour = hour;
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    ClockReading reading_;
+    drill::ClockReading reading_;
 };
 
 } // namespace mirutana::testing

@@ -13,11 +13,11 @@ namespace mirutana::testing {
 // back as soon as it is started and the clock stands still: a mark's wait
 // takes no time at all. Otherwise a timer calls back from fireDue(), once
 // the test has moved the clock past the second it was started in.
-class FakeTimers final : public TimerFactory {
+class FakeTimers final : public drill::TimerFactory {
 public:
-    explicit FakeTimers(const Clock &clock, bool atOnce = true) : clock_(clock), atOnce_(atOnce) {}
+    explicit FakeTimers(const drill::Clock &clock, bool atOnce = true) : clock_(clock), atOnce_(atOnce) {}
 
-    std::unique_ptr<SecondTimer> makeTimer() override { return std::make_unique<Timer>(*this); }
+    std::unique_ptr<drill::SecondTimer> makeTimer() override { return std::make_unique<Timer>(*this); }
 
     // Calls back every timer whose second has passed, as at the moment the
     // second changed; true when one did.
@@ -47,7 +47,7 @@ public:
     int started = 0;
 
 private:
-    struct Timer final : SecondTimer {
+    struct Timer final : drill::SecondTimer {
         explicit Timer(FakeTimers &owner) : owner(owner) { owner.timers_.push_back(this); }
         ~Timer() override { std::erase(owner.timers_, this); }
         void callAtNextSecond(std::function<void()> callback) override {
@@ -65,11 +65,11 @@ private:
     };
 
     // Whole seconds, the day included, so that midnight is no step back.
-    static long long second(const ClockReading &r) {
+    static long long second(const drill::ClockReading &r) {
         return ((r.year * 400LL + r.month * 32LL + r.day) * 24 + r.hour) * 3600LL + r.minute * 60LL + r.second;
     }
 
-    const Clock &clock_;
+    const drill::Clock &clock_;
     bool atOnce_;
     long long firing_ = -1;
     std::vector<Timer *> timers_;

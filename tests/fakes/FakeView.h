@@ -10,7 +10,7 @@
 namespace mirutana::testing {
 
 // The drill's view kept in plain fields: what each band shows.
-class FakeView final : public DrillView {
+class FakeView final : public drill::DrillView {
 public:
     struct Band {
         std::map<Panel, bool> panels{{Panel::SignIn, true}, {Panel::LevelMenu, true}};
@@ -20,33 +20,33 @@ public:
         bool nameFocused = false;
         std::string answer;
         bool highlighted = false;
-        std::vector<ProblemCard> cards;
+        std::vector<drill::ProblemCard> cards;
         // The mark on the card now, and every mark shown so far.
         std::string mark;
         std::vector<std::string> marks;
         std::string caption = "Label2";
     };
 
-    void showPanel(BandNumber b, Panel panel, bool shown) override { at(b).panels[panel] = shown; }
-    void showWorkControls(BandNumber b, bool shown) override { at(b).workControls = shown; }
-    std::string pupilName(BandNumber b) const override { return at(b).name; }
-    int chosenSetSize(BandNumber b) const override { return at(b).setSize; }
-    void focusNameBox(BandNumber b) override { at(b).nameFocused = true; }
-    void showProblemCard(BandNumber b, const ProblemCard &card) override {
+    void showPanel(drill::BandNumber b, Panel panel, bool shown) override { at(b).panels[panel] = shown; }
+    void showWorkControls(drill::BandNumber b, bool shown) override { at(b).workControls = shown; }
+    std::string pupilName(drill::BandNumber b) const override { return at(b).name; }
+    int chosenSetSize(drill::BandNumber b) const override { return at(b).setSize; }
+    void focusNameBox(drill::BandNumber b) override { at(b).nameFocused = true; }
+    void showProblemCard(drill::BandNumber b, const drill::ProblemCard &card) override {
         at(b).cards.push_back(card);
         at(b).mark.clear();
         at(b).answer.clear();
         at(b).highlighted = true;
     }
-    void showMark(BandNumber b, Verdict verdict) override {
-        at(b).mark = verdict == Verdict::Right ? "○" : "×";
+    void showMark(drill::BandNumber b, drill::Verdict verdict) override {
+        at(b).mark = verdict == drill::Verdict::Right ? "○" : "×";
         at(b).marks.push_back(at(b).mark);
     }
-    void hideMark(BandNumber b) override { at(b).mark.clear(); }
-    std::string answerText(BandNumber b) const override { return at(b).answer; }
-    void setAnswerText(BandNumber b, const std::string &utf8) override { at(b).answer = utf8; }
-    void highlightAnswerBox(BandNumber b) override { at(b).highlighted = true; }
-    void setEndBannerCaption(BandNumber b, const std::string &utf8) override { at(b).caption = utf8; }
+    void hideMark(drill::BandNumber b) override { at(b).mark.clear(); }
+    std::string answerText(drill::BandNumber b) const override { return at(b).answer; }
+    void setAnswerText(drill::BandNumber b, const std::string &utf8) override { at(b).answer = utf8; }
+    void highlightAnswerBox(drill::BandNumber b) override { at(b).highlighted = true; }
+    void setEndBannerCaption(drill::BandNumber b, const std::string &utf8) override { at(b).caption = utf8; }
     Reply showMessage(const std::string &utf8, Buttons buttons) override {
         messages.push_back(utf8);
         return buttons == Buttons::Ok ? Reply::Ok : nextYesNo;
@@ -55,14 +55,14 @@ public:
     void openRecordViewer() override { ++viewerOpenings; }
     void endProgram() override { ended = true; }
 
-    bool panelShown(BandNumber b, Panel panel) const {
+    bool panelShown(drill::BandNumber b, Panel panel) const {
         const auto &p = at(b).panels;
         const auto it = p.find(panel);
         return it != p.end() && it->second;
     }
-    Band &at(BandNumber b) { return bands.at(static_cast<std::size_t>(b.index())); }
-    const Band &at(BandNumber b) const { return bands.at(static_cast<std::size_t>(b.index())); }
-    Band &at(int b) { return at(BandNumber(b)); }
+    Band &at(drill::BandNumber b) { return bands.at(static_cast<std::size_t>(b.index())); }
+    const Band &at(drill::BandNumber b) const { return bands.at(static_cast<std::size_t>(b.index())); }
+    Band &at(int b) { return at(drill::BandNumber(b)); }
 
     std::array<Band, 3> bands;
     std::vector<std::string> messages;

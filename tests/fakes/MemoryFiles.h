@@ -13,9 +13,9 @@ namespace mirutana::testing {
 // Files kept in memory by their drill paths, for tests that run where no
 // platform file system is (WebAssembly under node). While `failing` is set
 // nothing can be opened, as with the medium taken out.
-class MemoryFiles final : public FileSystem {
+class MemoryFiles final : public drill::FileSystem {
 public:
-    std::unique_ptr<WritableFile> open(const std::string &path, OpenMode mode) override {
+    std::unique_ptr<drill::WritableFile> open(const std::string &path, OpenMode mode) override {
         if (failing) return nullptr;
         if (mode == OpenMode::Replace || !files.contains(path)) files[path].clear();
         return std::make_unique<File>(files[path]);
@@ -32,7 +32,7 @@ public:
     bool failing = false;
 
 private:
-    class File final : public WritableFile {
+    class File final : public drill::WritableFile {
     public:
         explicit File(std::string &bytes) : bytes_(bytes) {}
         bool write(std::string_view bytes) override {

@@ -9,7 +9,7 @@
 namespace mirutana::testing {
 
 // Returns the scripted values first, then values of a seeded generator.
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public drill::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values = {}) : values_(values.begin(), values.end()) {}
 
@@ -32,7 +32,7 @@ public:
 
 private:
     std::deque<double> values_;
-    SeededRandom fallback_;
+    drill::SeededRandom fallback_;
 };
 
 } // namespace mirutana::testing

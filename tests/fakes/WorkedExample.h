@@ -43,7 +43,7 @@ inline constexpr const char *kWorkedExampleCopyName = "さくら.dat";
 // that build their records from the lines.
 inline std::string workedExampleBytes() {
     std::string bytes;
-    for (const char *line : kWorkedExampleLines) bytes += *Windows31J::encode(line) + "\r\n";
+    for (const char *line : kWorkedExampleLines) bytes += *rules::Windows31J::encode(line) + "\r\n";
     return bytes;
 }
 

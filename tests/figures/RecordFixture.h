@@ -17,7 +17,7 @@ namespace mirutana::figures::fixture {
 inline std::string recordBytes(const std::vector<std::string> &lines) {
     std::string bytes;
     for (const auto &line : lines) {
-        const auto encoded = Windows31J::encode(line);
+        const auto encoded = rules::Windows31J::encode(line);
         if (!encoded) throw std::invalid_argument("not Windows-31J: " + line);
         bytes += *encoded + "\r\n";
     }

@@ -67,7 +67,7 @@ protected:
             readLast.push_back(path);
             std::string bytes = fixture::recordBytes(file.lines);
             if (file.failsMidway) bytes.resize(bytes.size() / 2);
-            StringByteSource source(bytes);
+            rules::StringByteSource source(bytes);
             ParsedRecordFile parsed = RecordFileParser::parse(cache.sourceOf(entry), source);
             parsed.readFailed = file.failsMidway;
             cache.read(entry, std::make_shared<const ParsedRecordFile>(std::move(parsed)));
@@ -157,7 +157,7 @@ TEST_F(FolderLooks, APathListedTwiceIsReadOnceAndNamed) {
     EXPECT_TRUE(cache.found(entry));
     EXPECT_FALSE(cache.found(entry));
     const std::string recorded = fixture::recordBytes(fixture::sakuraLines());
-    StringByteSource bytes(recorded);
+    rules::StringByteSource bytes(recorded);
     cache.read(entry, std::make_shared<const ParsedRecordFile>(RecordFileParser::parse(cache.sourceOf(entry), bytes)));
     cache.end();
     const Summary summary = cache.summarise({});

@@ -224,7 +224,7 @@ TEST(SummaryBuilder, CountsUnreadableLinesAndReadsDamagedFilesAsFarAsTheyGo) {
     damaged += "\x81\x81\xFF garbage\r\n";
     damaged += fixture::recordBytes({"'4.7 X 3 = ','14.1',○,20,8'"});
     damaged += "'\xFF\xFE" + fixture::recordBytes({" X 3 = ','1',○,2,2'"});
-    damaged += *Windows31J::encode("'5.3 X 3 = ','15.");
+    damaged += *rules::Windows31J::encode("'5.3 X 3 = ','15.");
     RecordFileSource file = source("ゆい_0618_1259.REC", "5年3組", {}, day(2024, 6, 18));
     file.bytes = damaged;
     const auto empty = source("empty_0618_1000.REC", "5年3組", {}, day(2024, 6, 18));
@@ -654,7 +654,7 @@ TEST(SummaryBuilder, CountsAHugeFileInBoundedMemoryWithTheSameFigures) {
         std::vector<ParsedRecordFile> parsed;
         for (const auto *s : {&record, &copy}) {
             if (s == &copy && !withCopy) continue;
-            StringByteSource bytes(s->bytes);
+            rules::StringByteSource bytes(s->bytes);
             parsed.push_back(RecordFileParser::parse(*s, bytes, limits));
         }
         std::vector<const ParsedRecordFile *> files;

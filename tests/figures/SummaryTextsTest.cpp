@@ -86,7 +86,7 @@ TEST(SummaryTexts, FiguresAndSetsReadAsTheTeacherKnowsThem) {
     EXPECT_EQ(SetTexts::working(set), "▶レベル3 ○2△0×1");
     EXPECT_EQ(SetTexts::workingSince(set), "9:05 から解いています");
     EXPECT_EQ(SetTexts::clock(23 * 3600 + 59 * 60), "23:59");
-    EXPECT_EQ(SetTexts::outcome(ProblemResult::Open), "—");
+    EXPECT_EQ(SetTexts::outcome(rules::ProblemResult::Open), "—");
     EXPECT_EQ(SetTexts::result(false, true), "終えた");
 }
 

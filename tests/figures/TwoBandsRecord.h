@@ -66,13 +66,13 @@ public:
         std::vector<Written> written;
         const double firstStart = 10 * 3600 + 15 * 60 + 12 + dice.seconds(0, 1);
         const double starts[2] = {firstStart, firstStart + dice.seconds(1, 30)};
-        const int firstLevel = dice.between(1, LevelRules::kLevels);
+        const int firstLevel = dice.between(1, rules::LevelRules::kLevels);
         for (int band = 0; band < 2; ++band) {
             // Half the pairs work at one level, which only the times tell apart.
-            const int level = band == 0 || dice.chance(50) ? firstLevel : dice.between(1, LevelRules::kLevels);
-            const int size = SetRules::kSizes[static_cast<std::size_t>(dice.between(0, 2))];
+            const int level = band == 0 || dice.chance(50) ? firstLevel : dice.between(1, rules::LevelRules::kLevels);
+            const int size = rules::SetRules::kSizes[static_cast<std::size_t>(dice.between(0, 2))];
             const double signIn = 10 * 3600 + 15 * 60 + dice.seconds(0, 11);
-            written.push_back({signIn, band, RecordLines::HeaderLine(name)});
+            written.push_back({signIn, band, rules::RecordLines::HeaderLine(name)});
             record.sets[static_cast<std::size_t>(band)] =
                 work(dice, band, starts[band], level, size, dice.chance(25), written);
         }
@@ -110,15 +110,16 @@ private:
     };
 
     static Problem draw(Dice &dice, int level, const std::string &previous) {
-        const LevelRules::Range &r = LevelRules::range(level);
+        const rules::LevelRules::Range &r = rules::LevelRules::range(level);
         for (;;) {
             const int a = dice.between(r.aLow, r.aHigh), b = dice.between(r.bLow, r.bHigh);
-            if (!LevelRules::admits(level, a, b)) continue;
-            Problem p{ProblemText::problem(a, r.decimals, b) + " ", ProblemText::firstFactor(a * b, r.decimals), ""};
+            if (!rules::LevelRules::admits(level, a, b)) continue;
+            Problem p{rules::ProblemText::problem(a, r.decimals, b) + " ",
+                      rules::ProblemText::firstFactor(a * b, r.decimals), ""};
             if (p.text == previous) continue;
             // The point in the wrong place, or a digit wrong.
-            p.wrong = dice.chance(50) ? ProblemText::firstFactor(a * b, r.decimals == 0 ? 1 : r.decimals - 1)
-                                      : ProblemText::firstFactor(a * b + 1, r.decimals);
+            p.wrong = dice.chance(50) ? rules::ProblemText::firstFactor(a * b, r.decimals == 0 ? 1 : r.decimals - 1)
+                                      : rules::ProblemText::firstFactor(a * b + 1, r.decimals);
             return p;
         }
     }
@@ -128,7 +129,7 @@ private:
         WorkedSet set;
         set.level = level;
         set.startSeconds = static_cast<int>(std::floor(startAt));
-        out.push_back({startAt, band, RecordLines::LevelStartLine(level, clockText(startAt))});
+        out.push_back({startAt, band, rules::RecordLines::LevelStartLine(level, clockText(startAt))});
         const int start = roundHalfEven(startAt);
         double shown = startAt, ready = startAt;
         std::string previous;
@@ -136,12 +137,12 @@ private:
             const Problem problem = draw(dice, level, previous);
             previous = problem.text;
             const int shownAt = roundHalfEven(shown - start);
-            for (int attempt = 1; attempt <= SetRules::kAttempts; ++attempt) {
+            for (int attempt = 1; attempt <= rules::SetRules::kAttempts; ++attempt) {
                 const double check = ready + dice.seconds(2, 15);
                 // The menu button instead of this check, where the lines show
                 // the set as cut short: a problem open, or fewer than five settled.
                 if (leaves && (attempt > 1 || q <= 5) && dice.chance(20)) {
-                    out.push_back({check, band, RecordLines::MenuReturnLine(clockText(check))});
+                    out.push_back({check, band, rules::RecordLines::MenuReturnLine(clockText(check))});
                     set.ended = true;
                     if (attempt > 1) ++set.unsettled;
                     return set;
@@ -149,20 +150,20 @@ private:
                 const bool right = dice.chance(attempt == 1 ? 70 : 60);
                 const int total = roundHalfEven(check - start);
                 out.push_back({check, band,
-                               RecordLines::AnswerLine(problem.text, right ? problem.right : problem.wrong, right,
-                                                       total, total - shownAt)});
+                               rules::RecordLines::AnswerLine(problem.text, right ? problem.right : problem.wrong,
+                                                              right, total, total - shownAt)});
                 const double markGone = std::floor(check) + 2;
                 ready = markGone;
                 if (right) {
                     ++(attempt == 1 ? set.firstTry : set.later);
-                    if (SetRules::endsAtRight(size, q)) {
-                        out.push_back({markGone, band, RecordLines::MenuReturnLine(clockText(markGone))});
+                    if (rules::SetRules::endsAtRight(size, q)) {
+                        out.push_back({markGone, band, rules::RecordLines::MenuReturnLine(clockText(markGone))});
                         set.ended = set.finished = true;
                         return set;
                     }
                     break;
                 }
-                if (attempt == SetRules::kAttempts) ++set.wrongThrice;
+                if (attempt == rules::SetRules::kAttempts) ++set.wrongThrice;
             }
             shown = ready;
         }

@@ -13,7 +13,7 @@ using namespace mirutana;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const double value = AnswerReader::read(text);
+    const double value = rules::AnswerReader::read(text);
     fuzz::require(!std::isnan(value), "an answer reads as NaN");
     if (text.find('-') == std::string::npos) fuzz::require(value >= 0, "a negative value without a minus sign");
 
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The stored answers are the drill's own numbers; any text is judged
     // one way or the other, and an excluded text is never right.
     for (const float stored : {1.2f, 0.5f, 12.0f, 0.075f, 27008.8f}) {
-        const bool right = AnswerJudge::isRight(text, stored);
-        if (AnswerJudge::isExcluded(text)) fuzz::require(!right, "an excluded answer was right");
+        const bool right = rules::AnswerJudge::isRight(text, stored);
+        if (rules::AnswerJudge::isExcluded(text)) fuzz::require(!right, "an excluded answer was right");
         if (right) fuzz::require(static_cast<float>(value) == stored, "a right answer of another value");
     }
     return 0;

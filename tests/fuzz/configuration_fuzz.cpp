@@ -10,7 +10,7 @@ using namespace mirutana;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const Configuration c = Configuration::parse(bytes);
+    const drill::Configuration c = drill::Configuration::parse(bytes);
     for (const std::string &value : {c.recordDrive, c.copyFolder}) {
         fuzz::require(fuzz::isUtf8(value), "a setting that is no UTF-8");
         fuzz::require(value.find_first_of("\r\n") == std::string::npos, "a setting with a line break");
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (bytes.find_first_of("\r\n") == std::string_view::npos)
         fuzz::require(c.copyFolder.empty(), "a copy folder from one line");
-    if (size == 0) fuzz::require(c.recordDrive == Configuration::kDefaultRecordDrive, "no default for an empty file");
+    if (size == 0)
+        fuzz::require(c.recordDrive == drill::Configuration::kDefaultRecordDrive, "no default for an empty file");
     return 0;
 }

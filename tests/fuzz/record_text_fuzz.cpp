@@ -14,7 +14,7 @@ using namespace mirutana;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const std::string shown = RecordText::fromBytes(bytes);
+    const std::string shown = drill::RecordText::fromBytes(bytes);
     fuzz::require(fuzz::isUtf8(shown), "shown text that is no UTF-8");
     fuzz::require(std::none_of(shown.begin(), shown.end(),
                                [](char c) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!shown.empty()) fuzz::require(shown.back() == '\n', "the last shown line has no end");
     std::size_t lineStart = 0;
     for (std::size_t end = shown.find('\n'); end != std::string::npos; end = shown.find('\n', lineStart)) {
-        fuzz::require(end - lineStart <= RecordText::kMaxLineBytes, "a shown line too long for the text box");
+        fuzz::require(end - lineStart <= drill::RecordText::kMaxLineBytes, "a shown line too long for the text box");
         lineStart = end + 1;
     }
     const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   "lines went missing");
 
     // What the code page reads back can be written again, to the same text.
-    const std::string decoded = Windows31J::decode(bytes);
+    const std::string decoded = rules::Windows31J::decode(bytes);
     fuzz::require(fuzz::isUtf8(decoded), "decoded text that is no UTF-8");
     if (decoded.find("\xEF\xBF\xBD") == std::string::npos) {
-        const auto encoded = Windows31J::encode(decoded);
+        const auto encoded = rules::Windows31J::encode(decoded);
         fuzz::require(encoded.has_value(), "a decoded character that cannot be encoded");
-        fuzz::require(Windows31J::decode(*encoded) == decoded, "the code page does not read back");
+        fuzz::require(rules::Windows31J::decode(*encoded) == decoded, "the code page does not read back");
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-namespace mirutana {
+namespace mirutana::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,7 +23,7 @@ protected:
     fs::path data() const { return temp.path() / "data"; }
     fs::path driveA() const { return drives.folder('A'); }
 
-    bool writeFile(const std::string &path, FileSystem::OpenMode mode, const std::string &bytes) {
+    bool writeFile(const std::string &path, drill::FileSystem::OpenMode mode, const std::string &bytes) {
         auto file = files.open(path, mode);
         return file && file->write(bytes) && file->close();
     }
@@ -50,7 +50,8 @@ TEST_F(QtFileSystemTest, MakesTheFolderOfDriveAAndMapsDriveLetters) {
 }
 
 TEST_F(QtFileSystemTest, WritesThroughDriveLettersWithJapaneseNames) {
-    ASSERT_TRUE(writeFile(drives.path('A') + "さくら_0615_0905.REC", FileSystem::OpenMode::Append, "\x82\xB3\r\n"));
+    ASSERT_TRUE(
+        writeFile(drives.path('A') + "さくら_0615_0905.REC", drill::FileSystem::OpenMode::Append, "\x82\xB3\r\n"));
     EXPECT_EQ(TempFolder::readBytes(driveA() / u8"さくら_0615_0905.REC"), "\x82\xB3\r\n");
     const auto names = files.listFiles(drives.path('A'));
     ASSERT_TRUE(names);
@@ -60,18 +61,18 @@ TEST_F(QtFileSystemTest, WritesThroughDriveLettersWithJapaneseNames) {
 TEST_F(QtFileSystemTest, AppendKeepsWhatIsThereAndReplaceEmptiesIt) {
     const std::string path = temp.prefix() + "x.REC";
     TempFolder::writeBytes(path, "old\r\n");
-    ASSERT_TRUE(writeFile(path, FileSystem::OpenMode::Append, "new\r\n"));
+    ASSERT_TRUE(writeFile(path, drill::FileSystem::OpenMode::Append, "new\r\n"));
     EXPECT_EQ(TempFolder::readBytes(path), "old\r\nnew\r\n");
-    ASSERT_TRUE(writeFile(path, FileSystem::OpenMode::Replace, "only\r\n"));
+    ASSERT_TRUE(writeFile(path, drill::FileSystem::OpenMode::Replace, "only\r\n"));
     EXPECT_EQ(TempFolder::readBytes(path), "only\r\n");
-    ASSERT_TRUE(writeFile(temp.prefix() + "new.dat", FileSystem::OpenMode::Replace, "a"));
+    ASSERT_TRUE(writeFile(temp.prefix() + "new.dat", drill::FileSystem::OpenMode::Replace, "a"));
     EXPECT_EQ(TempFolder::readBytes(temp.path() / "new.dat"), "a");
 }
 
 TEST_F(QtFileSystemTest, NeverMakesAMissingFolder) {
     for (const std::string &path : {TestDrives::missing() + "x.REC", drives.path('A') + "kiroku\\x.REC",
                                     temp.prefix() + "usb/x.REC", temp.prefix() + "usb/deeper/x.REC"}) {
-        for (const auto mode : {FileSystem::OpenMode::Append, FileSystem::OpenMode::Replace})
+        for (const auto mode : {drill::FileSystem::OpenMode::Append, drill::FileSystem::OpenMode::Replace})
             EXPECT_FALSE(files.open(path, mode)) << path;
     }
     EXPECT_FALSE(fs::exists(data() / "drives" / "B"));
@@ -89,7 +90,7 @@ TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
     paths.push_back("/proc/x.REC");
 #endif
     for (const std::string &path : paths) {
-        EXPECT_FALSE(files.open(path, FileSystem::OpenMode::Append)) << path;
+        EXPECT_FALSE(files.open(path, drill::FileSystem::OpenMode::Append)) << path;
     }
     EXPECT_EQ(TempFolder::readBytes(temp.path() / "plain"), "x");
 }
@@ -98,7 +99,7 @@ TEST_F(QtFileSystemTest, RefusesPlacesThatCannotHoldTheFile) {
 #ifndef _WIN32
 TEST_F(QtFileSystemTest, ReportsAFullMedium) {
     ASSERT_TRUE(fs::exists("/dev/full")) << "the full device stands in for a full medium";
-    auto file = files.open("/dev/full", FileSystem::OpenMode::Append);
+    auto file = files.open("/dev/full", drill::FileSystem::OpenMode::Append);
     ASSERT_TRUE(file);
     const bool written = file->write("line\r\n");
     const bool closed = file->close();
@@ -111,7 +112,7 @@ TEST_F(QtFileSystemTest, ReportsAFullMedium) {
 TEST_F(QtFileSystemTest, CloseIsFinalAndDestroyingClosesToo) {
     const std::string path = temp.prefix() + "x.REC";
     {
-        auto file = files.open(path, FileSystem::OpenMode::Append);
+        auto file = files.open(path, drill::FileSystem::OpenMode::Append);
         ASSERT_TRUE(file);
         ASSERT_TRUE(file->write("a"));
         EXPECT_TRUE(file->close());
@@ -119,7 +120,7 @@ TEST_F(QtFileSystemTest, CloseIsFinalAndDestroyingClosesToo) {
         EXPECT_FALSE(file->write("b"));
     }
     {
-        auto file = files.open(path, FileSystem::OpenMode::Append);
+        auto file = files.open(path, drill::FileSystem::OpenMode::Append);
         ASSERT_TRUE(file);
         ASSERT_TRUE(file->write("c"));
     }
@@ -173,4 +174,4 @@ TEST(QtFileSystemDefaults, UseQtsDataFolderAndTheProgramsFolder) {
 #endif
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::platform

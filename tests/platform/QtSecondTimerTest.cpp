@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::platform {
 namespace {
 
 // Runs the event loop until the condition holds or a second has passed.
@@ -40,4 +40,4 @@ TEST(QtSecondTimerTest, CallsBackOnceTheSecondHasChanged) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::platform

@@ -40,10 +40,10 @@ struct NameCase {
 // 「…」は つかえません。… for the characters.
 std::string unusable(const char *characters) {
     std::string text;
-    const std::u32string decoded = Utf8::decode(characters).value();
+    const std::u32string decoded = rules::Utf8::decode(characters).value();
     for (const char32_t c : decoded) {
         text += "「";
-        Utf8::append(text, c);
+        rules::Utf8::append(text, c);
         text += "」";
     }
     return text + "は つかえません。ほかの かきかたで 入力してください。";
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"Slash", "../../x", false, unusable("/")},
                       NameCase{"Backslash", "..\\x", false, unusable("\\")},
                       NameCase{"DriveLetter", "C:x", false, unusable(":")},
-                      NameCase{"DotDot", "..", false, NameMessage::kNotAName},
-                      NameCase{"Tab", "a\tb", false, NameMessage::kNotAName},
-                      NameCase{"LineFeed", "a\nb", false, NameMessage::kNotAName},
-                      NameCase{"Nul", QString("a") + QChar(0) + "b", false, NameMessage::kNotAName},
-                      NameCase{"Escape", "\x1b[31m", false, NameMessage::kNotAName},
-                      NameCase{"ThreeHundredLetters", QString(300, 'x'), false, NameMessage::kTooLong},
-                      NameCase{"ThreeHundredKana", QString(300, QChar(0x3042)), false, NameMessage::kTooLong},
+                      NameCase{"DotDot", "..", false, drill::NameMessage::kNotAName},
+                      NameCase{"Tab", "a\tb", false, drill::NameMessage::kNotAName},
+                      NameCase{"LineFeed", "a\nb", false, drill::NameMessage::kNotAName},
+                      NameCase{"Nul", QString("a") + QChar(0) + "b", false, drill::NameMessage::kNotAName},
+                      NameCase{"Escape", "\x1b[31m", false, drill::NameMessage::kNotAName},
+                      NameCase{"ThreeHundredLetters", QString(300, 'x'), false, drill::NameMessage::kTooLong},
+                      NameCase{"ThreeHundredKana", QString(300, QChar(0x3042)), false, drill::NameMessage::kTooLong},
                       NameCase{"Accent", "café", false, unusable("é")}, NameCase{"Emoji", "😀", false, unusable("😀")},
                       NameCase{"Hangul", "한글", false, unusable("한글")},
                       // The window hands the drill a "?" for it.
@@ -197,7 +197,7 @@ TEST_P(DamagedConfiguration, StartsAndEitherRecordsOrSaysSoWithoutStrayFiles) {
             EXPECT_EQ(RecordShape::of(w.recordFile(1)).lines, std::vector<std::string>{"ミルタナ 'さくら'"});
             EXPECT_TRUE(fs::is_empty(tmp.path() / "cwd"));
         } else {
-            EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_EQ(w.messages, std::vector<std::string>{drill::FloppyMessage::kText});
             EXPECT_TRUE(w.shown("signInPanel_0"));
             EXPECT_EQ(filesBelow(tmp.path()), before) << "a file was made somewhere";
         }
@@ -241,12 +241,12 @@ TEST(ConfigurationPipe, KeepsTheDefaultsAndDoesNotWait) {
     TempFolder tmp;
     fs::create_directories(tmp.path() / "exe");
     ASSERT_EQ(::mkfifo((tmp.path() / "exe" / "RECDRV.DAT").c_str(), 0600), 0);
-    QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
+    platform::QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
     FakeClock clock;
     FakeView view;
     ScriptedRandom random;
     FakeTimers timers(clock);
-    Drill drill(view, clock, random, files, timers);
+    drill::Drill drill(view, clock, random, files, timers);
     drill.startUp();
     EXPECT_EQ(drill.configuration().recordDrive, "A:\\");
     EXPECT_EQ(drill.configuration().copyFolder, "");

@@ -109,12 +109,12 @@ protected:
     void expectFailedPress(int questionBefore) {
         const Step step = GetParam().step;
         if (step == Step::SignIn || step == Step::LevelStart) {
-            EXPECT_EQ(view.messages, std::vector<std::string>{FloppyMessage::kText});
+            EXPECT_EQ(view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
         } else {
             EXPECT_TRUE(view.messages.empty()) << "this handler fails silently";
         }
-        EXPECT_TRUE(shown(1, DrillView::Panel::SignIn) == (step == Step::SignIn));
-        EXPECT_EQ(shown(1, DrillView::Panel::LevelMenu), step == Step::SignIn || step == Step::LevelStart);
+        EXPECT_TRUE(shown(1, drill::DrillView::Panel::SignIn) == (step == Step::SignIn));
+        EXPECT_EQ(shown(1, drill::DrillView::Panel::LevelMenu), step == Step::SignIn || step == Step::LevelStart);
         EXPECT_EQ(question(1), questionBefore);
         if (step == Step::Check) {
             EXPECT_EQ(view.beeps, beepsBefore) << "no mark was flashed";
@@ -122,8 +122,8 @@ protected:
     }
     void expectWorkingPress(int questionBefore) {
         const Step step = GetParam().step;
-        EXPECT_FALSE(shown(1, DrillView::Panel::SignIn));
-        EXPECT_EQ(shown(1, DrillView::Panel::LevelMenu), step != Step::LevelStart && step != Step::Check);
+        EXPECT_FALSE(shown(1, drill::DrillView::Panel::SignIn));
+        EXPECT_EQ(shown(1, drill::DrillView::Panel::LevelMenu), step != Step::LevelStart && step != Step::Check);
         EXPECT_EQ(question(1), step == Step::LevelStart ? 1
                                : step == Step::Check    ? questionBefore + 1
                                                         : questionBefore);

@@ -28,7 +28,7 @@ struct RecordShape {
         while (start < bytes.size()) {
             const std::size_t end = bytes.find("\r\n", start);
             const std::string raw = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            const std::string line = Windows31J::decode(raw);
+            const std::string line = rules::Windows31J::decode(raw);
             const std::string place = "line " + std::to_string(shape.lines.size() + 1) + ": ";
             if (end == std::string::npos)
                 shape.broken.push_back(place + "no CR LF after \"" + line + "\"");

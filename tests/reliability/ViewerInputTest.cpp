@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 // they are) and show nothing.
 TEST(ViewerInput, BinaryEndlessAndEmptyFilesShowWithoutHarm) {
     TempFolder tmp;
-    QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
-    const fs::path drive = files.nativePath(RecordViewer::kFolder);
+    platform::QtFileSystem files((tmp.path() / "data").string(), (tmp.path() / "exe").string());
+    const fs::path drive = files.nativePath(ui::RecordViewer::kFolder);
     // A real program is as binary as a file gets, and several megabytes.
     fs::copy_file(MIRUTANA_DRILL_WORKER, drive / "program.rec");
     TempFolder::writeBytes(drive / "empty.rec", "");
@@ -46,7 +46,7 @@ TEST(ViewerInput, BinaryEndlessAndEmptyFilesShowWithoutHarm) {
     };
     const auto contentsBefore = before();
 
-    RecordViewer viewer(files);
+    ui::RecordViewer viewer(files);
     std::map<std::string, std::string> shown;
     QStringList listed;
     QTimer::singleShot(0, &viewer, [&] {
@@ -65,7 +65,7 @@ TEST(ViewerInput, BinaryEndlessAndEmptyFilesShowWithoutHarm) {
     EXPECT_EQ(shown["empty.rec"], "");
     for (const auto &[name, text] : shown) {
         SCOPED_TRACE(name);
-        EXPECT_LE(text.size(), 3 * RecordText::kMaxBytes + 4096); // one replacement mark per byte at most
+        EXPECT_LE(text.size(), 3 * drill::RecordText::kMaxBytes + 4096); // one replacement mark per byte at most
         EXPECT_EQ(text.find('\0'), std::string::npos);
     }
     // A device that never ends and a pipe that never delivers show nothing.

@@ -46,7 +46,7 @@ TEST(WindowFault, ReadOnlyRecordFolderInTheMiddleOfTheWork) {
 
     readOnly = std::make_unique<ReadOnlyFolder>(tmp.path() / "rec");
     w.startLevel(1, 5);
-    EXPECT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+    EXPECT_EQ(w.messages, std::vector<std::string>{drill::FloppyMessage::kText});
     EXPECT_EQ(w.titles, std::vector<std::string>{"ミルタナ"});
     EXPECT_TRUE(w.shown("levelMenu_0"));
     readOnly.reset();

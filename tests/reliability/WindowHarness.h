@@ -39,7 +39,7 @@ public:
     // timersAtOnce: false to let the marks' waits run on the fake clock
     // (advance it, then timers.fireDue()).
     explicit WindowHarness(const std::filesystem::path &folder, std::optional<std::string> configuration = {},
-                           ClockReading start = {2026, 6, 15, 9, 0, 0, 0}, bool timersAtOnce = true)
+                           drill::ClockReading start = {2026, 6, 15, 9, 0, 0, 0}, bool timersAtOnce = true)
         : folder_(folder), files((folder / "data").string(), (folder / "exe").string()), clock(start),
           timers(clock, timersAtOnce), view(window, files, [this] { ++beeps; }),
           drill(view, clock, random, files, timers) {
@@ -47,9 +47,10 @@ public:
         std::filesystem::create_directories(folder / "rec");
         std::filesystem::create_directories(folder / "copy");
         TempFolder::writeBytes(folder / "exe" / "RECDRV.DAT",
-                               configuration ? *configuration
-                                             : *Windows31J::encode(recordFolder() + "\r\n" + copyFolder() + "\r\n"));
-        DrillBinding::bind(window, drill);
+                               configuration
+                                   ? *configuration
+                                   : *rules::Windows31J::encode(recordFolder() + "\r\n" + copyFolder() + "\r\n"));
+        ui::DrillBinding::bind(window, drill);
         window.place();
         drill.startUp();
         window.show();
@@ -59,21 +60,21 @@ public:
     std::string copyFolder() const { return folder_.string() + "/copy/"; }
     std::filesystem::path recordFile(int band) const { return files.nativePath(state(band).recordPaths().record); }
     std::filesystem::path copyFile(int band) const { return files.nativePath(state(band).recordPaths().copy); }
-    const Band &state(int band) const { return drill.band(BandNumber(band)); }
+    const drill::Band &state(int band) const { return drill.band(drill::BandNumber(band)); }
 
     // A control of a band by its name and the band's index: "checkButton_0"
     // is band 1's check button.
     template <typename W = QWidget> W *find(const std::string &name) const {
         const std::size_t cut = name.rfind('_');
         if (cut == std::string::npos) throw std::runtime_error("no band in " + name);
-        const BandNumber band(std::stoi(name.substr(cut + 1)) + 1);
+        const drill::BandNumber band(std::stoi(name.substr(cut + 1)) + 1);
         W *w = window.bandPanel(band).findChild<W *>(QString::fromStdString(name.substr(0, cut)));
         if (!w) throw std::runtime_error("no widget " + name);
         return w;
     }
     static std::string member(const char *control, int index) { return control + ("_" + std::to_string(index)); }
     bool shown(const std::string &name) const { return find(name)->isVisible(); }
-    BandPanel &panel(int band) const { return window.bandPanel(BandNumber(band)); }
+    ui::BandPanel &panel(int band) const { return window.bandPanel(drill::BandNumber(band)); }
 
     // Clicks a shown button; a message box it opens is answered. False when
     // the button is not shown.
@@ -136,13 +137,13 @@ private:
     std::filesystem::path folder_;
 
 public:
-    QtFileSystem files;
+    platform::QtFileSystem files;
     FakeClock clock;
     FakeTimers timers;
-    MainWindow window;
-    WindowView view;
+    ui::MainWindow window;
+    ui::WindowView view;
     ScriptedRandom random;
-    Drill drill;
+    drill::Drill drill;
 };
 
 } // namespace mirutana::testing

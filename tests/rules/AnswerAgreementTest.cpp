@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 // The answers of the typed-answer tests (AnswerReaderTest, AnswerJudgeTest,
@@ -136,15 +136,15 @@ std::vector<std::string> answers() {
     return all;
 }
 
-Problem problem(int a, int decimals, int b) {
-    return Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), ProblemText::problem(a, decimals, b));
+drill::Problem problem(int a, int decimals, int b) {
+    return drill::Problem(a, decimals, b, ProblemAnswer::of(a, decimals, b), ProblemText::problem(a, decimals, b));
 }
 
 // 0.4 X 3 = 1.2, 0.1 X 5 = 0.5, 2 X 6 = 12, 0.025 X 3 = 0.075, 3.6 X 7 = 25.2,
 // 99.9 X 999 = 99800.1, 1.36 X 7 = 9.52, 0.25 X 5 = 1.25, 12 X 31 = 372.
-const Problem kProblems[] = {problem(4, 1, 3),   problem(1, 1, 5),  problem(20, 1, 6),
-                             problem(25, 3, 3),  problem(36, 1, 7), problem(999, 1, 999),
-                             problem(136, 2, 7), problem(25, 2, 5), problem(12, 0, 31)};
+const drill::Problem kProblems[] = {problem(4, 1, 3),   problem(1, 1, 5),  problem(20, 1, 6),
+                                    problem(25, 3, 3),  problem(36, 1, 7), problem(999, 1, 999),
+                                    problem(136, 2, 7), problem(25, 2, 5), problem(12, 0, 31)};
 
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -152,12 +152,12 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
     const std::vector<std::string> typedAnswers = answers();
     ASSERT_GT(typedAnswers.size(), std::size(kTypedAnswers)) << "the fuzz corpus was not found";
     int compared = 0;
-    for (const Problem &p : kProblems) {
+    for (const drill::Problem &p : kProblems) {
         for (const std::string &typed : typedAnswers) {
             SCOPED_TRACE(::testing::Message() << p.text() << " '" << typed << "'");
             // The drill's path.
-            const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 30, 7);
-            const bool right = judgement.verdict == Verdict::Right;
+            const drill::AnswerJudgement judgement = drill::AnswerJudgement::of(p, typed, 30, 7);
+            const bool right = judgement.verdict == drill::Verdict::Right;
             // The summary's path, from the line the record holds.
             const RecordLine line = RecordLineReader::read(judgement.recordLine);
             ASSERT_EQ(line.kind, RecordLineKind::Answer);
@@ -184,10 +184,10 @@ TEST(AnswerAgreement, TheSummaryReadsEveryAnswerAsTheDrillJudgedIt) {
 
 // The two answers the summary used to file under その他 for 0.4 X 3.
 TEST(AnswerAgreement, ASignDoesNotHideTheKind) {
-    const Problem p = problem(4, 1, 3);
+    const drill::Problem p = problem(4, 1, 3);
     for (const auto &[typed, kind] : {std::pair{"+1.20", MistakeKind::Form}, {"+12", MistakeKind::DecimalPoint}}) {
-        const AnswerJudgement judgement = AnswerJudgement::of(p, typed, 0, 0);
-        ASSERT_EQ(judgement.verdict, Verdict::Wrong) << typed;
+        const drill::AnswerJudgement judgement = drill::AnswerJudgement::of(p, typed, 0, 0);
+        ASSERT_EQ(judgement.verdict, drill::Verdict::Wrong) << typed;
         const auto filed =
             figures::NumberedLine::of(1, judgement.recordLine, RecordLineReader::read(judgement.recordLine)).answer;
         EXPECT_EQ(filed.mistake, kind) << typed;
@@ -195,4 +195,4 @@ TEST(AnswerAgreement, ASignDoesNotHideTheKind) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

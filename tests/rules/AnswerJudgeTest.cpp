@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct JudgeCase {
@@ -80,4 +80,4 @@ TEST(AnswerJudge, ExclusionLooksAtTheRawText) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

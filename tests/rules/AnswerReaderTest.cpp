@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct ReadCase {
@@ -69,4 +69,4 @@ TEST(AnswerReader, ReadsEveryNumberAsFromCharsDoes) {
 #endif
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct NameCase {
@@ -54,4 +54,4 @@ TEST(FileNameLength, AllowsAtMost255Bytes) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

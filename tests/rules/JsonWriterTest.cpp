@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 // A pupil's name is whatever was typed, and a file's bytes may be damaged:
@@ -58,4 +58,4 @@ TEST(JsonWriter, SeparatesValuesInNestedObjectsAndArrays) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

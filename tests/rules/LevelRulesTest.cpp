@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 using testing::ScriptedRandom;
@@ -26,7 +26,7 @@ std::pair<std::string, std::string> factorsOf(const std::string &problem) {
 
 // Problem q of a set of the level, as the drill draws it after the set's
 // earlier problems.
-std::string draw(std::vector<Problem> &set, ProblemGenerator &generator, int level) {
+std::string draw(std::vector<drill::Problem> &set, drill::ProblemGenerator &generator, int level) {
     set.push_back(generator.next(level, set));
     return set.back().text();
 }
@@ -35,11 +35,11 @@ std::string draw(std::vector<Problem> &set, ProblemGenerator &generator, int lev
 // rules admit for its level, and for no level they say it cannot be.
 TEST(LevelRules, AdmitEveryProblemTheGeneratorDraws) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        SeededRandom random;
+        drill::SeededRandom random;
         random.seed(seed);
-        ProblemGenerator generator(random);
+        drill::ProblemGenerator generator(random);
         for (int level = 1; level <= LevelRules::kLevels; ++level) {
-            std::vector<Problem> set;
+            std::vector<drill::Problem> set;
             for (int q = 1; q <= 30; ++q) {
                 const std::string problem = draw(set, generator, level);
                 const auto [factor, multiplier] = factorsOf(problem);
@@ -65,10 +65,10 @@ TEST(LevelRules, AdmitOnlyPairsTheGeneratorCanDraw) {
                 const int q = level == 4 && (a * b) % 10 != 0 ? 2 : 1;
                 ScriptedRandom random({ScriptedRandom::drawing(a, r.aLow, r.aHigh - r.aLow + 1),
                                        ScriptedRandom::drawing(b, r.bLow, r.bHigh - r.bLow + 1)});
-                ProblemGenerator generator(random);
+                drill::ProblemGenerator generator(random);
                 // Problem q after q - 1 problems that nothing is compared with:
                 // their answers and pairs lie outside every level.
-                std::vector<Problem> set(static_cast<std::size_t>(q - 1), Problem(0, 0, 0, -1, ""));
+                std::vector<drill::Problem> set(static_cast<std::size_t>(q - 1), drill::Problem(0, 0, 0, -1, ""));
                 const auto [factor, multiplier] = factorsOf(draw(set, generator, level));
                 // The pair pointed at, taken at the first draw, not a later one.
                 ASSERT_EQ(factor, ProblemText::firstFactor(a, r.decimals)) << "level " << level;
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{1, ".4", "3", false}, FitCase{1, "0.4", "", false}));
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct MistakeCase {
@@ -60,4 +60,4 @@ TEST(MistakeClassifier, WorksOutTheRightAnswerInDecimal) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

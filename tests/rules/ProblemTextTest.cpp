@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct TextCase {
@@ -27,4 +27,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProblemTextTest,
                                            TextCase{999, 1, 999, "99.9 X 999 ="}, TextCase{7, 0, 3, "7 X 3 ="}));
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 std::vector<RecordFileReader::Line> readAll(ByteSource &source, bool *failed = nullptr) {
@@ -103,4 +103,4 @@ TEST(RecordFileReader, ReportsAFailedRead) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct LineCase {
@@ -92,4 +92,4 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"hello", K::Unreadable}));
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

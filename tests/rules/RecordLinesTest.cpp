@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 TEST(RecordLines, HaveTheirFixedForms) {
@@ -40,4 +40,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "'12.3 X 31 = ','381.3',○,86399,86399'"}));
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
-class CapturedFile final : public WritableFile {
+class CapturedFile final : public drill::WritableFile {
 public:
     bool write(std::string_view bytes) override {
         bytes_ += bytes;
@@ -94,7 +94,7 @@ std::vector<Step> steps() {
 TEST(RecordRoundTrip, EveryLineTheDrillWritesReadsBackAsWhatWasDone) {
     const std::vector<Step> all = steps();
     CapturedFile file;
-    for (const Step &step : all) ASSERT_TRUE(RecordFiles::writeLine(file, step.line)) << step.line;
+    for (const Step &step : all) ASSERT_TRUE(drill::RecordFiles::writeLine(file, step.line)) << step.line;
 
     StringByteSource source(file.bytes_);
     RecordFileReader reader(source);
@@ -134,4 +134,4 @@ TEST(RecordRoundTrip, FileNamesReadBackAsTheSignIn) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

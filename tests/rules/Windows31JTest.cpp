@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::rules {
 namespace {
 
 struct CodecCase {
@@ -53,4 +53,4 @@ TEST(Windows31J, NecDuplicateDecodesButEncodesToThePreferredCode) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::rules

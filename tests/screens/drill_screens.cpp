@@ -73,12 +73,12 @@ void pupilsAtWork(const std::filesystem::path &folder) {
     save(w.window, "desktop-problem-typed");
 
     w.click(WindowHarness::member("checkButton", 0));
-    expect(w.drill.markShowing(BandNumber(1)), "a mark after a right answer");
+    expect(w.drill.markShowing(drill::BandNumber(1)), "a mark after a right answer");
     save(w.window, "desktop-mark-right");
     passMark(w);
 
     w.answer(1, w.wrongText(1));
-    expect(w.drill.markShowing(BandNumber(1)), "a mark after a wrong answer");
+    expect(w.drill.markShowing(drill::BandNumber(1)), "a mark after a wrong answer");
     save(w.window, "desktop-mark-wrong");
     passMark(w);
 
@@ -110,11 +110,11 @@ void pupilsAtWork(const std::filesystem::path &folder) {
 
     // The record viewer on the worked example's record file in a:\, the
     // list first and then the file chosen.
-    const QString drive = QString::fromStdString(w.files.nativePath(RecordViewer::kFolder));
+    const QString drive = QString::fromStdString(w.files.nativePath(ui::RecordViewer::kFolder));
     QDir().mkpath(drive);
     expect(QFile::copy(MIRUTANA_FIXTURES "/worked-example.REC", drive + "/SAKURA.REC"), "the record file in a:\\");
     QTimer::singleShot(0, [] {
-        auto *viewer = qobject_cast<RecordViewer *>(QApplication::activeModalWidget());
+        auto *viewer = qobject_cast<ui::RecordViewer *>(QApplication::activeModalWidget());
         expect(viewer != nullptr, "the record viewer shown");
         if (viewer == nullptr) return;
         viewer->resize(kDrillSize);
@@ -136,7 +136,7 @@ void signInByTouch(const std::filesystem::path &folder) {
     QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     WindowHarness w(folder);
     w.window.resize(kDrillSize);
-    BandPanel &band = w.panel(1);
+    ui::BandPanel &band = w.panel(1);
     expect(band.kanaButton()->isVisible(), "the kana button on a touch screen");
     save(w.window, "desktop-touch-start");
     band.kanaButton()->click();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 // Without Qt Svg the drill draws from PNG copies: the one for the screen's
@@ -29,4 +29,4 @@ TEST(ArtworkScale, NamesTheCopiesAsTheBuildMakesThem) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

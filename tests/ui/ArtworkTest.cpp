@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 // Share of the pixels that the picture covers.
@@ -51,4 +51,4 @@ TEST(Artwork, WindowIconComesInSmallAndLargeSizes) {
 TEST(Artwork, AMissingPictureGivesNothing) { EXPECT_TRUE(Artwork::render("no-such-picture", {10, 10}, 1.0).isNull()); }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -43,7 +43,7 @@ TEST(BandFocus, NoButtonEverTakesTheKeyboard) {
     const auto buttons = d.w.window.findChildren<QAbstractButton *>();
     ASSERT_GT(buttons.size(), 90);
     for (const QAbstractButton *b : buttons) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
-    for (const BandNumber band : BandNumber::all()) {
+    for (const drill::BandNumber band : drill::BandNumber::all()) {
         EXPECT_EQ(d.w.window.bandPanel(band).answerBox()->focusPolicy(), Qt::ClickFocus);
         EXPECT_EQ(d.w.window.bandPanel(band).nameBox()->focusPolicy(), Qt::ClickFocus);
     }
@@ -132,7 +132,8 @@ TEST(BandFocus, AfterPanelChanges) {
     } cases[] = {
         {"a click on band 3's sign-in panel",
          [](Desk &d) {
-             QTest::mouseClick(d.w.panel(3).panel(DrillView::Panel::SignIn), Qt::LeftButton, {}, QPoint(20, 190));
+             QTest::mouseClick(d.w.panel(3).panel(drill::DrillView::Panel::SignIn), Qt::LeftButton, {},
+                               QPoint(20, 190));
          },
          [](Desk &d) { return d.nameBox(3); }},
         {"band 1 signs in from its name box: not into band 2's",

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
-using Panel = DrillView::Panel;
+using Panel = drill::DrillView::Panel;
 
 // Which control a click at a canvas point would reach.
 class BandPanelStacking : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
         AnswerBox *answerBox;
     };
     Band band(int b) {
-        BandPanel &p = form.bandPanel(BandNumber(b));
+        BandPanel &p = form.bandPanel(drill::BandNumber(b));
         return {p,
                 p.panel(Panel::SignIn),
                 p.panel(Panel::LevelMenu),
@@ -50,7 +50,7 @@ protected:
                 p.levelButton(8),
                 p.answerBox()};
     }
-    void show(int b, Panel panel, bool shown) { form.bandPanel(BandNumber(b)).showPanel(panel, shown); }
+    void show(int b, Panel panel, bool shown) { form.bandPanel(drill::BandNumber(b)).showPanel(panel, shown); }
 
     MainWindow form;
 };
@@ -115,4 +115,4 @@ TEST_F(BandPanelStacking, ShowingThePanelAgainKeepsItsPlaceBelowTheBanners) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 // The canvas repaints only what changed, and nothing beneath an opaque
@@ -64,15 +64,15 @@ protected:
     }
 
     testing::TempFolder tmp;
-    QtFileSystem files{tmp.prefix() + "data", tmp.makeFolder("exe").string()};
-    BandPanel &band1() { return form.bandPanel(BandNumber(1)); }
+    platform::QtFileSystem files{tmp.prefix() + "data", tmp.makeFolder("exe").string()};
+    BandPanel &band1() { return form.bandPanel(drill::BandNumber(1)); }
 
     testing::FakeClock clock;
     testing::FakeTimers timers{clock};
     testing::ScriptedRandom random;
     MainWindow form;
     WindowView view{form, files, [] {}};
-    Drill drill{view, clock, random, files, timers};
+    drill::Drill drill{view, clock, random, files, timers};
 };
 
 TEST_F(CanvasOnScreen, ShowsTheCardAsDrawnThroughALevelStartAndChecks) {
@@ -86,12 +86,12 @@ TEST_F(CanvasOnScreen, ShowsTheCardAsDrawnThroughALevelStartAndChecks) {
     EXPECT_EQ(staleInCard(), 0) << "after a wrong answer";
 
     // A right one: a new card over the keypad's part of the band.
-    const float answer = drill.band(BandNumber(1)).currentProblem().answer();
+    const float answer = drill.band(drill::BandNumber(1)).currentProblem().answer();
     band1().answerBox()->setText(QString::number(answer));
     click(band1().checkButton());
-    ASSERT_EQ(drill.band(BandNumber(1)).problemNumber(), 2);
+    ASSERT_EQ(drill.band(drill::BandNumber(1)).problemNumber(), 2);
     EXPECT_EQ(staleInCard(), 0) << "after a right answer";
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -15,12 +15,12 @@ namespace mirutana::testing {
 // bands' cards, without the controls that lie on them.
 class CanvasPicture {
 public:
-    explicit CanvasPicture(MainWindow &window) : scale_(window.scale()) {
-        CanvasWidget &canvas = window.canvas();
+    explicit CanvasPicture(ui::MainWindow &window) : scale_(window.scale()) {
+        ui::CanvasWidget &canvas = window.canvas();
         image_ = QImage(canvas.size(), QImage::Format_RGB32);
         canvas.render(&image_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        for (const BandNumber band : BandNumber::all()) {
-            BandPanel &panel = window.bandPanel(band);
+        for (const drill::BandNumber band : drill::BandNumber::all()) {
+            ui::BandPanel &panel = window.bandPanel(band);
             panel.render(&image_, panel.pos(), QRegion(), {});
         }
     }

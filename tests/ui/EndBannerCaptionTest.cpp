@@ -37,13 +37,13 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
     WindowHarness w(tmp.path());
     const double scale = GetParam();
     // One caption is already up when the window grows: it is fitted anew.
-    const QString shownBefore = QString::fromStdString(Band::resultCaption(11, 10));
-    w.window.bandPanel(BandNumber(3)).setEndBannerCaption(shownBefore);
+    const QString shownBefore = QString::fromStdString(drill::Band::resultCaption(11, 10));
+    w.window.bandPanel(drill::BandNumber(3)).setEndBannerCaption(shownBefore);
     w.window.resize(QSize(qRound(1024 * scale), qRound(740 * scale)));
     QApplication::processEvents();
     ASSERT_DOUBLE_EQ(w.window.scale(), scale);
-    const QRect field = DrillScale::scaled(qt(kCaptionField), scale);
-    const auto check = [&field](BandPanel &panel, const QImage &bare, const QImage &shown) {
+    const QRect field = ui::DrillScale::scaled(ui::qt(kCaptionField), scale);
+    const auto check = [&field](ui::BandPanel &panel, const QImage &bare, const QImage &shown) {
         const QRect drawn = differences(bare, shown);
         EXPECT_FALSE(drawn.isEmpty());
         EXPECT_TRUE(field.contains(drawn))
@@ -53,10 +53,10 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
         EXPECT_LE(label->sizeHint().width(), label->width());
         EXPECT_LE(label->sizeHint().height(), label->height());
     };
-    for (const BandNumber band : BandNumber::all()) {
-        BandPanel &panel = w.window.bandPanel(band);
-        PictureBox *banner = panel.panel(DrillView::Panel::EndBanner);
-        panel.showPanel(DrillView::Panel::EndBanner, true);
+    for (const drill::BandNumber band : drill::BandNumber::all()) {
+        ui::BandPanel &panel = w.window.bandPanel(band);
+        ui::PictureBox *banner = panel.panel(drill::DrillView::Panel::EndBanner);
+        panel.showPanel(drill::DrillView::Panel::EndBanner, true);
         const QImage grown = banner->grab().toImage();
         panel.setEndBannerCaption(QString());
         const QImage bare = banner->grab().toImage();
@@ -66,7 +66,7 @@ TEST_P(EndBannerCaption, DrawnInsideItsField) {
         }
         for (const int problems : {5, 6, 8, 9, 10, 11, 12, 14, 20}) {
             for (const int wrong : {1, problems / 2, problems}) {
-                const std::string caption = Band::resultCaption(problems, wrong);
+                const std::string caption = drill::Band::resultCaption(problems, wrong);
                 SCOPED_TRACE(std::to_string(band.number()) + ": " + caption);
                 panel.setEndBannerCaption(QString::fromStdString(caption));
                 check(panel, bare, banner->grab().toImage());
@@ -82,15 +82,15 @@ INSTANTIATE_TEST_SUITE_P(Scales, EndBannerCaption, ::testing::Values(1.0, 1.5));
 TEST(EndBannerCaptionFont, ShortOnesAsBeforeLongOnesSmaller) {
     TempFolder tmp;
     WindowHarness w(tmp.path());
-    BandPanel &panel = w.window.bandPanel(BandNumber(1));
-    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(5, 1)));
-    const QFont window = qt(kWindowLettering);
+    ui::BandPanel &panel = w.window.bandPanel(drill::BandNumber(1));
+    panel.setEndBannerCaption(QString::fromStdString(drill::Band::resultCaption(5, 1)));
+    const QFont window = ui::qt(kWindowLettering);
     EXPECT_EQ(panel.endBannerCaption()->font().pointSizeF(), window.pointSizeF());
     EXPECT_EQ(panel.endBannerCaption()->text(), "出題数(5) ○○○○×");
-    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(11, 3)));
+    panel.setEndBannerCaption(QString::fromStdString(drill::Band::resultCaption(11, 3)));
     const qreal eleven = panel.endBannerCaption()->font().pointSizeF();
     EXPECT_LT(eleven, window.pointSizeF());
-    panel.setEndBannerCaption(QString::fromStdString(Band::resultCaption(20, 3)));
+    panel.setEndBannerCaption(QString::fromStdString(drill::Band::resultCaption(20, 3)));
     EXPECT_LE(panel.endBannerCaption()->font().pointSizeF(), eleven);
     EXPECT_GE(panel.endBannerCaption()->font().pointSizeF(), 10.0);
 }

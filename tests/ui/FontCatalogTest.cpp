@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 using Face = FontCatalog::Face;
@@ -45,4 +45,4 @@ TEST(FontCatalog, KeepsPointSizeAndWeight) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

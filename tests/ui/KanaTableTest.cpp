@@ -20,7 +20,7 @@ TEST(KanaTable, FillsTheNameAndASetStartsWithIt) {
     // On a large display, the drill one and a half times its size.
     w.window.resize(1536, 1110);
     QApplication::processEvents();
-    BandPanel &band = w.panel(2);
+    ui::BandPanel &band = w.panel(2);
     ASSERT_TRUE(band.kanaButton()->isVisible());
     const auto tap = [&](QWidget *control) {
         const QPoint at = control->mapTo(&w.window, control->rect().center());
@@ -38,7 +38,7 @@ TEST(KanaTable, FillsTheNameAndASetStartsWithIt) {
     EXPECT_FALSE(band.kanaTable()->isVisible());
 
     tap(band.startButton());
-    EXPECT_TRUE(band.panelShown(DrillView::Panel::LevelMenu));
+    EXPECT_TRUE(band.panelShown(drill::DrillView::Panel::LevelMenu));
     EXPECT_NE(QString::fromStdString(w.state(2).recordPaths().record).indexOf("じろうきょ"), -1)
         << w.state(2).recordPaths().record;
 }

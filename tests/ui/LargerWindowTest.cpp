@@ -78,7 +78,7 @@ protected:
     // band (its place within the band's panel), through the window as the
     // window system would: the control found there takes it.
     void clickBand(int band, QRect inBand) {
-        const QPoint corner = qt(kCanvasAt) + qt(bandOrigin(band)) + inBand.bottomRight() - QPoint(3, 3);
+        const QPoint corner = ui::qt(kCanvasAt) + ui::qt(bandOrigin(band)) + inBand.bottomRight() - QPoint(3, 3);
         clickAt(corner);
     }
     void clickAt(QPoint logical) {
@@ -95,23 +95,24 @@ protected:
 TEST_P(LargerWindow, TheDrillFillsTheWindowInProportion) {
     EXPECT_DOUBLE_EQ(w.window.scale(), factor());
     const QPoint canvasAt = margin() + QPoint(std::lround(8 * factor()), std::lround(2 * factor()));
-    EXPECT_EQ(w.window.canvas().geometry(), QRect(canvasAt, QSize(std::lround(qt(kCanvasSize).width() * factor()),
-                                                                  std::lround(qt(kCanvasSize).height() * factor()))));
+    EXPECT_EQ(w.window.canvas().geometry(),
+              QRect(canvasAt, QSize(std::lround(ui::qt(kCanvasSize).width() * factor()),
+                                    std::lround(ui::qt(kCanvasSize).height() * factor()))));
     // A wider window keeps the scale its height allows, and the drill in the
     // middle with the background on both sides.
     w.window.resize(w.window.width() + 200, w.window.height());
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(w.window.scale(), factor());
     EXPECT_EQ(w.window.canvas().x(), canvasAt.x() + 100);
-    EXPECT_EQ(w.window.grab().toImage().pixelColor(50, w.window.height() / 2), qt(kWindowBackground));
+    EXPECT_EQ(w.window.grab().toImage().pixelColor(50, w.window.height() / 2), ui::qt(kWindowBackground));
 }
 
 // Every kind of control, at its scaled place, takes the click meant for it.
 TEST_P(LargerWindow, ClicksLandOnTheControlDrawnUnderThem) {
-    const QRect panel(qt(kPanelAt), qt(kPanelSize));
-    const auto inPanel = [](QRect r, QPoint parent = {}) { return r.translated(qt(kPanelAt) + parent); };
+    const QRect panel(ui::qt(kPanelAt), ui::qt(kPanelSize));
+    const auto inPanel = [](QRect r, QPoint parent = {}) { return r.translated(ui::qt(kPanelAt) + parent); };
     const auto key = [](int digit) {
-        return QRect(qt(kKeypadPlace).topLeft() + QPoint(kDigitKeyPitch * digit, 0), qt(kKeySize));
+        return QRect(ui::qt(kKeypadPlace).topLeft() + QPoint(kDigitKeyPitch * digit, 0), ui::qt(kKeySize));
     };
     const auto box = [this](int band) { return w.find<QLineEdit>(WindowHarness::member("answerBox", band - 1)); };
 
@@ -122,25 +123,27 @@ TEST_P(LargerWindow, ClicksLandOnTheControlDrawnUnderThem) {
         std::function<bool()> acted;
     };
     const std::vector<Case> cases{
-        {"set size option", 2, inPanel(qt(kSetSizeOptions[2].place), qt(kSetSizeFrameAt[1])),
+        {"set size option", 2, inPanel(ui::qt(kSetSizeOptions[2].place), ui::qt(kSetSizeFrameAt[1])),
          [&] { return w.panel(2).chosenSetSize() == 10; }},
-        {"name box", 2, inPanel(qt(kNameBoxPlace)), [&] { return w.panel(2).nameBox()->hasFocus(); }},
+        {"name box", 2, inPanel(ui::qt(kNameBoxPlace)), [&] { return w.panel(2).nameBox()->hasFocus(); }},
         {"sign-in panel", 3, QRect(panel.topLeft() + QPoint(10, 180), QSize(40, 20)),
          [&] { return w.panel(3).nameBox()->hasFocus(); }},
-        {"start button", 2, inPanel(QRect(QPoint(kStartButtonLeft, kStartButtonTop[1]), qt(kStartButtonSize))),
-         [&] { return w.panel(2).panelShown(DrillView::Panel::LevelMenu); }},
+        {"start button", 2, inPanel(QRect(QPoint(kStartButtonLeft, kStartButtonTop[1]), ui::qt(kStartButtonSize))),
+         [&] { return w.panel(2).panelShown(drill::DrillView::Panel::LevelMenu); }},
         {"level button", 2,
          inPanel(QRect(kLevelButtons[6].left, kLevelButtons[6].top, kLevelButtonWidth, kLevelButtons[6].height)),
          [&] { return w.state(2).level() == 7 && w.panel(2).answerBoxUncovered(); }},
         {"digit key", 2, key(7), [&] { return box(2)->text() == "7"; }},
-        {"point key", 2, qt(kPointKeyPlace).translated(qt(kKeypadPlace).topLeft()),
+        {"point key", 2, ui::qt(kPointKeyPlace).translated(ui::qt(kKeypadPlace).topLeft()),
          [&] { return box(2)->text() == "7."; }},
-        {"clear key", 2, qt(kClearKeyPlace).translated(qt(kKeypadPlace).topLeft()),
+        {"clear key", 2, ui::qt(kClearKeyPlace).translated(ui::qt(kKeypadPlace).topLeft()),
          [&] { return box(2)->text().isEmpty(); }},
         {"digit key", 2, key(0), [&] { return box(2)->text() == "0"; }},
-        {"check button", 2, qt(kCheckButtonPlace), [&] { return w.state(2).currentProblem().attempts().size() == 1; }},
-        {"previous answer", 2, qt(kPreviousAnswerPlace), [&] { return box(2)->text() == "0"; }},
-        {"menu button", 2, qt(kMenuButtonPlace), [&] { return w.panel(2).panelShown(DrillView::Panel::LevelMenu); }},
+        {"check button", 2, ui::qt(kCheckButtonPlace),
+         [&] { return w.state(2).currentProblem().attempts().size() == 1; }},
+        {"previous answer", 2, ui::qt(kPreviousAnswerPlace), [&] { return box(2)->text() == "0"; }},
+        {"menu button", 2, ui::qt(kMenuButtonPlace),
+         [&] { return w.panel(2).panelShown(drill::DrillView::Panel::LevelMenu); }},
     };
     w.panel(2).nameBox()->setText("はな");
     for (const Case &c : cases) {
@@ -155,12 +158,12 @@ TEST_P(LargerWindow, TheRecordViewerOpensAtTheDrillsScale) {
     std::filesystem::create_directories(w.files.nativePath("a:\\"));
     QSize shown;
     QTimer::singleShot(0, [&] {
-        auto *viewer = qobject_cast<RecordViewer *>(QApplication::activeModalWidget());
+        auto *viewer = qobject_cast<ui::RecordViewer *>(QApplication::activeModalWidget());
         if (viewer == nullptr) return;
         shown = viewer->frameGeometry().size();
         viewer->backButton()->click();
     });
-    clickAt(qt(kCanvasAt) + qt(kRecordViewerButtonPlace).bottomRight() - QPoint(3, 3));
+    clickAt(ui::qt(kCanvasAt) + ui::qt(kRecordViewerButtonPlace).bottomRight() - QPoint(3, 3));
     EXPECT_EQ(shown, QSize(std::lround(1024 * factor()), std::lround(740 * factor())));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -174,7 +177,7 @@ TEST_P(LargerWindow, MessagesGrowWithTheDrill) {
         points = box->font().pointSizeF();
         QTest::keyClick(box, Qt::Key_N);
     });
-    clickAt(qt(kCanvasAt) + qt(kQuitButtonPlace).bottomRight() - QPoint(3, 3));
+    clickAt(ui::qt(kCanvasAt) + ui::qt(kQuitButtonPlace).bottomRight() - QPoint(3, 3));
     EXPECT_DOUBLE_EQ(points, 12 * factor());
     EXPECT_TRUE(w.window.isVisible());
 }
@@ -183,7 +186,7 @@ TEST_P(LargerWindow, MessagesGrowWithTheDrill) {
 // made larger (whose 2 × 2 blocks would be alike).
 TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
     WindowHarness small(tmp.path() / "small");
-    const QRect heading = qt(kHeadingPlace);
+    const QRect heading = ui::qt(kHeadingPlace);
     const int smallInk = inkHeight(small.window.canvas().grab().toImage(), heading);
     const QImage large = w.window.canvas().grab().toImage();
     const QRect scaledHeading(scaled(heading.topLeft()), scaled(heading.bottomRight()));
@@ -198,11 +201,11 @@ TEST_P(LargerWindow, TextIsDrawnAtTheLargerSize) {
         h->signIn(1, "はな");
         h->startLevel(1, 8);
     }
-    const QRect problem(qt(kProblemAt) + qt(bandOrigin(1)), QSize(300, 30));
+    const QRect problem(ui::qt(kProblemAt) + ui::qt(bandOrigin(1)), QSize(300, 30));
     const QImage smallCard = CanvasPicture(small.window).image();
     const QImage card = CanvasPicture(w.window).image();
-    EXPECT_EQ(card.size(),
-              QSize(std::lround(qt(kCanvasSize).width() * factor()), std::lround(qt(kCanvasSize).height() * factor())));
+    EXPECT_EQ(card.size(), QSize(std::lround(ui::qt(kCanvasSize).width() * factor()),
+                                 std::lround(ui::qt(kCanvasSize).height() * factor())));
     const QRect scaledProblem(scaled(problem.topLeft()), scaled(problem.bottomRight()));
     EXPECT_NEAR(inkHeight(card, scaledProblem), inkHeight(smallCard, problem) * factor(), 2 * factor());
     if (GetParam() == QSize(2048, 1480)) {

@@ -14,13 +14,13 @@
 
 #include <utility>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { window.place(); }
-    BandPanel &band(int b) { return window.bandPanel(BandNumber(b)); }
+    BandPanel &band(int b) { return window.bandPanel(drill::BandNumber(b)); }
     MainWindow window;
 };
 
@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, DrawsThePanelsFrameLinesInTheTablesColours) {
 // another band, and the window can later be laid out band by band.
 TEST_F(MainWindowTest, BandsKeepToTheirOwnPanels) {
     QList<QRect> taken;
-    for (const BandNumber b : BandNumber::all()) {
+    for (const drill::BandNumber b : drill::BandNumber::all()) {
         BandPanel &panel = window.bandPanel(b);
         EXPECT_EQ(panel.pos(), qt(look::bandOrigin(b.number())));
         for (const QWidget *child : panel.findChildren<QWidget *>()) {
@@ -94,4 +94,4 @@ TEST_F(MainWindowTest, BandsKeepToTheirOwnPanels) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

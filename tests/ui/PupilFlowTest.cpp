@@ -37,7 +37,7 @@ protected:
 TEST_F(PupilFlow, SignInWithoutTheFolderShowsTheFloppyMessageUntilItIsThere) {
     fs::remove_all(tmp.path() / "rec");
     w.signIn(2, "たろう");
-    ASSERT_EQ(w.messages, std::vector<std::string>{FloppyMessage::kText});
+    ASSERT_EQ(w.messages, std::vector<std::string>{drill::FloppyMessage::kText});
     EXPECT_EQ(w.titles, std::vector<std::string>{"ミルタナ"});
     EXPECT_TRUE(shown("signInPanel", 2));
 
@@ -126,7 +126,7 @@ protected:
         w.timers.fireDue();
     }
     QColor markPixel(int band) {
-        const QPoint at = qt(look::bandOrigin(band)) + qt(look::kMarkAt) + QPoint(look::kMarkSquare / 2, 4);
+        const QPoint at = ui::qt(look::bandOrigin(band)) + ui::qt(look::kMarkAt) + QPoint(look::kMarkSquare / 2, 4);
         QColor reddest = Qt::white;
         const CanvasPicture drawn(w.window);
         for (int dx = -8; dx <= 8; ++dx)
@@ -144,24 +144,24 @@ protected:
 TEST_F(MarkInTheWindow, TwoBandsWorkAtOnce) {
     const std::string right1 = w.rightText(1);
     w.answer(1, right1);
-    ASSERT_TRUE(w.drill.markShowing(BandNumber(1)));
+    ASSERT_TRUE(w.drill.markShowing(drill::BandNumber(1)));
     EXPECT_NE(markPixel(1), QColor(Qt::white)) << "the mark shows in red";
 
     w.type(2, "3.");
     EXPECT_EQ(w.answerBox(2), "3.");
     w.answer(2, w.wrongText(2));
-    EXPECT_TRUE(w.drill.markShowing(BandNumber(2)));
+    EXPECT_TRUE(w.drill.markShowing(drill::BandNumber(2)));
     EXPECT_EQ(w.question(1), 1);
 
     w.type(1, "4");
-    auto *box1 = w.find<AnswerBox>(member("answerBox", 1));
+    auto *box1 = w.find<ui::AnswerBox>(member("answerBox", 1));
     box1->setFocus();
     QTest::keyClicks(box1, "5");
     EXPECT_EQ(w.answerBox(1), right1);
 
     pass(2);
-    EXPECT_FALSE(w.drill.markShowing(BandNumber(1)));
-    EXPECT_FALSE(w.drill.markShowing(BandNumber(2)));
+    EXPECT_FALSE(w.drill.markShowing(drill::BandNumber(1)));
+    EXPECT_FALSE(w.drill.markShowing(drill::BandNumber(2)));
     EXPECT_EQ(markPixel(1), QColor(Qt::white));
     EXPECT_EQ(w.question(1), 2);
     EXPECT_EQ(w.answerBox(1), "45");

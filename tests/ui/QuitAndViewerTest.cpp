@@ -33,7 +33,7 @@
 
 #include <functional>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 // What a message box showed and how it was answered.
@@ -93,12 +93,12 @@ protected:
 
     // Band 2 signs in and starts level 1; its pupil types 7 of an answer.
     void band2InTheMiddleOfASet() {
-        BandPanel &w = form.bandPanel(BandNumber(2));
+        BandPanel &w = form.bandPanel(drill::BandNumber(2));
         w.nameBox()->setText("さくら");
         click(w.startButton());
         click(w.levelButton(1));
         click(w.digitKey(7));
-        ASSERT_EQ(drill.band(BandNumber(2)).problemNumber(), 1);
+        ASSERT_EQ(drill.band(drill::BandNumber(2)).problemNumber(), 1);
         ASSERT_EQ(w.answerBox()->text(), "7");
     }
 
@@ -117,10 +117,10 @@ protected:
     testing::FakeClock clock;
     testing::FakeTimers timers{clock};
     testing::ScriptedRandom random;
-    QtFileSystem files{(dir.path() + "/data").toStdString(), (dir.path() + "/program").toStdString()};
+    platform::QtFileSystem files{(dir.path() + "/data").toStdString(), (dir.path() + "/program").toStdString()};
     MainWindow form;
     WindowView view{form, files, [] {}};
-    Drill drill{view, clock, random, files, timers};
+    drill::Drill drill{view, clock, random, files, timers};
     // Made at the first opening.
     RecordViewer *viewer() { return form.findChild<RecordViewer *>(QString(), Qt::FindDirectChildrenOnly); }
 };
@@ -138,10 +138,10 @@ TEST_F(QuitAndViewer, QuitAsksEveryoneOnTwoLinesInAModalBox) {
 
 TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     band2InTheMiddleOfASet();
-    BandPanel &w = form.bandPanel(BandNumber(2));
+    BandPanel &w = form.bandPanel(drill::BandNumber(2));
     const QByteArray recordBefore = recordBytes();
     const QImage canvasBefore = testing::CanvasPicture(form).image();
-    const Problem problemBefore = drill.band(BandNumber(2)).currentProblem();
+    const drill::Problem problemBefore = drill.band(drill::BandNumber(2)).currentProblem();
 
     SeenMessage seen;
     answerNextMessage(&form, "いいえ", seen);
@@ -151,12 +151,12 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(recordBytes(), recordBefore);
     EXPECT_EQ(testing::CanvasPicture(form).image(), canvasBefore);
-    EXPECT_EQ(drill.band(BandNumber(2)).problemNumber(), 1);
-    EXPECT_TRUE(drill.band(BandNumber(2)).currentProblem().attempts().empty());
-    EXPECT_EQ(drill.band(BandNumber(2)).currentProblem().text(), problemBefore.text());
+    EXPECT_EQ(drill.band(drill::BandNumber(2)).problemNumber(), 1);
+    EXPECT_TRUE(drill.band(drill::BandNumber(2)).currentProblem().attempts().empty());
+    EXPECT_EQ(drill.band(drill::BandNumber(2)).currentProblem().text(), problemBefore.text());
     EXPECT_EQ(w.answerBox()->text(), "7");
     EXPECT_TRUE(w.checkButton()->isVisible());
-    EXPECT_FALSE(w.panelShown(DrillView::Panel::LevelMenu));
+    EXPECT_FALSE(w.panelShown(drill::DrillView::Panel::LevelMenu));
 
     // The pupil goes on: the answer is finished and checked, and the check
     // is logged after the lines from before the question.
@@ -165,7 +165,7 @@ TEST_F(QuitAndViewer, NoLeavesABandInTheMiddleOfASetGoingOnAsBefore) {
     click(w.checkButton());
     const QByteArray recordAfter = recordBytes();
     ASSERT_TRUE(recordAfter.startsWith(recordBefore));
-    const std::string added = Windows31J::decode(recordAfter.mid(recordBefore.size()).toStdString());
+    const std::string added = rules::Windows31J::decode(recordAfter.mid(recordBefore.size()).toStdString());
     EXPECT_EQ(added.rfind("'" + problemBefore.recordText() + "','7.5',", 0), 0u) << added;
 }
 
@@ -192,7 +192,7 @@ TEST_F(QuitAndViewer, ReturnAndEscMeanNo) {
         EXPECT_TRUE(form.isVisible());
     }
     // The pupil of band 2 goes on and checks.
-    click(form.bandPanel(BandNumber(2)).checkButton());
+    click(form.bandPanel(drill::BandNumber(2)).checkButton());
     EXPECT_GT(recordBytes().size(), recordBefore.size());
 }
 
@@ -269,8 +269,8 @@ TEST_F(QuitAndViewer, RecordViewerOpensModallyOverTheMainWindow) {
     EXPECT_FALSE(viewer()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // Back in the main window, the band goes on.
-    click(form.bandPanel(BandNumber(2)).digitKey(5));
-    EXPECT_EQ(form.bandPanel(BandNumber(2)).answerBox()->text(), "75");
+    click(form.bandPanel(drill::BandNumber(2)).digitKey(5));
+    EXPECT_EQ(form.bandPanel(drill::BandNumber(2)).answerBox()->text(), "75");
 }
 
 TEST_F(QuitAndViewer, WithoutDriveATheViewerStaysAwaySilently) {
@@ -294,4 +294,4 @@ TEST_F(QuitAndViewer, WithoutDriveATheViewerStaysAwaySilently) {
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -23,7 +23,7 @@
 #include <functional>
 #include <map>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
 QStringList shownLines(const QPlainTextEdit *text) {
@@ -86,7 +86,7 @@ protected:
     }
 
     QTemporaryDir temp;
-    QtFileSystem files{temp.filePath("data").toStdString(), temp.filePath("program").toStdString()};
+    platform::QtFileSystem files{temp.filePath("data").toStdString(), temp.filePath("program").toStdString()};
     QString drive;
     RecordViewer viewer{files};
     QTimer whileShown;
@@ -209,7 +209,7 @@ TEST_F(RecordViewerTest, AnUnreadableFolderShowsNoWindowAndNoMessage) {
 
 TEST_F(RecordViewerTest, ShowsEveryChosenFileFromTheTop) {
     std::string longFile;
-    for (int i = 0; i < 300; ++i) longFile += "'0.4 X 3 = ','1.2'," + *Windows31J::encode("○") + ",8,8'\r\n";
+    for (int i = 0; i < 300; ++i) longFile += "'0.4 X 3 = ','1.2'," + *rules::Windows31J::encode("○") + ",8,8'\r\n";
     write("long.REC", longFile);
     int maximum = 0, afterSecondClick = -1, cursorAt = -1;
     ASSERT_TRUE(open([&] {
@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordViewerTest, AHugeFileShowsItsBeginningAndSaysItIsCut) {
     const std::string line = "'0.4 X 3 = ','1.2',8,8'\r\n";
     std::string bytes;
-    bytes.reserve(RecordText::kMaxBytes + 2 * line.size());
-    while (bytes.size() <= RecordText::kMaxBytes + line.size()) bytes += line;
+    bytes.reserve(drill::RecordText::kMaxBytes + 2 * line.size());
+    while (bytes.size() <= drill::RecordText::kMaxBytes + line.size()) bytes += line;
     write("huge.REC", bytes);
     QStringList shown;
     ASSERT_TRUE(open([&] {
@@ -293,10 +293,11 @@ TEST_F(RecordViewerTest, AHugeFileShowsItsBeginningAndSaysItIsCut) {
     ASSERT_GE(shown.size(), 3);
     EXPECT_EQ(shown.first(), "'0.4 X 3 = ','1.2',8,8'");
     EXPECT_EQ(shown[shown.size() - 3], "'0.4 X 3 = ','1.2',8,8'");
-    EXPECT_EQ(shown[shown.size() - 2], QString::fromUtf8(RecordText::kCutNote.data(), RecordText::kCutNote.size()));
+    EXPECT_EQ(shown[shown.size() - 2],
+              QString::fromUtf8(drill::RecordText::kCutNote.data(), drill::RecordText::kCutNote.size()));
     EXPECT_EQ(shown.last(), "");
-    EXPECT_EQ(shown.size(), static_cast<int>(RecordText::kMaxBytes / line.size()) + 2);
+    EXPECT_EQ(shown.size(), static_cast<int>(drill::RecordText::kMaxBytes / line.size()) + 2);
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

@@ -37,18 +37,19 @@ protected:
     }
     void enlarge(double factor) {
         scale = factor;
-        w.window.resize(QSize(std::lround(qt(kWindowOuterSize).width() * factor),
-                              std::lround(qt(kWindowOuterSize).height() * factor)));
+        w.window.resize(QSize(std::lround(ui::qt(kWindowOuterSize).width() * factor),
+                              std::lround(ui::qt(kWindowOuterSize).height() * factor)));
         QApplication::processEvents();
     }
     // Where a band's digit key (10: the point key, 11: the check button)
     // lies in the window.
     QPoint key(int band, int digit) const {
-        const QRect place = digit == 11 ? qt(kCheckButtonPlace)
-                            : digit == 10
-                                ? qt(kPointKeyPlace).translated(qt(kKeypadPlace).topLeft())
-                                : QRect(qt(kKeypadPlace).topLeft() + QPoint(kDigitKeyPitch * digit, 0), qt(kKeySize));
-        const QPointF logical = QPointF(qt(kCanvasAt) + qt(bandOrigin(band)) + place.center()) + QPointF(0.5, 0.5);
+        const QRect place =
+            digit == 11   ? ui::qt(kCheckButtonPlace)
+            : digit == 10 ? ui::qt(kPointKeyPlace).translated(ui::qt(kKeypadPlace).topLeft())
+                          : QRect(ui::qt(kKeypadPlace).topLeft() + QPoint(kDigitKeyPitch * digit, 0), ui::qt(kKeySize));
+        const QPointF logical =
+            QPointF(ui::qt(kCanvasAt) + ui::qt(bandOrigin(band)) + place.center()) + QPointF(0.5, 0.5);
         return (logical * scale).toPoint();
     }
     QTest::QTouchEventWidgetSequence touch() { return QTest::touchEvent(&w.window, touchScreen()); }
@@ -141,14 +142,15 @@ TEST_F(TouchBands, ATapOpensTheRecordViewer) {
     bool opened = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *viewer = qobject_cast<RecordViewer *>(QApplication::activeModalWidget());
+        auto *viewer = qobject_cast<ui::RecordViewer *>(QApplication::activeModalWidget());
         if (viewer == nullptr) return;
         opened = true;
         viewer->backButton()->click();
     });
     closer.start(10);
     const QPoint at =
-        ((QPointF(qt(kCanvasAt) + qt(kRecordViewerButtonPlace).center()) + QPointF(0.5, 0.5)) * scale).toPoint();
+        ((QPointF(ui::qt(kCanvasAt) + ui::qt(kRecordViewerButtonPlace).center()) + QPointF(0.5, 0.5)) * scale)
+            .toPoint();
     touch().press(0, key(1, 3)).press(1, at);
     touch().stationary(0).release(1, at);
     touch().release(0, key(1, 3));

@@ -25,13 +25,13 @@
 
 #include <gtest/gtest.h>
 
-namespace mirutana {
+namespace mirutana::ui {
 namespace {
 
-using Panel = DrillView::Panel;
+using Panel = drill::DrillView::Panel;
 
 const QColor kYellow{255, 255, 192}, kWhite{255, 255, 255};
-BandNumber n(int b) { return BandNumber(b); }
+drill::BandNumber n(int b) { return drill::BandNumber(b); }
 
 // The drill's view on the real window.
 class WindowViewTest : public ::testing::Test {
@@ -54,14 +54,14 @@ protected:
         return ink;
     }
     void showProblem(int b, const char *problem) {
-        ProblemCard card;
-        card.scoreLine = ProblemCard::scoreLineOf(3, 1, "");
+        drill::ProblemCard card;
+        card.scoreLine = drill::ProblemCard::scoreLineOf(3, 1, "");
         card.problem = problem;
         screen.showProblemCard(n(b), card);
     }
 
     testing::TempFolder tmp;
-    QtFileSystem files{tmp.prefix() + "data", tmp.prefix() + "exe"};
+    platform::QtFileSystem files{tmp.prefix() + "data", tmp.prefix() + "exe"};
     MainWindow form;
     WindowView screen{form, files, [] {}};
 };
@@ -216,7 +216,7 @@ TEST_F(WindowViewTest, MarkShowsBesideTheProblemAndGoes) {
     showProblem(2, "0.2 X 4 =");
     const QRect square(110, 380, 27, 27);
     EXPECT_EQ(inkIn(square), 0);
-    screen.showMark(n(2), Verdict::Wrong);
+    screen.showMark(n(2), drill::Verdict::Wrong);
     int red = 0;
     const testing::CanvasPicture drawn = canvas();
     for (int y = square.top(); y <= square.bottom(); ++y)
@@ -252,18 +252,18 @@ TEST_F(WindowViewTest, MessageBoxesAreModalAndReturnTheButtonPressed) {
     form.show();
     QString title, text;
     answerNextBox("OK", &title, &text);
-    EXPECT_EQ(screen.showMessage("データ記録用フロッピーディスクをセットしてください。", DrillView::Buttons::Ok),
-              DrillView::Reply::Ok);
+    EXPECT_EQ(screen.showMessage("データ記録用フロッピーディスクをセットしてください。", drill::DrillView::Buttons::Ok),
+              drill::DrillView::Reply::Ok);
     EXPECT_EQ(title, "ミルタナ");
     EXPECT_EQ(text, "データ記録用フロッピーディスクをセットしてください。");
 
     answerNextBox("はい", &title, &text);
-    EXPECT_EQ(screen.showMessage("a\rb", DrillView::Buttons::YesNo), DrillView::Reply::Yes);
+    EXPECT_EQ(screen.showMessage("a\rb", drill::DrillView::Buttons::YesNo), drill::DrillView::Reply::Yes);
     EXPECT_EQ(text, "a\nb");
     answerNextBox("いいえ", &title, &text);
-    EXPECT_EQ(screen.showMessage("a\rb", DrillView::Buttons::YesNo), DrillView::Reply::No);
+    EXPECT_EQ(screen.showMessage("a\rb", drill::DrillView::Buttons::YesNo), drill::DrillView::Reply::No);
     EXPECT_EQ(title, "ミルタナ");
 }
 
 } // namespace
-} // namespace mirutana
+} // namespace mirutana::ui

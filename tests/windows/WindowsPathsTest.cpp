@@ -53,7 +53,7 @@ protected:
     }
 
     TempFolder tmp;
-    QtFileSystem files{folderIn(tmp, "data"), folderIn(tmp, "exe")};
+    platform::QtFileSystem files{folderIn(tmp, "data"), folderIn(tmp, "exe")};
     std::vector<std::string> made{kDrive + kWorkedExampleRecordName, kShare + kWorkedExampleCopyName};
     bool drivesAreTemporary_ = false;
 };
@@ -99,8 +99,8 @@ TEST_F(WindowsPathsTest, MissingDriveOrShareIsTheFloppyMessage) {
         if (const auto written = files.listFiles(kDrive))
             for (const std::string &name : *written)
                 if (name.rfind("さくら_", 0) == 0) made.push_back(kDrive + name);
-        EXPECT_EQ(lesson.view.messages, std::vector<std::string>{FloppyMessage::kText});
-        EXPECT_TRUE(lesson.view.panelShown(lesson.one, DrillView::Panel::SignIn));
+        EXPECT_EQ(lesson.view.messages, std::vector<std::string>{drill::FloppyMessage::kText});
+        EXPECT_TRUE(lesson.view.panelShown(lesson.one, drill::DrillView::Panel::SignIn));
         EXPECT_FALSE(fs::exists(utf8Path(kShare + kWorkedExampleCopyName)));
         TearDown();
     }

@@ -53,7 +53,7 @@ std::string wrongAnswer(const std::string &right) {
 
 class Lesson {
 public:
-    explicit Lesson(QtFileSystem &files) : drill(view, clock, random, files, timers) {}
+    explicit Lesson(platform::QtFileSystem &files) : drill(view, clock, random, files, timers) {}
 
     void type(const std::string &text) {
         drill.clearAnswer(one);
@@ -69,9 +69,9 @@ public:
     FakeClock clock{{2026, 6, 15, 9, 0, 0, 0}};
     FakeView view;
     FakeTimers timers{clock};
-    SeededRandom random;
-    Drill drill;
-    const BandNumber one{1};
+    drill::SeededRandom random;
+    drill::Drill drill;
+    const drill::BandNumber one{1};
 };
 
 } // namespace
@@ -82,7 +82,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     TempFolder tmp;
-    QtFileSystem files(tmp.prefix() + "data/", tmp.prefix() + "exe/");
+    platform::QtFileSystem files(tmp.prefix() + "data/", tmp.prefix() + "exe/");
     tmp.makeFolder("records");
     Lesson lesson(files);
     lesson.drill.startUp();

@@ -54,7 +54,7 @@ struct Pupil {
 
 void write(const QString &path, const std::vector<std::string> &lines, const QDateTime &modified) {
     std::string bytes;
-    for (const auto &line : lines) bytes += *Windows31J::encode(line) + "\r\n";
+    for (const auto &line : lines) bytes += *rules::Windows31J::encode(line) + "\r\n";
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -71,7 +71,7 @@ std::vector<std::string> set(int level, int start, const Pupil &pupil, int probl
         const int a = 2 + static_cast<int>(random() % 8), b = 2 + static_cast<int>(random() % 8);
         const std::string factor = level == 1 ? "0." + std::to_string(a) : std::to_string(a) + "." + std::to_string(b);
         const std::string multiplier = std::to_string(2 + random() % 8);
-        const std::string right = MistakeClassifier::rightAnswer(factor, multiplier);
+        const std::string right = rules::MistakeClassifier::rightAnswer(factor, multiplier);
         for (int attempt = 1; attempt <= 3; ++attempt) {
             const int taken = 4 + static_cast<int>(random() % 12);
             total += taken;
