@@ -16,68 +16,27 @@ void texts(rules::JsonWriter &json, std::string_view key, const std::vector<std:
     json.endArray();
 }
 
+std::string groupKey(std::string_view group) {
+    std::string key(group);
+    if (!key.empty() && key[0] >= 'A' && key[0] <= 'Z') key[0] = static_cast<char>(key[0] - 'A' + 'a');
+    return key;
+}
+
 } // namespace
 
 std::string CaptionsJson::all() {
-    using C = figures::SummaryCaptions;
     rules::JsonWriter json;
-    json.beginObject()
-        .field("title", C::title)
-        .field("rescan", C::rescan)
-        .field("exportCsv", C::exportCsv)
-        .field("deviceRecords", C::deviceRecords);
-    json.key("tabs")
-        .beginObject()
-        .field("figures", C::Tabs::figures)
-        .field("struggles", C::Tabs::struggles)
-        .field("unread", C::Tabs::unread)
-        .field("sets", C::Tabs::sets)
-        .field("mistakes", C::Tabs::mistakes)
-        .endObject();
-    json.key("classTree")
-        .beginObject()
-        .field("names", C::ClassTree::names)
-        .field("firstTryShare", C::ClassTree::firstTryShare)
-        .field("working", C::ClassTree::working)
-        .endObject();
-    json.key("pupilTable")
-        .beginObject()
-        .field("name", C::PupilTable::name)
-        .field("className", C::PupilTable::className)
-        .field("levelRuns", C::PupilTable::levelRuns)
-        .field("levelRunsTip", C::PupilTable::levelRunsTip)
-        .field("level", C::PupilTable::level)
-        .endObject();
-    json.key("period")
-        .beginObject()
-        .field("label", C::Period::label)
-        .field("today", C::Period::today)
-        .field("week", C::Period::week)
-        .field("range", C::Period::range)
-        .field("all", C::Period::all)
-        .endObject();
-    json.key("levelChart")
-        .beginObject()
-        .field("title", C::LevelChart::title)
-        .field("firstTry", C::LevelChart::firstTry)
-        .field("later", C::LevelChart::later)
-        .field("wrongThrice", C::LevelChart::wrongThrice)
-        .field("axis", C::LevelChart::axis)
-        .field("tip", C::LevelChart::tip)
-        .endObject();
-    json.key("progressChart")
-        .beginObject()
-        .field("title", C::ProgressChart::title)
-        .field("middleHalf", C::ProgressChart::middleHalf)
-        .field("median", C::ProgressChart::median)
-        .endObject();
-    json.key("unread")
-        .beginObject()
-        .field("file", C::Unread::file)
-        .field("line", C::Unread::line)
-        .field("text", C::Unread::text)
-        .field("wholeFile", C::Unread::wholeFile)
-        .endObject();
+    json.beginObject();
+    // Each caption under its own name; each group under its name with the
+    // first letter small (Tabs: "tabs").
+#define MIRUTANA_CAPTION_FIELD(name, text) json.field(#name, text);
+#define MIRUTANA_CAPTION_OBJECT(Group, captions)                                                                       \
+    json.key(groupKey(#Group)).beginObject();                                                                          \
+    captions json.endObject();
+    MIRUTANA_SUMMARY_CAPTIONS(MIRUTANA_CAPTION_FIELD)
+    MIRUTANA_SUMMARY_CAPTION_GROUPS(MIRUTANA_CAPTION_OBJECT, MIRUTANA_CAPTION_FIELD)
+#undef MIRUTANA_CAPTION_OBJECT
+#undef MIRUTANA_CAPTION_FIELD
     texts(json, "struggleColumns", figures::SummaryTexts::struggleCaptions());
     texts(json, "setColumns", figures::SetTexts::captions());
     json.endObject();
